@@ -1,0 +1,2 @@
+// Keeps the frame library non-empty while it grows.
+namespace m9tx { int frameAnchor = 0; }
