@@ -1,0 +1,1019 @@
+#include "alldata.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+
+#include <cmath>
+#include <initializer_list>
+
+// Class-typed members first, in the order they are built at start-up.
+NetworkSettings AllData::networkSettings;
+QByteArray AllData::presetBuffer;
+QString AllData::versionText;
+QString AllData::titleText;
+QString AllData::dateText;
+QString AllData::customChannelNames[AllData::NameCount];
+
+InputChannelData AllData::inputChannels[AllData::InputCount] = {};
+EffectChannelData AllData::effectChannels[AllData::EffectCount] = {};
+OutputChannelData AllData::outputChannels[AllData::OutputCount] = {};
+int AllData::toneGain[AllData::ToneCount][AllData::ToneBands] = {};
+int AllData::toneInsert[AllData::ToneCount] = {};
+int AllData::userMode = 0;
+int AllData::sequence = 0;
+int AllData::currentChannel = 0;
+int AllData::playDevice = 0;
+int AllData::recordDevice = 0;
+int AllData::mp3PlayMode = 0;
+int AllData::footSwitch1 = 0;
+int AllData::footSwitch2 = 0;
+int AllData::mixEditFlags[AllData::MixBusCount] = {};
+float AllData::mixEditRatios[AllData::MixBusCount] = {};
+const char AllData::frameHeader[6] = { '\xC5', '\x67', '\x35', '\x31', '\x31', '\x30' };
+
+namespace {
+
+const char ackMarker[3] = { 0x65, char(0x82), 0x48 };
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    out.reserve(int(values.size()));
+    for (int v : values)
+        out.append(char(v & 0xFF));
+    return out;
+}
+
+int checksum(const QByteArray &body)
+{
+    unsigned sum = 0;
+    for (char c : body)
+        sum += quint8(c);
+    return int(sum & 0xFF);
+}
+
+QByteArray frame(int seq, const QByteArray &body)
+{
+    QByteArray out(AllData::frameHeader, 6);
+    const int length = body.size() + 1;
+    out.reserve(10 + body.size());
+    out.append(char(seq & 0xFF));
+    out.append(char((length >> 8) & 0xFF));
+    out.append(char(length & 0xFF));
+    out.append(body);
+    out.append(char(checksum(body)));
+    return out;
+}
+
+QString labelTr(const char *text)
+{
+    return QCoreApplication::translate("QLabel", text);
+}
+
+QString oneDecimal(double v)
+{
+    return QString::number(v, 'f', 1);
+}
+
+// Walks a byte layout: the same walk writes a block from the store or reads
+// one back, so both directions share one description of the layout.
+class Writer
+{
+public:
+    QByteArray out;
+    void u8(const int &f) { out.append(char(f & 0xFF)); }
+    void u16(const int &f) { out.append(char((f >> 8) & 0xFF)); out.append(char(f & 0xFF)); }
+    void prog(const quint8 &f) { out.append(char(f)); }
+    void skip(int n) { out.append(QByteArray(n, '\0')); }
+};
+
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &data) : d(data) {}
+    void u8(int &f) { if (pos < d.size()) f = quint8(d.at(pos)); ++pos; }
+    void u16(int &f)
+    {
+        if (pos + 1 < d.size())
+            f = quint8(d.at(pos)) * 256 + quint8(d.at(pos + 1));
+        pos += 2;
+    }
+    void prog(quint8 &f) { if (pos < d.size()) f = quint8(d.at(pos)); ++pos; }
+    void skip(int n) { pos += n; }
+    int pos = 0;
+private:
+    const QByteArray &d;
+};
+
+// ---- scene block ----
+
+template <class Op, class Rec>
+void sceneChannelHead(Op &op, Rec &r, int bands)
+{
+    op.u8(r.fader);
+    op.u16(r.lowCutFreq);
+    op.u8(r.lowCutType);
+    op.u16(r.highCutFreq);
+    op.u8(r.highCutType);
+    op.u8(r.eqSwitch);
+    for (int i = 0; i < bands; ++i)
+        op.u8(r.eqGain[i]);
+    for (int i = 0; i < bands; ++i)
+        op.u8(r.eqQ[i]);
+    for (int i = 0; i < bands; ++i)
+        op.u16(r.eqFreq[i]);
+}
+
+template <class Op, class Rec>
+void compBytes(Op &op, Rec &r)
+{
+    op.u8(r.compThreshold);
+    op.u8(r.compRatio);
+    op.u8(r.compAttack);
+    op.u8(r.compRelease);
+    op.u8(r.compOn);
+}
+
+template <class Op, class Rec>
+void gateBytes(Op &op, Rec &r)
+{
+    op.u8(r.gateThreshold);
+    op.u8(r.gateAttack);
+    op.u8(r.gateHold);
+    op.u8(r.gateRelease);
+    op.u8(r.gateOn);
+}
+
+template <class Op>
+void effectPrograms(Op &op)
+{
+    for (int k = 0; k < AllData::EffectCount; ++k) {
+        auto &e = AllData::effectChannels[k];
+        op.prog(e.userProgram);
+        op.u8(e.effectType);
+        // effectType is already stored when reading, so both directions pick the same slots
+        for (int pos = 0; pos < 3; ++pos) {
+            const int slot = AllData::effectParamSlot(k, e.effectType, pos);
+            if (slot >= 0)
+                op.u8(e.effectParam[slot]);
+            else
+                op.skip(1);
+        }
+    }
+}
+
+template <class Op>
+void toneTables(Op &op)
+{
+    for (int e = 0; e < AllData::ToneCount; ++e)
+        for (int b = 0; b < AllData::ToneBands; ++b)
+            op.u8(AllData::toneGain[e][b]);
+    for (int e = 0; e < AllData::ToneCount; ++e)
+        op.u8(AllData::toneInsert[e]);
+}
+
+template <class Op>
+void walkScene(Op &op)
+{
+    auto *in = AllData::inputChannels;
+    auto *fx = AllData::effectChannels;
+    auto *out = AllData::outputChannels;
+
+    for (int c = 0; c < 26; ++c)
+        op.u8(in[c].inputGain);
+    for (int c = 0; c < 24; ++c)
+        op.u8(in[c].phantom);
+    for (int c = 0; c < 32; ++c)
+        for (int s = 0; s < 2; ++s)
+            op.u8(c < 28 ? in[c].auxSend[s] : fx[c - 28].auxSend[s]);
+    for (int c = 0; c < 32; ++c)
+        for (int s = 0; s < 2; ++s)
+            op.u8(c < 28 ? in[c].auxPrePost[s] : fx[c - 28].auxPrePost[s]);
+    for (int c = 0; c < 28; ++c)
+        for (int s = 0; s < 8; ++s)
+            op.u8(in[c].toSub[s]);
+    for (int s = 0; s < 4; ++s)
+        for (int c = 0; c < 27; ++c)
+            op.u8(in[c].fxSend[s]);
+    for (int c = 0; c < 40; ++c) {
+        if (c < 28)
+            op.u8(in[c].toMainL);
+        else if (c < 32)
+            op.u8(fx[c - 28].mainSend);
+        else
+            op.u8(out[c - 32].toMainL);
+    }
+    for (int c = 0; c < 40; ++c) {
+        if (c < 28)
+            op.u8(in[c].toMainR);
+        else if (c < 32)
+            op.skip(1);
+        else
+            op.u8(out[c - 32].toMainR);
+    }
+    for (int c = 0; c < 27; ++c)
+        op.u8(in[c].pan);
+
+    for (int c = 0; c < 28; ++c) {
+        auto &r = in[c];
+        sceneChannelHead(op, r, 4);
+        op.u8(r.band1Shape);
+        op.u8(r.band4Shape);
+        gateBytes(op, r);
+        compBytes(op, r);
+        op.u8(r.delay);
+        op.u8(r.phase);
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto &r = fx[k];
+        sceneChannelHead(op, r, 4);
+        op.u8(r.band1Shape);
+        op.u8(r.band4Shape);
+    }
+    for (int g = 0; g < 8; ++g) {
+        auto &r = out[g];
+        sceneChannelHead(op, r, 15);
+        compBytes(op, r);
+        op.u8(r.delay[0]);
+        op.u8(r.phase);
+    }
+    for (int x = 8; x < 10; ++x) {
+        auto &r = out[x];
+        sceneChannelHead(op, r, 15);
+        op.u8(r.phase);
+    }
+    {
+        auto &r = out[10];
+        sceneChannelHead(op, r, 15);
+        compBytes(op, r);
+        op.u8(r.delay[0]);
+        op.u8(r.delay[1]);
+        op.u8(r.phase);
+        op.u8(r.balance);
+    }
+    effectPrograms(op);
+    toneTables(op);
+}
+
+// ---- device dump ----
+
+template <class Op, class Rec>
+void dumpChannelHead(Op &op, Rec &r, int bands)
+{
+    op.u8(r.fader);
+    op.u16(r.lowCutFreq);
+    op.u16(r.highCutFreq);
+    op.u8(r.lowCutType);
+    op.u8(r.highCutType);
+    op.u8(r.eqSwitch);
+    for (int i = 0; i < bands; ++i) {
+        op.u8(r.eqGain[i]);
+        op.u8(r.eqQ[i]);
+        op.u16(r.eqFreq[i]);
+    }
+}
+
+int &pflOf(int c)
+{
+    if (c < 28)
+        return AllData::inputChannels[c].pfl;
+    if (c < 32)
+        return AllData::effectChannels[c - 28].pfl;
+    return AllData::outputChannels[c - 32].pfl;
+}
+
+int &muteOfChannel(int c)
+{
+    if (c < 28)
+        return AllData::inputChannels[c].mute;
+    if (c < 32)
+        return AllData::effectChannels[c - 28].mute;
+    return AllData::outputChannels[c - 32].mute;
+}
+
+template <class Op>
+void walkDump(Op &op)
+{
+    auto *in = AllData::inputChannels;
+    auto *fx = AllData::effectChannels;
+    auto *out = AllData::outputChannels;
+
+    op.u8(AllData::userMode);
+    op.u8(AllData::footSwitch1);
+    op.u8(AllData::footSwitch2);
+    op.u8(AllData::mp3PlayMode);
+    op.u8(AllData::recordDevice);
+    op.u8(AllData::playDevice);
+    for (int c = 0; c < AllData::ChannelCount; ++c)
+        op.u8(muteOfChannel(c));
+    for (int c = 0; c < AllData::ChannelCount; ++c)
+        op.u8(pflOf(c));
+    op.skip(10);
+    for (int c = 0; c < 26; ++c)
+        op.u8(in[c].inputGain);
+    for (int c = 0; c < 24; ++c)
+        op.u8(in[c].phantom);
+    for (int c = 0; c < 32; ++c)
+        for (int s = 0; s < 2; ++s)
+            op.u8(c < 28 ? in[c].auxSend[s] : fx[c - 28].auxSend[s]);
+    for (int c = 0; c < 32; ++c)
+        for (int s = 0; s < 2; ++s)
+            op.u8(c < 28 ? in[c].auxPrePost[s] : fx[c - 28].auxPrePost[s]);
+    for (int c = 0; c < 32; ++c)
+        for (int s = 0; s < 8; ++s)
+            op.u8(c < 28 ? in[c].toSub[s] : fx[c - 28].subSend[s]);
+    for (int c = 0; c < 27; ++c)
+        for (int s = 0; s < 4; ++s)
+            op.u8(in[c].fxSend[s]);
+    for (int c = 0; c < 27; ++c)
+        op.u8(in[c].pan);
+    for (int c = 0; c < 40; ++c) {
+        if (c < 28) {
+            op.u8(in[c].toMainL);
+            op.u8(in[c].toMainR);
+        } else if (c < 32) {
+            op.u8(fx[c - 28].mainSend);
+            op.skip(1);
+        } else {
+            op.u8(out[c - 32].toMainL);
+            op.u8(out[c - 32].toMainR);
+        }
+    }
+    toneTables(op);
+
+    for (int c = 0; c < 28; ++c) {
+        auto &r = in[c];
+        dumpChannelHead(op, r, 4);
+        op.u8(r.band1Shape);
+        op.u8(r.band4Shape);
+        compBytes(op, r);
+        gateBytes(op, r);
+        op.u8(r.delay);
+        op.u8(r.phase);
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto &r = fx[k];
+        dumpChannelHead(op, r, 4);
+        op.u8(r.band1Shape);
+        op.u8(r.band4Shape);
+        op.skip(12);
+    }
+    for (int o = 0; o < 10; ++o) {
+        auto &r = out[o];
+        dumpChannelHead(op, r, 15);
+        compBytes(op, r);
+        op.u8(r.delay[0]);
+        op.u8(r.phase);
+    }
+    {
+        auto &r = out[10];
+        dumpChannelHead(op, r, 15);
+        compBytes(op, r);
+        op.u8(r.balance);
+        op.u8(r.delay[0]);
+        op.u8(r.delay[1]);
+        op.u8(r.phase);
+    }
+    effectPrograms(op);
+}
+
+// Style sheets of the switch and send-point buttons.
+const char onStyle[] =
+    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);"
+    "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char offStyle[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
+    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+const char postStyle[] =
+    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
+    "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+const char preStyle[] =
+    "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
+    "    background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+
+} // namespace
+
+AllData::AllData()
+    : QObject(nullptr)
+{
+}
+
+AllData::~AllData() = default;
+
+QByteArray AllData::frameHeaderBytes()
+{
+    return QByteArray(frameHeader, 6);
+}
+
+int *AllData::toneSlot(int flatIndex)
+{
+    if (flatIndex < 0 || flatIndex >= ToneCount * (ToneBands + 1))
+        return nullptr;
+    if (flatIndex < ToneCount * ToneBands)
+        return &toneGain[flatIndex / ToneBands][flatIndex % ToneBands];
+    return &toneInsert[flatIndex - ToneCount * ToneBands];
+}
+
+int AllData::effectParamSlot(int fx, int program, int position)
+{
+    static const int fx123[3][3] = { { 0, 1, -1 }, { 2, 3, -1 }, { 4, 5, -1 } };
+    static const int fx4[3][3] = { { 6, 1, 7 }, { 6, 2, 3 }, { 4, 5, -1 } };
+    if (fx < 0 || fx >= EffectCount || position < 0 || position > 2)
+        return -1;
+    int row = -1;
+    if (fx < 3) {
+        if (program <= 8)
+            row = 0;
+        else if (program <= 12)
+            row = 1;
+        else if (program <= 16)
+            row = 2;
+        return row < 0 ? -1 : fx123[row][position];
+    }
+    if (program <= 5 || program == 10)
+        row = 0;
+    else if (program <= 9 || program == 16)
+        row = 1;
+    else if (program <= 15)
+        row = 2;
+    return row < 0 ? -1 : fx4[row][position];
+}
+
+// ---- command frames ----
+
+QByteArray AllData::buildRawFrame(const QByteArray &body)
+{
+    return frame(sequence, body);
+}
+
+QByteArray AllData::buildCodeFrame(int code, const QByteArray &data)
+{
+    return frame(sequence, bytes({ code }) + data);
+}
+
+QByteArray AllData::buildParamFrame(int ch, int code, const QByteArray &data)
+{
+    return frame(sequence, bytes({ code, ch }) + data);
+}
+
+QByteArray AllData::buildEqFrame(int ch, int code, int band, const QByteArray &data)
+{
+    return frame(sequence, bytes({ code, ch, band }) + data);
+}
+
+QByteArray AllData::expectedAck()
+{
+    QByteArray ack(ackMarker, 3);
+    ack.append(char(sequence & 0xFF));
+    return ack;
+}
+
+QByteArray AllData::buildCommand(int type, int ch, int a, int b)
+{
+    ++sequence;
+    if (sequence <= 0 || sequence > 250)
+        sequence = 1;
+
+    // Only a channel 0-42 selects a record; anything else reads no field.
+    InputChannelData *in = (ch >= 0 && ch < FirstEffect) ? &inputChannels[ch] : nullptr;
+    EffectChannelData *fx = (ch >= FirstEffect && ch < FirstOutput) ? &effectChannels[ch - FirstEffect] : nullptr;
+    OutputChannelData *out = (ch >= FirstOutput && ch < ChannelCount) ? &outputChannels[ch - FirstOutput] : nullptr;
+    const bool outToMain = out && ch < MainChannel;   // 32-41
+
+    const QByteArray none;
+    auto one = [&](int code, const int *field) {
+        return field ? buildParamFrame(ch, code, bytes({ *field })) : none;
+    };
+    auto freq = [&](int code, const int *field) {
+        return field ? buildParamFrame(ch, code, bytes({ *field >> 8, *field })) : none;
+    };
+    auto slot = [&](int code, const int *array, int size) {
+        return (array && a >= 0 && a < size) ? buildParamFrame(ch, code, bytes({ a, array[a] })) : none;
+    };
+    auto subValue = [&](int code, int sub, const int *field) {
+        return field ? buildParamFrame(ch, code, bytes({ sub, *field })) : none;
+    };
+
+    switch (type) {
+    case CmdSystem:
+        if (ch == 247)
+            return buildRawFrame(bytes({ a, ch }));
+        if (ch == 240)
+            return buildRawFrame(bytes({ ch, a }));
+        if (ch == 242 && b == 0)
+            return buildRawFrame(bytes({ a, ch, 0 }));
+        if (ch == 242 && b == 160)
+            return buildRawFrame(bytes({ MsgRequest, ch, b, 0, a }));
+        return none;
+    case CmdEqReset:
+        return buildRawFrame(bytes({ ch, currentChannel }));
+    case CmdHeartbeat:
+        return buildRawFrame(bytes({ ch }));
+    case CmdRequest:
+        return buildRawFrame(bytes({ MsgRequest, ch, 0 }));
+    case CmdUploadScene:
+        // The length field is 16 bits: a buffer that does not fit gives no frame.
+        if (presetBuffer.size() + 3 > 0xFFFF)
+            return none;
+        return buildRawFrame(bytes({ ch, 0 }) + presetBuffer);
+    case CmdRecallUserMode:
+        return buildRawFrame(bytes({ ch, 1, a }));
+    case CmdStoreUserMode:
+        return buildRawFrame(bytes({ ch, 0, a }));
+    case CmdReply:
+        return frame(0, bytes({ ch, a }));
+    case CmdMute:
+        return one(MsgMute, in ? &in->mute : fx ? &fx->mute : out ? &out->mute : nullptr);
+    case CmdPfl:
+        return one(MsgPfl, in ? &in->pfl : fx ? &fx->pfl : out ? &out->pfl : nullptr);
+    case CmdFader:
+        return one(MsgFader, in ? &in->fader : fx ? &fx->fader : out ? &out->fader : nullptr);
+    case CmdEqBand: {
+        const int *q = in ? in->eqQ : fx ? fx->eqQ : out ? out->eqQ : nullptr;
+        const int *g = in ? in->eqGain : fx ? fx->eqGain : out ? out->eqGain : nullptr;
+        const int *f = in ? in->eqFreq : fx ? fx->eqFreq : out ? out->eqFreq : nullptr;
+        const int bands = out ? 15 : 5;
+        if (!q || a < 0 || a >= bands)
+            return none;
+        return buildEqFrame(ch, MsgEqBand, a, bytes({ q[a], g[a], f[a] >> 8, f[a] }));
+    }
+    case CmdEqSwitch:
+        return one(MsgEqSwitch, in ? &in->eqSwitch : fx ? &fx->eqSwitch : out ? &out->eqSwitch : nullptr);
+    case CmdGateParams:
+        if (!in)
+            return none;
+        return buildParamFrame(ch, MsgGateParams,
+                               bytes({ in->gateThreshold, in->gateAttack, in->gateHold, in->gateRelease }));
+    case CmdGateSwitch:
+        return one(MsgGateSwitch, in ? &in->gateOn : nullptr);
+    case CmdCompParams:
+        if (in)
+            return buildParamFrame(ch, MsgCompParams,
+                                   bytes({ in->compThreshold, in->compRatio, in->compAttack, in->compRelease }));
+        if (out && ch != 40 && ch != 41)
+            return buildParamFrame(ch, MsgCompParams,
+                                   bytes({ out->compThreshold, out->compRatio, out->compAttack, out->compRelease }));
+        return none;
+    case CmdCompSwitch:
+        return one(MsgCompSwitch, in ? &in->compOn : out ? &out->compOn : nullptr);
+    case CmdHighCutFreq:
+        return freq(MsgHighCutFreq, in ? &in->highCutFreq : fx ? &fx->highCutFreq : out ? &out->highCutFreq : nullptr);
+    case CmdLowCutFreq:
+        return freq(MsgLowCutFreq, in ? &in->lowCutFreq : fx ? &fx->lowCutFreq : out ? &out->lowCutFreq : nullptr);
+    case CmdToneInsert:
+        return buildParamFrame(ch, MsgToneInsert, bytes({ a }));
+    case CmdToneGain:
+        return buildParamFrame(ch + 42, MsgToneGain, bytes({ a, b }));
+    case CmdCopyChannel:
+        if ((currentChannel >= 0 && currentChannel <= 26) || (currentChannel >= 32 && currentChannel <= 39))
+            return buildRawFrame(bytes({ ch, currentChannel, a }));
+        return none;
+    case CmdHighCutType:
+        return one(MsgHighCutType, in ? &in->highCutType : fx ? &fx->highCutType : out ? &out->highCutType : nullptr);
+    case CmdLowCutType:
+        return one(MsgLowCutType, in ? &in->lowCutType : fx ? &fx->lowCutType : out ? &out->lowCutType : nullptr);
+    case CmdInputGain:
+        return one(MsgInputGain, in ? &in->inputGain : nullptr);
+    case CmdDelay:
+        if (in && ch <= 23)
+            return subValue(MsgDelay, a, &in->delay);
+        if (out)
+            return subValue(MsgDelay, a, &out->delay[a == 0 ? 0 : 1]);
+        return none;
+    case CmdPhase:
+        return one(MsgPhase, ch == 27 ? &in->phase : out ? &out->phase : nullptr);
+    case CmdPan:
+        return one(MsgPan, (in && ch <= 26) ? &in->pan : ch == MainChannel ? &out->balance : nullptr);
+    case CmdPhantom:
+        return one(MsgPhantom, (in && ch <= 23) ? &in->phantom : nullptr);
+    case CmdBand4Shape:
+        return subValue(MsgBandShape, 1, in ? &in->band4Shape : fx ? &fx->band4Shape : nullptr);
+    case CmdBand1Shape:
+        return subValue(MsgBandShape, 0, in ? &in->band1Shape : fx ? &fx->band1Shape : nullptr);
+    case CmdToMainL:
+        return subValue(MsgToMain, a, in ? &in->toMainL : fx ? &fx->mainSend : outToMain ? &out->toMainL : nullptr);
+    case CmdEffectParam:
+        return buildParamFrame(ch, MsgEffectParam, bytes({ 0, a, b }));
+    case CmdToMainR:
+        return subValue(MsgToMain, a, in ? &in->toMainR : outToMain ? &out->toMainR : nullptr);
+    case CmdAuxSend:
+        return slot(MsgAuxSend, in ? in->auxSend : fx ? fx->auxSend : nullptr, 2);
+    case CmdAuxPrePost:
+        return slot(MsgAuxPrePost, in ? in->auxPrePost : fx ? fx->auxPrePost : nullptr, 2);
+    case CmdSubAssign:
+        return slot(MsgSubAssign, in ? in->toSub : fx ? fx->subSend : nullptr, 8);
+    case CmdFxSend:
+        return slot(MsgFxSend, in ? in->fxSend : nullptr, 4);
+    case CmdMf:
+        return one(MsgMfSet, (out && ch <= 39) ? &out->mf : nullptr);
+    case CmdRecordDevice:
+        return buildCodeFrame(MsgRecordDevice, bytes({ recordDevice }));
+    case CmdPlayDevice:
+        return buildCodeFrame(MsgPlayDevice, bytes({ playDevice }));
+    case CmdFootSwitch:
+        return one(MsgFootSwitch, ch == 28 ? &footSwitch1 : ch == 30 ? &footSwitch2 : nullptr);
+    case CmdUserEffect:
+        return fx ? buildParamFrame(ch, MsgEffectProgram, bytes({ fx->userProgram })) : none;
+    case CmdEffectType:
+        return one(MsgEffectProgram, fx ? &fx->effectType : nullptr);
+    case CmdSaveEffect:
+        return fx ? buildParamFrame(ch, MsgSaveEffect, bytes({ a })) : none;
+    case CmdMp3Previous:
+    case CmdMp3Next:
+    case CmdMp3PlayPause:
+    case CmdMp3Record:
+        return buildCodeFrame(MsgMp3, bytes({ type - CmdMp3Previous }));
+    case CmdMp3PlayMode:
+        return buildCodeFrame(MsgMp3, bytes({ 4, mp3PlayMode }));
+    case CmdMixEdit:
+        if (a < 0 || a >= MixBusCount)
+            return none;
+        return buildCodeFrame(MsgMixEdit, bytes({ a, mixEditFlags[a] }));
+    case CmdLinkType:
+        return buildCodeFrame(MsgIdentify, bytes({ 0x0C, ch }));
+    default:
+        return none;
+    }
+}
+
+// ---- conversions ----
+
+int AllData::freqIndexToHz(int i)
+{
+    if (i <= 130)
+        return i + 20;
+    if (i <= 305)
+        return 2 * i - 110;
+    if (i <= 605)
+        return 3 * i - 415;
+    if (i <= 1255)
+        return 4 * (i - 255);
+    return 10 * i - 8550;
+}
+
+int AllData::hzToFreqIndex(int f)
+{
+    if (f <= 150)
+        return f - 20;
+    if (f <= 500)
+        return (f - 150) / 2 + 130;
+    if (f <= 1400)
+        return (f - 500) / 3 + 305;
+    if (f <= 4000)
+        return (f - 1400) / 4 + 605;
+    return (f - 4000) / 10 + 1255;
+}
+
+float AllData::gainIndexToDb(int i)
+{
+    if (i >= 120)
+        return float(i - 120) / 10.0f;
+    return -(float(120 - i) / 10.0f);
+}
+
+int AllData::dbToGainIndex(float db)
+{
+    const float tenfold = db * 10.0f;
+    if (!std::isfinite(tenfold))
+        return db > 0 ? 240 : 0;
+    const double index = db >= 0 ? 120.0 + double(tenfold) : 120.0 - std::fabs(double(tenfold));
+    // Far outside the gain range the integer conversion would overflow.
+    if (index > 1e9)
+        return 1000000000;
+    if (index < -1e9)
+        return -1000000000;
+    return int(index);
+}
+
+// ---- label texts ----
+
+QString AllData::faderDbText(int v)
+{
+    if (v >= 0 && v <= 34)
+        return QStringLiteral("-") + oneDecimal((60 - v) * 2) + QStringLiteral("dB");
+    if (v <= 134)
+        return QStringLiteral("-") + oneDecimal((160 - v) * 0.4) + QStringLiteral("dB");
+    if (v <= 159)
+        return QStringLiteral("-") + oneDecimal(10 + (135 - v) * 5.0 / 25) + QStringLiteral(" dB");
+    if (v <= 189)
+        return QStringLiteral("-") + oneDecimal(5 + (160 - v) * 5.0 / 30) + QStringLiteral(" dB");
+    if (v == 190)
+        return QStringLiteral("0dB");
+    if (v <= 214)
+        return QStringLiteral("+") + oneDecimal((v - 190) * 5.0 / 25) + QStringLiteral(" dB");
+    return QStringLiteral("+") + oneDecimal(5 + (v - 215) * 5.0 / 35) + QStringLiteral("dB");
+}
+
+QString AllData::inputGainText(int v)
+{
+    if (v <= 10)
+        return oneDecimal(v - 42) + QStringLiteral("dB");
+    const int w = (v - 10) * 20 / 3;
+    if (w <= 319)
+        return QStringLiteral("-") + oneDecimal((320 - w) / 10.0) + QStringLiteral("dB");
+    if (w <= 420)
+        return oneDecimal((w - 320) / 10.0) + QStringLiteral("dB");
+    return QString();
+}
+
+QString AllData::panText(int v)
+{
+    if (v < 100)
+        return QStringLiteral("L ") + QString::number(100 - v) + QStringLiteral("%");
+    if (v == 100)
+        return QStringLiteral("L = R ");
+    return QStringLiteral("R ") + QString::number(v - 100) + QStringLiteral("%");
+}
+
+QString AllData::thresholdText(int v)
+{
+    if (v < 50)
+        return QStringLiteral("-") + oneDecimal(50 - v) + QStringLiteral("dB");
+    if (v == 50)
+        return QStringLiteral("0dB");
+    return QStringLiteral("+") + oneDecimal(v - 50) + QStringLiteral("dB");
+}
+
+QString AllData::ratioText(int v)
+{
+    if (v >= 0 && v <= 100)
+        return QString::number(v) + QStringLiteral("%");
+    return QStringLiteral("0 %");
+}
+
+QString AllData::mfText(int v)
+{
+    if (v > 0)
+        return QStringLiteral("FB") + QString::number(v);
+    if (v == 0)
+        return QStringLiteral("OFF");
+    return QString();
+}
+
+QString AllData::timeText(int s)
+{
+    const int m = s / 60;
+    const int r = s % 60;
+    const char *pattern = s >= 600 ? (r < 10 ? "%1:0%2" : "%1:%2")
+                                   : (r < 10 ? "0%1:0%2" : "0%1:%2");
+    return QString::fromLatin1(pattern).arg(m).arg(r);
+}
+
+void AllData::setFaderLabel(QLabel *label, int value)
+{
+    if (!label)
+        return;
+    QFont font;
+    font.setPointSize(value == 0 ? 12 : 9);
+    label->setFont(font);
+    label->setText(value == 0 ? QString::fromUtf8("- \u221E") : faderDbText(value));
+}
+
+void AllData::setRevColourLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(QString::number(v) + QStringLiteral("%"));
+}
+
+void AllData::setRevDecayLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(oneDecimal(v / 10.0) + QStringLiteral("s"));
+}
+
+void AllData::setFx4RevDecayLabel(int program, QLabel *label, int v)
+{
+    if (!label)
+        return;
+    double seconds;
+    if (program == 1)
+        seconds = v * 2.9 / 127 + 0.3;
+    else if (program <= 4)
+        seconds = v * 9.7 / 127 + 0.3;
+    else if (program == 9)
+        seconds = v * 9.9 / 127 + 0.1;
+    else
+        return;
+    label->setText(oneDecimal(seconds) + QStringLiteral("s"));
+}
+
+void AllData::setEchoDelayLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(QString::number(v * 5.0, 'f', 2) + QStringLiteral("ms"));
+}
+
+void AllData::setFx4EchoDelayLabel(int program, QLabel *label, int v)
+{
+    if (label && (program <= 8 || program == 15))
+        label->setText(QString::number(v * 5) + QStringLiteral("ms"));
+}
+
+void AllData::setEchoRepeatLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(QString::number(v) + QStringLiteral("%"));
+}
+
+void AllData::setFrequenceLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(QString::number(v) + QStringLiteral("Hz"));
+}
+
+void AllData::setFx4FrequenceLabel(int program, QLabel *label, int v)
+{
+    if (!label)
+        return;
+    double hz;
+    if (program == 10)
+        hz = v * 40 / 100.0;
+    else if (program == 11 || program == 12)
+        hz = v * 8 / 100.0;
+    else if (program == 13 || program == 14)
+        hz = v * 33 / 100.0;
+    else
+        return;
+    label->setText(QString::number(double(float(hz)), 'f', 2) + QStringLiteral("Hz"));
+}
+
+void AllData::setDepthLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(QString::number(v));
+}
+
+void AllData::setPreDelayLabel(int program, QLabel *label, int v)
+{
+    if (!label)
+        return;
+    const double ms = (program < 5 || program == 9) ? v * 340 / 100.0 : v * 198 / 100.0;
+    label->setText(QString::number(ms, 'f', 2) + QStringLiteral("ms"));
+}
+
+void AllData::setDampLabel(QLabel *label, int v)
+{
+    if (label)
+        label->setText(QString::number(v) + QStringLiteral("%"));
+}
+
+// ---- scene block ----
+
+QByteArray AllData::sceneToBytes()
+{
+    Writer w;
+    w.out.reserve(SceneSize);
+    walkScene(w);
+    qDebug() << "size" << w.out.size();
+    return w.out;
+}
+
+bool AllData::sceneFromBytes(const QByteArray &block)
+{
+    if (block.size() != SceneSize)
+        return false;
+    Reader r(block);
+    walkScene(r);
+    return true;
+}
+
+// ---- device dump ----
+
+bool AllData::parseDeviceDump(const QByteArray &body)
+{
+    if (body.size() < DumpSize)
+        return false;
+    Reader r(body);
+    walkDump(r);
+    return true;
+}
+
+// ---- channel-name file ----
+
+QString AllData::customNamesFile()
+{
+    return QStringLiteral("./translations/CustomName.ini");
+}
+
+int AllData::writeTextFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    const QByteArray data = text.toUtf8();
+    const bool written = file.write(data) == data.size() && file.flush();
+    file.close();
+    return written ? 0 : 1;
+}
+
+void AllData::saveCustomNames(const QString &path)
+{
+    QString text;
+    for (int c = 0; c < ChannelCount; ++c) {
+        if (!customChannelNames[c].isEmpty())
+            text += QStringLiteral("<CustomName:%1:%2>").arg(c).arg(customChannelNames[c]);
+    }
+    writeTextFile(path, text);
+}
+
+void AllData::loadCustomNames(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+
+    const QStringList pieces = text.split(QLatin1Char('>'), Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        const QStringList parts = piece.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (parts.size() < 3 || parts.at(0) != QLatin1String("<CustomName"))
+            continue;
+        const int channel = parts.at(1).toInt();
+        if (channel >= 0 && channel < ChannelCount)
+            customChannelNames[channel] = parts.at(2);
+    }
+}
+
+// ---- utilities ----
+
+int AllData::setOnOffStyle(int flag, QAbstractButton *button)
+{
+    if (button) {
+        button->setStyleSheet(QLatin1String(flag ? onStyle : offStyle));
+        button->setText(flag ? labelTr("开") : labelTr("关"));
+    }
+    return flag ? 0 : 1;
+}
+
+int AllData::setOutputOnOffStyle(int flag, QAbstractButton *button)
+{
+    return setOnOffStyle(flag, button);
+}
+
+void AllData::setPrePostStyle(int flag, QAbstractButton *button)
+{
+    if (!button)
+        return;
+    button->setStyleSheet(QLatin1String(flag ? postStyle : preStyle));
+    button->setText(flag ? labelTr("推子后") : labelTr("推子前"));
+}
+
+void AllData::resetEq(int *gain, int *freq, int *q, int bands)
+{
+    static const int freq4[4] = { 60, 180, 755, 2055 };
+    static const int freq15[15] = { 20, 43, 80, 135, 180, 255, 348, 472, 655, 880, 1255, 1485, 1855, 2255, 2455 };
+    if (!gain || !freq || !q || (bands != 4 && bands != 15))
+        return;
+    const int *freqs = bands == 4 ? freq4 : freq15;
+    for (int i = 0; i < bands; ++i) {
+        gain[i] = 120;
+        q[i] = bands == 4 ? 6 : 10;
+        freq[i] = freqs[i];
+    }
+}
+
+void AllData::applyMainLink()
+{
+    const float mainFader = float(outputChannels[10].fader);
+    for (int i = 0; i < MixBusCount; ++i) {
+        if (mixEditFlags[i] == 0)
+            continue;
+        float value = mixEditRatios[i] * mainFader;
+        // A ratio taken while the main fader was at 0 can be inf or NaN.
+        if (!(value >= 0.0f))
+            value = 0.0f;
+        if (value > 250.0f)
+            value = 250.0f;
+        outputChannels[i].fader = int(value);
+    }
+}
+
+int AllData::bringToFront(QWidget *window)
+{
+    if (!window)
+        return 0;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return 1;
+}
+
+QFile *AllData::openFile(const QString &path, QIODevice::OpenMode mode)
+{
+    auto *file = new QFile(path);
+    if ((mode & QIODevice::WriteOnly) && !(mode & QIODevice::Append))
+        mode |= QIODevice::Truncate;
+    file->open(mode);
+    return file;
+}

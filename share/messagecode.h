@@ -1,0 +1,55 @@
+#ifndef MESSAGECODE_H
+#define MESSAGECODE_H
+
+// First body byte of every frame; the same codes serve both directions.
+enum MessageCode {
+    MsgFader = 0x01,
+    MsgMute = 0x02,
+    MsgPfl = 0x03,
+    MsgLowCutFreq = 0x04,
+    MsgHighCutFreq = 0x05,
+    MsgLowCutType = 0x06,
+    MsgHighCutType = 0x07,
+    MsgEqSwitch = 0x08,
+    MsgEqBand = 0x09,       // sent: ch band Q gain hi lo; pushed: ch band gain Q hi lo
+    MsgCompSwitch = 0x0A,
+    MsgCompParams = 0x0B,
+    MsgGateSwitch = 0x0C,
+    MsgGateParams = 0x0D,
+    MsgDelay = 0x0E,
+    MsgBandShape = 0x0F,
+    MsgPan = 0x10,
+    MsgFxSend = 0x11,
+    MsgToMain = 0x12,
+    MsgSubAssign = 0x13,
+    MsgAuxSend = 0x14,
+    MsgAuxPrePost = 0x15,
+    MsgPhantom = 0x16,
+    MsgMf = 0x17,           // pushed by the mixer; sent as MsgMfSet
+    MsgPhase = 0x18,
+    MsgInputGain = 0x19,
+    MsgMixEdit = 0x1B,
+    MsgEffectProgram = 0x1F,
+    MsgEffectParam = 0x20,
+    MsgSaveEffect = 0x21,
+    MsgFootSwitch = 0x22,
+    MsgToneGain = 0x23,
+    MsgToneInsert = 0x24,
+    MsgRecordDevice = 0x25,
+    MsgPlayDevice = 0x26,
+    MsgMfSet = 0x2B,
+
+    MsgConnect = 0xF0,
+    MsgResult = 0xF1,
+    MsgBulk = 0xF2,
+    MsgUserMode = 0xF3,
+    MsgStatus = 0xF5,
+    MsgCopyChannel = 0xF6,
+    MsgIdentify = 0xF7,
+    MsgHeartbeat = 0xFA,
+    MsgEqReset = 0xFD,
+    MsgMp3 = 0xFE,
+    MsgRequest = 0xFF
+};
+
+#endif // MESSAGECODE_H
