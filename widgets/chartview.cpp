@@ -1,0 +1,1016 @@
+#include "chartview.h"
+
+#include "chartresponse.h"
+#include "share/alldata.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+int Chartview::s_selectedIndex = Chartview::NoSelection;
+
+namespace {
+
+const double Ln10 = 2.302585092994046;
+const double Ln20 = 2.995732273553991;
+const float Ln20f = 2.9957323f;
+const float MinHz = 20.0f;
+const float MaxHz = 20000.0f;
+const int BandColorCount = 15;
+const int SavedGainCount = 15;
+const char *const ChartFont = "Norasi";
+
+const QColor &areaColor()
+{
+    static const QColor c(255, 0, 0, 80);
+    return c;
+}
+
+QBrush areaBrush()
+{
+    return QBrush(areaColor(), Qt::Dense3Pattern);
+}
+
+const QColor &sumColor()
+{
+    static const QColor c(0, 255, 0, 255);
+    return c;
+}
+
+const QColor &gridWhite()
+{
+    static const QColor c(255, 255, 255, 100);
+    return c;
+}
+
+// NaN and out-of-range values end on the nearest bound.
+float clampHz(float hz)
+{
+    if (!(hz >= MinHz))
+        return MinHz;
+    if (!(hz <= MaxHz))
+        return MaxHz;
+    return hz;
+}
+
+int clampHz(int hz)
+{
+    return qBound(int(MinHz), hz, int(MaxHz));
+}
+
+// Integer conversion that cannot overflow (the pixel maths only feeds positions).
+int toInt(float v)
+{
+    if (!(v > -1e8f))
+        return -100000000;
+    if (!(v < 1e8f))
+        return 100000000;
+    return int(v);
+}
+
+int toInt(double v)
+{
+    return toInt(float(v));
+}
+
+QPen gridPen(const QColor &color, qreal width)
+{
+    return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+Chartview::Chartview(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<GEQ_Param>("GEQ_Param");
+    resize(670, 210);
+    initBandColors();
+    initCutSections(0);
+    initCutSections(1);
+    bands.count = -1;
+}
+
+// ---------------------------------------------------------------- model
+
+void Chartview::setBands(ChartBands block)
+{
+    bands = block;
+    bands.count = qBound(-1, bands.count, int(ChartBands::MaxBands));
+    for (int i = 0; i < bands.count; ++i)
+        bands.freq[i] = clampHz(bands.freq[i]);
+    bands.lowCutFreq = clampHz(bands.lowCutFreq);
+    bands.highCutFreq = clampHz(bands.highCutFreq);
+    // Picks left from another block may name bands this one does not have.
+    clearCandidates();
+    redrawAll();
+}
+
+ChartBands Chartview::getBands() const
+{
+    return bands;
+}
+
+void Chartview::setReady(bool on)
+{
+    ready = on;
+    if (!on) {
+        clearCandidates();
+        return;
+    }
+    s_selectedIndex = NoSelection;
+    if (widgetWidth != -1)
+        redrawAll();
+}
+
+void Chartview::select(int index)
+{
+    s_selectedIndex = index;
+    rightQDrag = false;
+    leftQDrag = false;
+    if (!ready)
+        return;
+    if (index == NoSelection) {
+        redrawAll();
+        return;
+    }
+    rebuildBase(index);
+    redraw();
+}
+
+int Chartview::selectedIndex()
+{
+    return s_selectedIndex;
+}
+
+void Chartview::setGain(float db)
+{
+    if (!isBandSelection(s_selectedIndex))
+        return;
+    bands.gain[s_selectedIndex] = db;
+    redraw();
+}
+
+void Chartview::setFreq(float hz)
+{
+    if (!isBandSelection(s_selectedIndex))
+        return;
+    setBandFrequency(s_selectedIndex, int(clampHz(hz)));
+    redraw();
+}
+
+void Chartview::setQ(float q)
+{
+    if (!isBandSelection(s_selectedIndex))
+        return;
+    bands.q[s_selectedIndex] = q;
+    rightQDrag = true;
+    leftQDrag = true;
+    redraw();
+}
+
+void Chartview::setBandType(int band, int type)
+{
+    if (band < 0 || band > 3)
+        return;
+    bands.type[band] = type;
+    repaintChart();
+}
+
+void Chartview::setLowCutType(int type)
+{
+    bands.lowCutType = type;
+    setFilterType(type, 0);
+    repaintChart();
+}
+
+void Chartview::setHighCutType(int type)
+{
+    bands.highCutType = type;
+    setFilterType(type, 1);
+    repaintChart();
+}
+
+void Chartview::setBypass(bool on)
+{
+    bypass = on;
+    repaintChart();
+}
+
+void Chartview::setCutHandlesEnabled(bool on)
+{
+    cutHandlesEnabled = on;
+}
+
+void Chartview::setLowCutVisible(bool on)
+{
+    lowCutVisible = on;
+}
+
+void Chartview::setHighCutVisible(bool on)
+{
+    highCutVisible = on;
+}
+
+int Chartview::cutFreqToSlider(int side) const
+{
+    if (side != 0 && side != 1)
+        return 0;
+    const float f = clampHz(side == 0 ? bands.lowCutFreq : bands.highCutFreq);
+    if (!(plotWidth > 0) || !(pixelsPerLn > 0))   // not laid out yet
+        return toInt(1000.0 * std::log10(double(f) / 20.0) / 3.0);
+    const float offset = float((double(std::log(f)) - Ln20) * pixelsPerLn);
+    const float step = plotWidth / 1000.0f;
+    return toInt(offset / step);
+}
+
+int Chartview::setCutFromSlider(int side, int position)
+{
+    if (!isCutSelection(s_selectedIndex))
+        return 0;
+    position = qBound(0, position, 1000);
+    int hz;
+    if (position == 0) {
+        hz = int(MinHz);
+    } else if (position == 1000) {
+        hz = int(MaxHz);
+    } else if (!(plotWidth > 0) || !(pixelsPerLn > 0)) {
+        hz = toInt(20.0 * std::pow(10.0, 3.0 * position / 1000.0));
+    } else {
+        const float exponent = Ln20f + (plotWidth / 1000.0f * position) / pixelsPerLn;
+        hz = toInt(float(std::pow(2.71828, double(exponent))));
+    }
+    setCutFrequency(side, hz);
+    redraw();
+    if (side == 0)
+        return int(bands.lowCutFreq);
+    if (side == 1)
+        return int(bands.highCutFreq);
+    return 0;
+}
+
+void Chartview::setSelectedCutFrequency(int side, int hz)
+{
+    if (!isCutSelection(s_selectedIndex))
+        return;
+    setCutFrequency(side, hz);
+    redraw();
+}
+
+void Chartview::timerPaintIcon()
+{
+}
+
+void Chartview::setBandFrequency(int band, int hz)
+{
+    if (band < 0 || band >= bands.count)
+        return;
+    bands.freq[band] = float(clampHz(hz));
+}
+
+void Chartview::setCutFrequency(int side, int hz)
+{
+    if (side == 0)
+        bands.lowCutFreq = float(clampHz(hz));
+    else if (side == 1)
+        bands.highCutFreq = float(clampHz(hz));
+}
+
+bool Chartview::isBandSelection(int index) const
+{
+    return index >= 0 && index < bands.count && index < ChartBands::MaxBands;
+}
+
+bool Chartview::isCutSelection(int index)
+{
+    return index >= LowCutHandle && index <= HighCutHandle;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Chartview::computeLayout()
+{
+    outerMargin = QPoint(5, 5);
+    plotLeft = outerMargin.x() + marginLeft;
+    plotTop = outerMargin.y() + marginTop;
+    plotWidth = widgetWidth - marginLeft - marginRight - 2 * outerMargin.x();
+    plotHeight = widgetHeight - marginTop - marginBottom - 2 * outerMargin.y();
+    plotRight = toInt(plotLeft + plotWidth);
+    pixelsPerDb = plotHeight / float(std::abs(dbTop) + std::abs(dbBottom));
+    pixelsPerLn = float((plotWidth / 3.0f) / Ln10);
+    zeroDbY = pixelsPerDb * 12.0f + plotTop;
+    infoPos.setY(plotTop + pixelsPerDb * 33.0f);
+    drawGrid();
+    emit RangeChange();
+}
+
+float Chartview::freqToX(float f) const
+{
+    return float((double(std::log(f)) - Ln20) * pixelsPerLn + plotLeft);
+}
+
+float Chartview::gainToY(float g) const
+{
+    return (12.0f - g) * pixelsPerDb + plotTop;
+}
+
+QPointF Chartview::toPoint(float f, float g) const
+{
+    return QPointF(freqToX(f), gainToY(g));
+}
+
+int Chartview::frequencyAtX(float x) const
+{
+    if (!(pixelsPerLn > 0))
+        return int(MinHz);
+    const float exponent = Ln20f + (x - plotLeft) / pixelsPerLn;
+    return toInt(float(std::pow(2.71828, double(exponent))));
+}
+
+void Chartview::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    widgetWidth = event->size().width();
+    widgetHeight = event->size().height();
+    computeLayout();
+    redrawAll();
+    if (s_selectedIndex != NoSelection)
+        select(s_selectedIndex);
+    emit sizeChange();
+}
+
+void Chartview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, shownPixmap);
+}
+
+// ---------------------------------------------------------------- responses
+
+void Chartview::initCutSections(int side)
+{
+    setFilterType(side == 0 ? bands.lowCutType : bands.highCutType, side);
+}
+
+void Chartview::setFilterType(int type, int side)
+{
+    float *target = side == 0 ? lowCutQ : side == 1 ? highCutQ : nullptr;
+    if (target)
+        ChartResponse::sectionQs(type, target);
+}
+
+float Chartview::cutResponse(float f) const
+{
+    float sum = 0;
+    for (int k = 0; k < 4; ++k) {
+        if (lowCutQ[k] != 0.0f)
+            sum += ChartResponse::highPassSection(f, bands.lowCutFreq, lowCutQ[k]);
+        if (highCutQ[k] != 0.0f)
+            sum += ChartResponse::lowPassSection(f, bands.highCutFreq, highCutQ[k]);
+    }
+    return sum;
+}
+
+float Chartview::bandValue(int band, float f) const
+{
+    return ChartResponse::bandResponse(band, bands.type[band], f, clampHz(bands.freq[band]),
+                                       bands.q[band], bands.gain[band]);
+}
+
+// Keeps a point inside what the painter can take; the drawing clips anyway.
+static float finiteDb(float v)
+{
+    if (std::isnan(v))
+        return 0.0f;
+    return qBound(-1000.0f, v, 1000.0f);
+}
+
+void Chartview::sumCurve()
+{
+    sumPolygon.clear();
+    sumPolygon.reserve(717);
+    const int count = qMin(bands.count, int(ChartBands::MaxBands));
+    for (int i = 27; i <= 743; ++i) {
+        const float f = ChartResponse::pointFrequency72(i);
+        float sum = 0;
+        for (int j = 0; j < count; ++j)
+            sum += bandValue(j, f);
+        sum += cutResponse(f);
+        sumPolygon.append(toPoint(f, finiteDb(sum)));
+    }
+}
+
+void Chartview::bandCurve(int band)
+{
+    if (band < 0 || band >= bands.count || band >= ChartBands::MaxBands)
+        return;
+    bandPolygon.clear();
+    bandPolygon.reserve(245);
+    for (int i = 8; i <= 252; ++i) {
+        const float f = ChartResponse::pointFrequency24(i);
+        bandPolygon.append(toPoint(f, finiteDb(bandValue(band, f))));
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Chartview::initBandColors()
+{
+    static const QColor table[BandColorCount] = {
+        QColor(170, 0, 0),    QColor(0, 85, 0),     QColor(170, 0, 127), QColor(0, 0, 127),
+        QColor(85, 0, 0),     QColor(85, 0, 255),   QColor(170, 85, 0),  QColor(170, 85, 127),
+        QColor(255, 85, 0),   QColor(0, 170, 127),  QColor(85, 170, 0),  QColor(85, 170, 127),
+        QColor(129, 129, 0),  QColor(61, 91, 45),   QColor(94, 62, 94),
+    };
+    for (int i = 0; i < BandColorCount; ++i)
+        bandColors[i] = table[i];
+    bandColors[BandColorCount] = QColor();
+}
+
+QColor Chartview::bandColor(int band) const
+{
+    // Blocks of more than 15 bands reuse the table instead of reading past it.
+    if (band < 0)
+        band = 0;
+    return bandColors[band % BandColorCount];
+}
+
+void Chartview::drawGrid()
+{
+    const int w = toInt(widgetWidth);
+    const int h = toInt(widgetHeight);
+    if (w <= 0 || h <= 0) {
+        gridPixmap = QPixmap();
+        return;
+    }
+    QPixmap pixmap(w, h);
+    pixmap.fill(QColor(25, 25, 25));
+    QPainter painter(&pixmap);
+    painter.setFont(QFont(ChartFont, gridFontSize, 50, false));
+    painter.setPen(gridPen(Qt::transparent, 0.5));
+
+    float yOff = 0;
+    for (int db = dbTop; db >= dbBottom; db -= 3) {
+        const float y = plotTop + yOff;
+        const QRectF labelBox(plotLeft - dbLabelWidth, y - gridFontSize, dbLabelWidth, 16);
+        if (db % 6 == 0) {
+            painter.setPen(gridPen(Qt::white, 0.5));
+            painter.drawText(labelBox, Qt::AlignHCenter, QString::number(db));
+            const bool opaque = db == 0 || db == 12 || db == -24;
+            painter.setPen(gridPen(opaque ? QColor(Qt::white) : gridWhite(), 0.8));
+        }
+        painter.drawLine(toInt(plotLeft), toInt(y), toInt(plotLeft + plotWidth), toInt(y));
+        if (db - 3 >= dbBottom) {
+            painter.setPen(gridPen(gridWhite(), 0.8));
+            yOff = float(yOff + 3.0f * pixelsPerDb);
+        }
+    }
+
+    const int labelTop = toInt(plotTop + yOff + 2);
+    painter.setPen(gridPen(Qt::white, 0.8));
+    painter.drawText(QRect(toInt(plotLeft - 15), labelTop, 30, 15), Qt::AlignCenter, QStringLiteral("20"));
+    painter.drawLine(toInt(plotLeft), toInt(plotTop), toInt(plotLeft), toInt(plotTop + yOff));
+    plotBottom = toInt(plotTop + yOff);
+
+    QList<int> lines;
+    for (int decade = 10; decade <= 1000; decade *= 10)
+        for (int m = (decade == 10 ? 3 : 2); m <= 10; ++m)
+            lines.append(m * decade);
+    lines.append(20000);
+    static const int labelled[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000};
+    for (int f : lines) {
+        const int dx = toInt((std::log(double(f)) - Ln20) * pixelsPerLn);
+        if (std::find(std::begin(labelled), std::end(labelled), f) != std::end(labelled)) {
+            painter.setPen(gridPen(Qt::white, 0.8));
+            const QString text = f < 1000 ? QString::number(f) : QString::number(f / 1000) + QLatin1Char('K');
+            painter.drawText(QRect(toInt(plotLeft + dx - 15), labelTop, 30, 15), Qt::AlignCenter, text);
+        }
+        if (f == 20000) {
+            painter.setPen(gridPen(Qt::white, 0.8));
+            painter.drawLine(toInt(plotLeft + plotWidth), toInt(plotTop), toInt(plotLeft + plotWidth),
+                             toInt(plotTop + yOff));
+        } else {
+            painter.setPen(gridPen(gridWhite(), 0.8));
+            painter.drawLine(toInt(plotLeft + dx), toInt(plotTop), toInt(plotLeft + dx), toInt(plotTop + yOff));
+        }
+    }
+    painter.end();
+    gridPixmap = pixmap;
+}
+
+void Chartview::repaintChart()
+{
+    if (s_selectedIndex == NoSelection)
+        redrawAll();
+    else
+        redraw();
+}
+
+void Chartview::redrawAll()
+{
+    if (!ready)
+        return;
+    rightQDrag = false;
+    leftQDrag = false;
+    setFilterType(bands.lowCutType, 0);
+    setFilterType(bands.highCutType, 1);
+    shownPixmap = gridPixmap;
+    if (shownPixmap.isNull())
+        return;
+    if (bands.count == -1) {
+        update();
+        return;
+    }
+    QPainter painter(&shownPixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < bands.count; ++i) {
+        bandCurve(i);
+        drawBandArea(painter);
+    }
+    sumCurve();
+    drawSumCurve(painter);
+    for (int i = 0; i < bands.count; ++i)
+        drawMarkers(painter, i, false, 2);
+    drawCutHandles(painter, 0, false, 2);
+    drawCutHandles(painter, 1, false, 2);
+    if (bypass)
+        drawBypass(painter);
+    painter.end();
+    update();
+}
+
+void Chartview::rebuildBase(int selection)
+{
+    basePixmap = gridPixmap;
+    if (basePixmap.isNull())
+        return;
+    QPainter painter(&basePixmap);
+    painter.setPen(QPen(Qt::transparent, 2));
+    painter.setBrush(areaBrush());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < bands.count; ++i) {
+        if (i == selection)
+            continue;
+        bandCurve(i);
+        drawBandArea(painter);
+    }
+}
+
+void Chartview::redraw()
+{
+    if (!ready)
+        return;
+    if (gridPixmap.isNull())
+        return;
+    if (basePixmap.size() != gridPixmap.size())
+        rebuildBase(s_selectedIndex);
+    const int selection = s_selectedIndex;
+    const bool bandSelected = isBandSelection(selection);
+    shownPixmap = basePixmap;
+    QPainter painter(&shownPixmap);
+    painter.setPen(QPen(Qt::transparent, 2));
+    painter.setBrush(areaBrush());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (bandSelected) {
+        bandCurve(selection);
+        drawBandArea(painter);
+    }
+    sumCurve();
+    drawSumCurve(painter);
+    for (int i = 0; i < bands.count; ++i)
+        if (i != selection)
+            drawMarkers(painter, i, false, 2);
+    if (selection == LowCutHandle) {
+        drawCutHandles(painter, 1, false, 2);
+        drawCutHandles(painter, 0, true, 2);
+    } else if (selection == HighCutHandle) {
+        drawCutHandles(painter, 0, false, 2);
+        drawCutHandles(painter, 1, true, 2);
+    } else {
+        drawCutHandles(painter, 0, false, 2);
+        drawCutHandles(painter, 1, false, 2);
+    }
+    if (bandSelected)
+        drawMarkers(painter, selection, true, 2);
+    drawInfo(painter);
+    if (bypass)
+        drawBypass(painter);
+    painter.end();
+    update();
+}
+
+void Chartview::drawBandArea(QPainter &painter)
+{
+    QPainterPath path;
+    lastX = -1;
+    lastY = -1;
+    for (const QPointF &p : qAsConst(bandPolygon)) {
+        if (!(lastX > plotLeft)) {
+            if (float(p.y()) == zeroDbY) {
+                path.moveTo(p);
+            } else {
+                path.moveTo(plotLeft, zeroDbY);
+                path.lineTo(p);
+            }
+            lastX = float(p.x());
+            lastY = float(p.y());
+        } else if (float(p.x()) > lastX) {
+            path.lineTo(p.x(), qBound(qreal(plotTop), p.y(), qreal(plotBottom)));
+            lastX = float(p.x());
+            lastY = float(p.y());
+        }
+    }
+    if (!bandPolygon.isEmpty() && float(bandPolygon.last().y()) != zeroDbY)
+        path.lineTo(plotRight, zeroDbY);
+    painter.setPen(QPen(Qt::transparent, 2));
+    painter.setBrush(areaBrush());
+    painter.drawPath(path);
+}
+
+void Chartview::drawSumCurve(QPainter &painter)
+{
+    painter.setPen(QPen(QBrush(sumColor()), 2));
+    painter.setBrush(Qt::NoBrush);
+    segment.clear();
+    lastX = -1;
+    lastY = -1;
+    bool pending = false;
+    QPointF border;
+    for (const QPointF &p : qAsConst(sumPolygon)) {
+        const qreal y = p.y();
+        if (!(lastX > plotLeft)) {
+            if (y > plotBottom) {
+                border = QPointF(p.x(), plotBottom);
+                pending = true;
+            } else if (y < plotTop) {
+                border = QPointF(p.x(), plotTop);
+                pending = true;
+            } else {
+                segment.clear();
+                if (pending) {
+                    segment.append(border);
+                    pending = false;
+                }
+                segment.append(p);
+                lastX = float(p.x());
+                lastY = float(y);
+            }
+        } else if (y > plotTop && y < plotBottom) {
+            if (segment.isEmpty() && pending) {
+                segment.append(border);
+                pending = false;
+            }
+            segment.append(p);
+            if (p.x() >= plotRight)
+                break;
+        } else {
+            const qreal edge = y >= plotBottom ? qreal(plotBottom) : qreal(plotTop);
+            border = QPointF(p.x(), edge);
+            pending = true;
+            if (!segment.isEmpty()) {
+                segment.append(border);
+                painter.drawPolyline(segment);
+                segment.clear();
+            }
+        }
+    }
+    if (!segment.isEmpty())
+        painter.drawPolyline(segment);
+}
+
+void Chartview::drawMarkers(QPainter &painter, int band, bool selected, int penWidth)
+{
+    if (band < 0 || band >= ChartBands::MaxBands)
+        return;
+    const int fi = toInt(clampHz(bands.freq[band]));
+    const float gain = ChartResponse::effectiveGain(bands.gain[band]);
+    const float y = plotTop + (12.0f - gain) * pixelsPerDb;
+    const float x = float((std::log(double(fi)) - Ln20) * pixelsPerLn + plotLeft);
+    const int xi = toInt(x);
+    const int yi = toInt(y);
+    bandRects[band] = QRectF(xi - 11, yi - 11, 22, 22);
+
+    // Q handles belong to the selected band only; without one there is no Q to use.
+    const int selection = s_selectedIndex;
+    float u = 0;
+    if (isBandSelection(selection)) {
+        u = 15.0f - ChartResponse::effectiveQ(bands.q[selection]) / 1.2f;
+        rightQRects[band] = QRectF(toInt(x + 10 * u + 18) - 10, yi - 11, 20, 22);
+        leftQRects[band] = QRectF(toInt(x - 10 * u - 18) - 10, yi - 11, 20, 22);
+    }
+
+    if (selected && isBandSelection(selection)) {
+        painter.setBrush(QBrush((rightQDrag || leftQDrag) ? Qt::red : Qt::green));
+        drawArrow(painter, QPoint(toInt(x - 10 * u), yi), QPoint(toInt(x - 10 * u - 32), yi));
+        drawArrow(painter, QPoint(toInt(x + 10 * u), yi), QPoint(toInt(x + 10 * u + 32), yi));
+        painter.setPen(QPen(Qt::green, penWidth));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF(x - 11, y - 11, 22, 22));
+    }
+
+    const QRectF dot(x - 8, y - 8, 16, 16);
+    painter.setPen(Qt::white);
+    painter.setBrush(bandColor(band));
+    painter.drawEllipse(dot);
+    painter.setFont(QFont(ChartFont, 8, QFont::Normal));
+    painter.setPen(Qt::white);
+    painter.drawText(dot, Qt::AlignCenter, QString::number(band + 1));
+}
+
+void Chartview::drawArrow(QPainter &painter, QPoint a, QPoint b)
+{
+    const double L = 20;
+    const double theta = std::atan2(double(b.y() - a.y()), double(b.x() - a.x()));
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    const QPoint h1(b.x() + int(-L * c - L / 2 * s), b.y() + int(-L * s + L / 2 * c));
+    const QPoint h2(b.x() + int(-L * c + L / 2 * s), b.y() - int(L / 2 * c + L * s));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::yellow, 1));
+    const QPoint head[3] = {b, h1, h2};
+    painter.drawPolygon(head, 3);
+    const int s3 = int(L * s / 3);
+    const int c3 = int(L * c / 3);
+    const QPoint k1(h1.x() + s3, h1.y() - c3);
+    const QPoint k2(h2.x() - s3, h2.y() + c3);
+    const QPoint shaft[4] = {k1, k2, QPoint(a.x(), k2.y()), QPoint(a.x(), k1.y())};
+    painter.drawPolygon(shaft, 4);
+}
+
+void Chartview::drawCutHandles(QPainter &painter, int side, bool highlighted, int penWidth)
+{
+    const bool visible = side == 0 ? lowCutVisible : highCutVisible;
+    if (!visible || bands.count < side)
+        return;
+    const float y = plotTop + dbTop * pixelsPerDb;
+    const float x = freqToX(clampHz(side == 0 ? bands.lowCutFreq : bands.highCutFreq));
+    const QPointF centre(x, y);
+    QRadialGradient gradient(centre, 8);
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(0.895735, side == 0 ? QColor(255, 0, 0) : QColor(0, 255, 0));
+    gradient.setColorAt(1, QColor(0, 0, 0, 0));
+    if (highlighted) {
+        painter.setPen(QPen(Qt::green, penWidth));
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, 11, 11);
+    }
+    painter.setPen(Qt::white);
+    painter.setBrush(gradient);
+    painter.drawEllipse(centre, 8, 8);
+    cutRects[side] = QRectF(x - 10, y - 10, 20, 20);
+}
+
+QString Chartview::infoText() const
+{
+    const int selection = s_selectedIndex;
+    if (isBandSelection(selection)) {
+        const float gain = ChartResponse::effectiveGain(bands.gain[selection]);
+        const float shown = AllData::gainIndexToDb(AllData::dbToGainIndex(gain));
+        return QStringLiteral("F:%1  G:%2  Q:%3")
+            .arg(toInt(bands.freq[selection]))
+            .arg(double(shown), 0, 'f', 1)
+            .arg(double(bands.q[selection]), 0, 'f', 1);
+    }
+    if (selection == LowCutHandle)
+        return QStringLiteral("F:%1").arg(toInt(bands.lowCutFreq));
+    if (selection == HighCutHandle)
+        return QStringLiteral("F:%1").arg(toInt(bands.highCutFreq));
+    return QString();
+}
+
+void Chartview::drawInfo(QPainter &painter)
+{
+    if (s_selectedIndex < 0)
+        return;
+    const QString text = infoText();
+    if (text.isEmpty())
+        return;
+    QFont font(ChartFont);
+    font.setBold(true);
+    font.setPixelSize(qMax(1, toInt(pixelsPerDb * 3)));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    infoPos.setX(float((std::log(25.0) - Ln20) * pixelsPerLn + plotLeft));
+    painter.drawText(infoPos, text);
+}
+
+void Chartview::drawBypass(QPainter &painter)
+{
+    QFont font(ChartFont);
+    font.setBold(true);
+    font.setPixelSize(qMax(1, toInt(pixelsPerDb * 12)));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(plotLeft, plotTop, plotWidth, plotHeight), Qt::AlignCenter,
+                     QStringLiteral("EQ BYPASS"));
+}
+
+// ---------------------------------------------------------------- mouse
+
+bool Chartview::rectContains(const QRectF &r, QPointF p)
+{
+    if (!(r.width() > 0) || !(r.height() > 0))
+        return false;
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
+void Chartview::clearCandidates()
+{
+    candidates.clear();
+    candidateRegion = QRectF();
+}
+
+bool Chartview::candidateUsable(int index) const
+{
+    if (index == LowCutHandle || index == HighCutHandle)
+        return cutHandlesEnabled;
+    return isBandSelection(index);
+}
+
+void Chartview::extendRegion(const QRectF &r)
+{
+    QRectF &g = candidateRegion;
+    if (!(g.width() > 0) || !(g.height() > 0)) {
+        g = r;
+        return;
+    }
+    if (g.left() > r.left())
+        g.setLeft(r.left());
+    else if (g.top() > r.top())
+        g.setTop(r.top());
+    else if (r.right() > g.right())
+        g.setRight(r.right());
+    else if (r.bottom() > g.bottom())
+        g.setBottom(r.bottom());
+}
+
+int Chartview::hitTest(QPointF p)
+{
+    candidates.clear();
+    if (!candidateRegion.isEmpty())
+        candidateRegion.setWidth(0);
+    const int selection = s_selectedIndex;
+    const bool bandSelected = isBandSelection(selection);
+    const int count = qMin(bands.count, int(ChartBands::MaxBands));
+    for (int i = 0; i < count; ++i) {
+        if (rectContains(bandRects[i], p)) {
+            candidates.append(i);
+            rightQDrag = false;
+            leftQDrag = false;
+            extendRegion(bandRects[i]);
+        } else if (bandSelected && rectContains(rightQRects[selection], p)) {
+            rightQDrag = true;
+            leftQDrag = false;
+            candidates.append(selection);
+            extendRegion(rightQRects[selection]);
+        } else if (bandSelected && rectContains(leftQRects[selection], p)) {
+            leftQDrag = true;
+            rightQDrag = false;
+            candidates.append(selection);
+            extendRegion(leftQRects[selection]);
+        }
+    }
+    if (cutHandlesEnabled) {
+        static const int handles[2] = {LowCutHandle, HighCutHandle};
+        for (int side = 0; side < 2; ++side) {
+            if (!rectContains(cutRects[side], p))
+                continue;
+            rightQDrag = false;
+            leftQDrag = false;
+            candidates.clear();
+            candidates.append(handles[side]);
+            extendRegion(cutRects[side]);
+        }
+    }
+    if (candidates.isEmpty())
+        return NoSelection;
+    return candidates.takeFirst();
+}
+
+void Chartview::mousePressEvent(QMouseEvent *event)
+{
+    pressed = true;
+    pressPos = event->pos();
+
+    int selection = NoSelection;
+    bool fromCandidates = false;
+    if (!candidates.isEmpty() && rectContains(candidateRegion, QPointF(pressPos))) {
+        while (!candidates.isEmpty() && !fromCandidates) {
+            selection = candidates.takeFirst();
+            fromCandidates = candidateUsable(selection);
+        }
+    }
+    if (!fromCandidates)
+        selection = hitTest(QPointF(pressPos));
+    s_selectedIndex = selection;
+
+    rebuildBase(selection);
+    emit selectChang(selection);
+
+    if (selection == NoSelection) {
+        redrawAll();
+        grabbed = false;
+        setFocus();
+        return;
+    }
+    if (isBandSelection(selection))
+        qAtPress = bands.q[selection];
+    grabbed = true;
+    redraw();
+}
+
+void Chartview::mouseReleaseEvent(QMouseEvent *)
+{
+    pressed = false;
+}
+
+void Chartview::mouseMoveEvent(QMouseEvent *event)
+{
+    const int selection = s_selectedIndex;
+    if (!pressed || !grabbed || selection == NoSelection || event->buttons() != Qt::LeftButton)
+        return;
+    const int x = event->pos().x();
+    const int y = event->pos().y();
+    const bool band = isBandSelection(selection);
+
+    if (rightQDrag || leftQDrag) {
+        if (!band)
+            return;
+        const int dx = rightQDrag ? x - pressPos.x() : pressPos.x() - x;
+        if (std::abs(dx) > 1) {
+            float q = qAtPress - dx / 10.0f;
+            if (q < ChartResponse::MinimumQ)
+                q = ChartResponse::MinimumQ;
+            else if (q > ChartResponse::MaximumDragQ)
+                q = ChartResponse::MaximumDragQ;
+            bands.q[selection] = q;
+        }
+    } else if (selection == LowCutHandle || selection == HighCutHandle) {
+        const int side = selection == LowCutHandle ? 0 : 1;
+        const float current = side == 0 ? bands.lowCutFreq : bands.highCutFreq;
+        if (x <= plotLeft) {
+            if (current == MinHz)
+                return;
+            setCutFrequency(side, int(MinHz));
+        } else if (x >= plotLeft + plotWidth) {
+            if (current == MaxHz)
+                return;
+            setCutFrequency(side, int(MaxHz));
+        } else {
+            setCutFrequency(side, frequencyAtX(x));
+        }
+    } else if (band) {
+        if (!(pixelsPerDb > 0))
+            return;
+        const float g = 12.0f - (y - plotTop) / pixelsPerDb;
+        int hz;
+        if (x <= plotLeft)
+            hz = int(MinHz);
+        else if (x >= plotLeft + plotWidth)
+            hz = int(MaxHz);
+        else
+            hz = frequencyAtX(x);
+        setBandFrequency(selection, hz);
+        bands.gain[selection] = g > 12.0f ? 12.0f : g < -12.0f ? -12.0f : g;
+    } else {
+        return;   // no drag for other selections
+    }
+
+    redraw();
+    GEQ_Param param;
+    param.index = qint16(selection);
+    if (band) {
+        param.gain = bands.gain[selection];
+        param.q = bands.q[selection];
+        param.freq = qint16(toInt(bands.freq[selection]));
+    } else {
+        param.freq = qint16(toInt(selection == LowCutHandle ? bands.lowCutFreq : bands.highCutFreq));
+    }
+    emit valueChange(param);
+}
+
+void Chartview::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    const int selection = s_selectedIndex;
+    if (!isBandSelection(selection) || selection >= SavedGainCount)
+        return;
+    if (bands.gain[selection] != 0.0f) {
+        savedGain[selection] = bands.gain[selection];
+        setGain(0);
+    } else {
+        setGain(savedGain[selection]);
+    }
+    GEQ_Param param;
+    param.gain = bands.gain[selection];
+    param.q = bands.q[selection];
+    param.freq = qint16(toInt(bands.freq[selection]));
+    param.index = qint16(selection);
+    emit valueChange(param);
+}
