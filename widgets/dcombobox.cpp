@@ -1,0 +1,10 @@
+#include "dcombobox.h"
+
+DComboBox::DComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+}
+
+void DComboBox::wheelEvent(QWheelEvent *)
+{
+}

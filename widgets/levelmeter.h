@@ -1,0 +1,98 @@
+#ifndef LEVELMETER_H
+#define LEVELMETER_H
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+// Common body of the vertical level meters. The concrete meters differ only in
+// their geometry, which they hand over as a table; all drawing happens in a
+// logical 100 x 540 window stretched onto the widget.
+class LevelMeter : public QWidget
+{
+    Q_OBJECT
+public:
+    // Drawing table of a concrete meter, in logical units.
+    struct Bar {
+        QRectF full;          // gradient bar
+        double overlayWidth;  // dark cover over the unlit top
+        double tickLeft;      // tick line x range; tickLeft >= tickRight means none
+        double tickRight;
+    };
+    struct Geometry {
+        double panelRoundness;
+        bool caption;
+        QRectF captionRect;
+        double gradientEnd;
+        double barHeight;
+        bool roundedBars;
+        QColor overlay;
+        int barCount;       // 1 or 2; the second bar shows rightValue
+        Bar bars[2];
+    };
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    double getLeftValue() const { return leftValue; }
+    double getRightValue() const { return rightValue; }
+    double getMinValue() const { return minValue; }
+    double getMaxValue() const { return maxValue; }
+    int getValueDim() const { return valueDim; }
+    QColor getColorBg() const { return colorBg; }
+    QColor getColorValue() const { return colorValue; }
+    QColor getColorHigh() const { return colorHigh; }
+    QColor getColorMid() const { return colorMid; }
+    QColor getColorLow() const { return colorLow; }
+    QColor getColorText() const { return colorText; }
+    QString getText() const { return text; }
+
+    // Lit height of a level in logical units: 0 for an empty range, never outside
+    // 0..bar height even for a level stored before the range changed.
+    double litHeight(double value) const;
+
+public slots:
+    void setColorBg(const QColor &color);
+    void setColorValue(const QColor &color);
+    void setColorHigh(const QColor &color);
+    void setColorLow(const QColor &color);
+    void setValueDim(int dim);
+    void setLeftValue(double value);
+    void setRightValue(double value);
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    void setText(const QString &caption);
+
+protected:
+    LevelMeter(const Geometry &geometry, const QColor &background, const QString &caption,
+               QWidget *parent);
+
+    void paintEvent(QPaintEvent *event) override;
+    void drawBackground(QPainter &painter);
+    void drawValue(QPainter &painter);
+    virtual int captionPointSize() const { return 38; }
+
+    double leftValue;
+    double rightValue;
+    double minValue;
+    double maxValue;
+    int valueDim;
+    QColor colorBg;
+    QColor colorValue;
+    QColor colorHigh;
+    QColor colorMid;
+    QColor colorLow;
+    QColor colorText;
+    QString text;
+
+private:
+    double clamped(double value) const;
+
+    const Geometry &geometry;
+};
+
+#endif // LEVELMETER_H
