@@ -1,0 +1,429 @@
+#include "communicationexecute.h"
+
+#include "linkdevice.h"
+#include "share/messagecode.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSerialPort>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#define LINK_DEBUG(text) \
+    qDebug().noquote() << QStringLiteral("【communication/communicationexecute.cpp】【%1】%2").arg(__LINE__).arg(text)
+
+namespace communication {
+
+namespace {
+constexpr int PollMs = 100;
+constexpr int ConnectMs = 2000;
+constexpr int MaxSends = 4;
+constexpr int MinFrameSize = 10;
+constexpr int AckSize = 4;
+
+// How a queued frame of one code is matched against a newer one.
+enum class KeyShape { None, Code, CodeSub, CodeChannel, CodeChannelSub, CodeChannelPosition };
+
+KeyShape shapeOf(quint8 code, quint8 second)
+{
+    switch (code) {
+    case MsgEqBand: case MsgDelay: case MsgBandShape: case MsgFxSend: case MsgToMain:
+    case MsgSubAssign: case MsgAuxSend: case MsgAuxPrePost: case MsgToneGain:
+        return KeyShape::CodeChannelSub;
+    case MsgEffectParam:
+        return KeyShape::CodeChannelPosition;
+    case MsgFader: case MsgMute: case MsgPfl: case MsgLowCutFreq: case MsgHighCutFreq:
+    case MsgLowCutType: case MsgHighCutType: case MsgEqSwitch: case MsgCompSwitch:
+    case MsgCompParams: case MsgGateSwitch: case MsgGateParams: case MsgPan: case MsgPhantom:
+    case MsgPhase: case MsgInputGain: case MsgEffectProgram: case MsgFootSwitch:
+    case MsgToneInsert: case MsgMfSet:
+    case MsgMixEdit:        // code and bus
+        return KeyShape::CodeChannel;
+    case MsgRecordDevice: case MsgPlayDevice:
+        return KeyShape::Code;
+    case MsgMp3:
+        return second == 0x04 ? KeyShape::CodeSub : KeyShape::None;   // play mode only
+    default:
+        return KeyShape::None;  // requests, uploads, user modes, copy, save, reset, heartbeat ...
+    }
+}
+} // namespace
+
+CommunicationExecute::CommunicationExecute()
+    : QObject(nullptr)
+{
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("link"));
+    moveToThread(m_thread);
+    m_timer = new QTimer;
+    m_timer->moveToThread(m_thread);
+    m_thread->start(QThread::TimeCriticalPriority);
+    connect(m_timer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
+    m_frameHeader = QByteArray("\xC5\x67\x35\x31\x31\x30", 6);
+    m_ackMarker = QByteArray("\x65\x82\x48", 3);
+}
+
+CommunicationExecute::~CommunicationExecute()
+{
+    shutdown();
+    delete m_device;
+    delete m_timer;
+}
+
+void CommunicationExecute::shutdown()
+{
+    if (!m_thread)
+        return;
+    QThread *const owner = QThread::currentThread();
+    if (owner == m_thread) {
+        // Called from inside the worker: nobody to wait for us here.
+        Close();
+        m_timer->stop();
+        m_thread->quit();
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, owner] {
+        Close();
+        m_timer->stop();
+        m_timer->moveToThread(owner);
+        moveToThread(owner);
+    }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+QByteArray CommunicationExecute::messageKey(const QByteArray &frame)
+{
+    // Key bytes must lie inside the payload (before the checksum).
+    const int payloadEnd = frame.size() - 1;
+    if (frame.size() < MinFrameSize)
+        return QByteArray();
+    const auto at = [&frame](int i) { return char(frame.at(i)); };
+    const quint8 code = quint8(frame.at(9));
+    const quint8 second = frame.size() > 11 ? quint8(frame.at(10)) : 0;
+    QByteArray key;
+    switch (shapeOf(code, second)) {
+    case KeyShape::None:
+        return QByteArray();
+    case KeyShape::Code:
+        key.append(at(9));
+        break;
+    case KeyShape::CodeSub:
+    case KeyShape::CodeChannel:
+        if (payloadEnd <= 10)
+            return QByteArray();
+        key.append(at(9)).append(at(10));
+        break;
+    case KeyShape::CodeChannelSub:
+        if (payloadEnd <= 11)
+            return QByteArray();
+        key.append(at(9)).append(at(10)).append(at(11));
+        break;
+    case KeyShape::CodeChannelPosition:
+        if (payloadEnd <= 12)
+            return QByteArray();
+        key.append(at(9)).append(at(10)).append(at(12));
+        break;
+    }
+    return key;
+}
+
+int CommunicationExecute::timeoutFor(const QByteArray &frame)
+{
+    if (frame.size() > 9 && quint8(frame.at(9)) == MsgBulk)
+        return LongTimeout;
+    if (frame.size() > 10 && quint8(frame.at(9)) == MsgRequest && quint8(frame.at(10)) == MsgBulk)
+        return LongTimeout;
+    return ShortTimeout;
+}
+
+// ---- slots ----
+
+void CommunicationExecute::onWrite(const QByteArray &data)
+{
+    if (m_device)
+        m_device->write(data);
+}
+
+void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &check)
+{
+    if (!m_device)
+        return;
+    // An empty frame (a command the builder could not make) or an ack that can
+    // never match would only run into the give-up.
+    if (check.size() < MinFrameSize || data.size() != AckSize)
+        return;
+    const QByteArray key = messageKey(check);
+    const int at = key.isEmpty() ? -1 : m_keys.indexOf(key);
+    if (at >= 0) {
+        m_frames[at] = check;
+        m_acks[at] = data;
+    } else {
+        m_keys.append(key);
+        m_frames.append(check);
+        m_acks.append(data);
+    }
+    if (m_inFlight.idle())
+        sendHead(timeoutFor(m_frames.first()));
+}
+
+void CommunicationExecute::Exception_slot(int code)
+{
+    if (code != -3)
+        return;
+    Close();
+    emit exception_signals(-3);
+}
+
+void CommunicationExecute::Close()
+{
+    if (m_device) {
+        m_device->close();
+        m_timer->stop();
+        delete m_device;
+        m_device = nullptr;
+    }
+    m_acks.clear();
+    m_frames.clear();
+    m_keys.clear();
+    m_inFlight.clear();
+    m_parser.clear();
+    LINK_DEBUG(QStringLiteral("comm Close"));
+}
+
+void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ResourceError)
+        return;
+    // Only the port of the open link counts, and only once: it is cut off here.
+    if (!m_device || m_device->kind() != LinkDevice::Serial || sender() != m_device->device())
+        return;
+    // We are inside the port's own signal: it may not be deleted now.
+    m_device->closeLater();
+    Close();
+    emit exception_signals(-3);
+}
+
+void CommunicationExecute::init(const QString &port)
+{
+    if (m_device)
+        Close();
+    auto *serial = new QSerialPort;
+    serial->setPortName(port);
+    if (!serial->open(QIODevice::ReadWrite)) {
+        delete serial;
+        emit InitStatus(-1);
+        return;
+    }
+    const bool configured = serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
+            && serial->setDataBits(QSerialPort::Data8)
+            && serial->setParity(QSerialPort::NoParity)
+            && serial->setStopBits(QSerialPort::OneStop)
+            && serial->setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        // Not a port that can carry the link.
+        serial->close();
+        delete serial;
+        emit InitStatus(-1);
+        return;
+    }
+    m_device = new LinkDevice;
+    m_device->setDevice(LinkDevice::Serial, serial);
+    connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
+    startTimer100();
+    emit InitStatus(1);
+    LINK_DEBUG(QStringLiteral("comm Init "));
+}
+
+void CommunicationExecute::init(const QString &ip, int port)
+{
+    if (m_device)
+        Close();
+    if (port < 1 || port > 65535) {
+        emit InitStatus(-2);
+        LINK_DEBUG(QStringLiteral("comm Init "));
+        return;
+    }
+    auto *socket = new QTcpSocket;
+    socket->connectToHost(ip, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (socket->waitForConnected(ConnectMs)) {
+        // Small frames, one at a time: do not let them wait for coalescing.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_device = new LinkDevice;
+        m_device->setDevice(LinkDevice::Tcp, socket);
+        startTimer100();
+        emit InitStatus(2);
+    } else {
+        socket->abort();
+        delete socket;
+        emit InitStatus(-2);
+    }
+    LINK_DEBUG(QStringLiteral("comm Init "));
+}
+
+void CommunicationExecute::timerReadData()
+{
+    if (!m_device)
+        return;
+    m_inFlight.tick();
+    parseIncoming(m_device->readAll());
+    checkResend();
+}
+
+// ---- internals ----
+
+void CommunicationExecute::parseIncoming(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_parser.append(bytes);
+    LinkParser::Unit unit;
+    while (m_device && m_parser.next(unit)) {
+        if (unit.kind == LinkParser::Kind::Ack) {
+            if (m_inFlight.match(ackFor(unit.seq)) && !m_frames.isEmpty())
+                sendHead(timeoutFor(m_frames.first()));
+        } else {
+            if (unit.seq != 0)
+                m_device->write(ackFor(unit.seq));
+            emit response(unit.payload);
+        }
+    }
+}
+
+void CommunicationExecute::checkResend()
+{
+    if (!m_inFlight.timedOut())
+        return;
+    QByteArray frame;
+    const int sends = m_inFlight.take(frame);
+    if (sends <= MaxSends) {
+        m_device->write(frame);
+        LINK_DEBUG(QStringLiteral("数据重发：") + QString::fromLatin1(frame.toHex(' ')));
+        return;
+    }
+    Close();
+    m_inFlight.clear();
+    emit exception_signals(-2);
+}
+
+QByteArray CommunicationExecute::ackFor(quint8 seq) const
+{
+    QByteArray ack = m_ackMarker;
+    ack.append(char(seq));
+    return ack;
+}
+
+void CommunicationExecute::sendHead(int timeout)
+{
+    if (m_frames.isEmpty() || !m_inFlight.set(m_frames.first(), m_acks.first(), quint8(timeout)))
+        return;
+    m_frames.removeFirst();
+    m_acks.removeFirst();
+    m_keys.removeFirst();
+    QByteArray frame;
+    m_inFlight.take(frame);
+    m_device->write(frame);
+}
+
+void CommunicationExecute::startTimer100()
+{
+    if (m_autoTick)
+        m_timer->start(PollMs);
+}
+
+// ---- hooks ----
+
+void CommunicationExecute::runInWorker(const std::function<void()> &fn)
+{
+    if (QThread::currentThread() == thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
+}
+
+void CommunicationExecute::setAutoTick(bool on)
+{
+    runInWorker([this, on] {
+        m_autoTick = on;
+        if (!on)
+            m_timer->stop();
+        else if (m_device && !m_timer->isActive())
+            m_timer->start(PollMs);
+    });
+}
+
+void CommunicationExecute::tickNow(int count)
+{
+    runInWorker([this, count] {
+        for (int i = 0; i < count; ++i) {
+            QCoreApplication::processEvents();
+            timerReadData();
+        }
+    });
+}
+
+void CommunicationExecute::sync()
+{
+    runInWorker([] {});
+}
+
+bool CommunicationExecute::isOpen()
+{
+    bool open = false;
+    runInWorker([&] { open = m_device != nullptr; });
+    return open;
+}
+
+int CommunicationExecute::linkKind()
+{
+    int kind = LinkDevice::None;
+    runInWorker([&] { kind = m_device ? m_device->kind() : int(LinkDevice::None); });
+    return kind;
+}
+
+QList<QByteArray> CommunicationExecute::queuedFrames()
+{
+    QList<QByteArray> out;
+    runInWorker([&] { out = m_frames; });
+    return out;
+}
+
+QList<QByteArray> CommunicationExecute::queuedAcks()
+{
+    QList<QByteArray> out;
+    runInWorker([&] { out = m_acks; });
+    return out;
+}
+
+QByteArray CommunicationExecute::inFlightFrame()
+{
+    QByteArray out;
+    runInWorker([&] { out = m_inFlight.frame(); });
+    return out;
+}
+
+int CommunicationExecute::inFlightSends()
+{
+    int out = 0;
+    runInWorker([&] { out = m_inFlight.sends(); });
+    return out;
+}
+
+int CommunicationExecute::inFlightTimeout()
+{
+    int out = 0;
+    runInWorker([&] { out = m_inFlight.timeout(); });
+    return out;
+}
+
+int CommunicationExecute::bufferedBytes()
+{
+    int out = 0;
+    runInWorker([&] { out = m_parser.buffered(); });
+    return out;
+}
+
+} // namespace communication

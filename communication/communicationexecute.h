@@ -1,0 +1,116 @@
+#ifndef COMMUNICATIONEXECUTE_H
+#define COMMUNICATIONEXECUTE_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+#include <functional>
+
+#include "inflightmessage.h"
+#include "linkparser.h"
+
+class QThread;
+class QTimer;
+
+namespace communication {
+
+class LinkDevice;
+
+// The only object that touches the mixer's serial port or TCP socket. It
+// lives in a thread of its own (started by the constructor) and is driven
+// through queued connections: one frame in flight, resent on time-out and
+// given up after four sends; a queued frame is replaced by a newer one for
+// the same parameter. Payloads are opaque here.
+//
+// The slot onWrite is overloaded; connect with
+//   qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite)
+//   qOverload<const QByteArray &>(&CommunicationExecute::onWrite)
+// and init likewise with <const QString &> or <const QString &, int>.
+//
+// Before the owner goes away it calls shutdown() (the destructor does it too):
+// the link is closed, the thread ends and the worker belongs to the caller's
+// thread again.
+class CommunicationExecute : public QObject
+{
+    Q_OBJECT
+public:
+    enum : int { ShortTimeout = 5, LongTimeout = 20 };
+
+    CommunicationExecute();
+    ~CommunicationExecute() override;
+
+    // Stops the timer, closes the device, ends the worker thread and waits for
+    // it. Call from the thread that created the worker; a second call does
+    // nothing.
+    void shutdown();
+    // The worker's thread; null after shutdown().
+    QThread *workerThread() const { return m_thread; }
+
+    // The queue key of a frame: frames with equal non-empty keys set the same
+    // parameter. Empty for actions, which are never merged.
+    static QByteArray messageKey(const QByteArray &frame);
+    // Ticks allowed per send: long for bulk data and its requests.
+    static int timeoutFor(const QByteArray &frame);
+
+    // ---- test and benchmark hooks; each runs in the worker's thread and
+    // returns when done ----
+    // false: the poll timer is never started, ticks come from tickNow() only.
+    void setAutoTick(bool on);
+    // Runs pending events of the worker's thread, then one tick, count times.
+    void tickNow(int count = 1);
+    // Returns once everything queued to the worker before it has run.
+    void sync();
+    bool isOpen();
+    int linkKind();     // 1 serial, 0 TCP, -1 closed
+    QList<QByteArray> queuedFrames();
+    QList<QByteArray> queuedAcks();
+    QByteArray inFlightFrame();
+    int inFlightSends();
+    int inFlightTimeout();
+    int bufferedBytes();
+
+signals:
+    void response(const QByteArray &payload);
+    void sigCheck(const QByteArray &data);
+    void exception_signals(int code);
+    void InitStatus(int code);
+
+public slots:
+    void onWrite(const QByteArray &data);
+    void onWrite(const QByteArray &data, const QByteArray &check);
+    void Exception_slot(int code);
+    void Close();
+    void SerialError(QSerialPort::SerialPortError error);
+    void init(const QString &port);
+    void init(const QString &ip, int port);
+
+private slots:
+    void timerReadData();
+
+private:
+    void parseIncoming(const QByteArray &bytes);
+    void checkResend();
+    QByteArray ackFor(quint8 seq) const;
+    void sendHead(int timeout);
+    void startTimer100();
+    void runInWorker(const std::function<void()> &fn);
+
+    QList<QByteArray> m_frames;
+    QList<QByteArray> m_acks;
+    QList<QByteArray> m_keys;
+    InFlightMessage m_inFlight;
+    LinkDevice *m_device = nullptr;
+    QTimer *m_timer = nullptr;
+    QByteArray m_frameHeader;
+    QByteArray m_ackMarker;
+    LinkParser m_parser;
+    QThread *m_thread = nullptr;
+    bool m_autoTick = true;
+};
+
+} // namespace communication
+
+#endif // COMMUNICATIONEXECUTE_H

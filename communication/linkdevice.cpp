@@ -1,0 +1,65 @@
+#include "linkdevice.h"
+
+#include <QSerialPort>
+#include <QTcpSocket>
+
+namespace communication {
+
+LinkDevice::~LinkDevice()
+{
+    delete m_device;
+}
+
+void LinkDevice::setDevice(int kind, QIODevice *device)
+{
+    m_kind = kind;
+    m_device = device;
+}
+
+void LinkDevice::write(const QByteArray &bytes)
+{
+    if (!m_device || bytes.isEmpty())
+        return;
+    m_device->write(bytes);
+    // Hand the bytes to the system now instead of on the next event loop pass.
+    if (m_kind == Tcp)
+        static_cast<QAbstractSocket *>(m_device)->flush();
+    else if (m_kind == Serial)
+        static_cast<QSerialPort *>(m_device)->flush();
+}
+
+QByteArray LinkDevice::readAll()
+{
+    return m_device ? m_device->readAll() : QByteArray();
+}
+
+void LinkDevice::close()
+{
+    if (!m_device)
+        return;
+    if (m_kind == Tcp) {
+        auto *socket = static_cast<QAbstractSocket *>(m_device);
+        socket->flush();
+        socket->close();
+    } else if (m_kind == Serial) {
+        auto *port = static_cast<QSerialPort *>(m_device);
+        port->flush();
+        port->close();
+    } else {
+        return;
+    }
+    delete m_device;
+    m_device = nullptr;
+}
+
+void LinkDevice::closeLater()
+{
+    if (!m_device)
+        return;
+    m_device->disconnect();
+    m_device->close();
+    m_device->deleteLater();
+    m_device = nullptr;
+}
+
+} // namespace communication

@@ -1,0 +1,42 @@
+#ifndef LINKDEVICE_H
+#define LINKDEVICE_H
+
+#include <QByteArray>
+
+class QIODevice;
+
+namespace communication {
+
+// The open serial port or TCP socket behind one interface. Owns the device.
+class LinkDevice
+{
+public:
+    enum Kind { None = -1, Tcp = 0, Serial = 1 };
+
+    LinkDevice() = default;
+    ~LinkDevice();
+    LinkDevice(const LinkDevice &) = delete;
+    LinkDevice &operator=(const LinkDevice &) = delete;
+
+    // kind 1 with a QSerialPort, 0 with a QTcpSocket.
+    void setDevice(int kind, QIODevice *device);
+    // Writes and pushes the bytes towards the wire at once; errors are ignored.
+    void write(const QByteArray &bytes);
+    QByteArray readAll();
+    // Flushes, closes and deletes the device (kinds 0 and 1 only).
+    void close();
+    // For use inside one of the device's own signals: cuts every connection
+    // from it, closes it and deletes it once that signal has returned.
+    void closeLater();
+
+    QIODevice *device() const { return m_device; }
+    int kind() const { return m_kind; }
+
+private:
+    QIODevice *m_device = nullptr;
+    int m_kind = None;
+};
+
+} // namespace communication
+
+#endif // LINKDEVICE_H

@@ -1,0 +1,158 @@
+#include "linkparser.h"
+
+#include <cstring>
+
+namespace communication {
+
+namespace {
+const uchar kHeader[6] = {0xC5, 0x67, 0x35, 0x31, 0x31, 0x30};
+const uchar kMarker[3] = {0x65, 0x82, 0x48};
+constexpr int HeaderSize = 9;   // frame header, seq, two length bytes
+constexpr int AckSize = 4;
+
+quint8 sum(const uchar *p, int n)
+{
+    unsigned s = 0;
+    for (int i = 0; i < n; ++i)
+        s += p[i];
+    return quint8(s);
+}
+
+// The first position in [from, to) where the ack marker starts; a marker cut
+// by the end of the available bytes counts too (it may still complete).
+int findMarker(const uchar *p, int from, int to, int avail)
+{
+    for (int k = from; k < to; ++k) {
+        if (p[k] != kMarker[0])
+            continue;
+        const int n = qMin(3, avail - k);
+        if (std::memcmp(p + k, kMarker, size_t(n)) == 0)
+            return k;
+    }
+    return -1;
+}
+} // namespace
+
+void LinkParser::append(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    // Compact only when the consumed part dominates: each byte moves O(1) times.
+    if (m_pos == m_buf.size()) {
+        m_buf.clear();
+        m_pos = 0;
+    } else if (m_pos > 4096 && m_pos * 2 > m_buf.size()) {
+        m_buf.remove(0, m_pos);
+        m_pos = 0;
+    }
+    m_buf.append(bytes);
+}
+
+void LinkParser::clear()
+{
+    m_buf.clear();
+    m_pos = 0;
+    m_hasPending = false;
+    m_pending = Unit();
+}
+
+bool LinkParser::next(Unit &unit)
+{
+    if (m_hasPending) {
+        unit = m_pending;
+        m_hasPending = false;
+        m_pending = Unit();
+        return true;
+    }
+    for (;;) {
+        const int avail = m_buf.size() - m_pos;
+        if (avail <= 0)
+            return false;
+        const uchar *p = reinterpret_cast<const uchar *>(m_buf.constData()) + m_pos;
+
+        if (p[0] == kMarker[0]) {
+            const int n = qMin(3, avail);
+            if (std::memcmp(p, kMarker, size_t(n)) != 0) {
+                ++m_pos;
+                ++m_discarded;
+                continue;
+            }
+            if (avail < AckSize)
+                return false;
+            unit.kind = Kind::Ack;
+            unit.seq = p[3];
+            unit.payload.clear();
+            m_pos += AckSize;
+            return true;
+        }
+
+        if (p[0] == kHeader[0]) {
+            const int n = qMin(6, avail);
+            if (std::memcmp(p, kHeader, size_t(n)) != 0) {
+                ++m_pos;
+                ++m_discarded;
+                continue;
+            }
+            if (avail < HeaderSize)
+                return false;
+            const int length = (int(p[7]) << 8) | p[8];
+            // No room for a payload, or larger than any real frame: not a
+            // header after all; resynchronise one byte further on.
+            if (length < 2 || length > MaxLength) {
+                ++m_pos;
+                ++m_discarded;
+                continue;
+            }
+            const int size = HeaderSize + length;
+            if (avail < size)
+                return false;
+            const int payloadSize = length - 1;
+            if (sum(p + HeaderSize, payloadSize) == p[size - 1]) {
+                // Marker bytes inside a good frame are payload.
+                unit.kind = Kind::Frame;
+                unit.seq = p[6];
+                unit.payload = QByteArray(reinterpret_cast<const char *>(p + HeaderSize), payloadSize);
+                m_pos += size;
+                return true;
+            }
+            // The mixer may have put an ack in the middle of the frame: the
+            // frame then holds when that ack is taken out of it.
+            const int k = findMarker(p, HeaderSize, size, avail);
+            if (k >= 0) {
+                if (avail < size + AckSize)
+                    return false;
+                unsigned s = 0;
+                for (int i = HeaderSize; i < k; ++i)
+                    s += p[i];
+                for (int i = k + AckSize; i < size + AckSize - 1; ++i)
+                    s += p[i];
+                if (quint8(s) == p[size + AckSize - 1]) {
+                    m_pending.kind = Kind::Frame;
+                    m_pending.seq = p[6];
+                    m_pending.payload.reserve(payloadSize);
+                    m_pending.payload.append(reinterpret_cast<const char *>(p + HeaderSize), k - HeaderSize);
+                    m_pending.payload.append(reinterpret_cast<const char *>(p + k + AckSize),
+                                             size + AckSize - 1 - (k + AckSize));
+                    m_hasPending = true;
+                    unit.kind = Kind::Ack;
+                    unit.seq = p[k + 3];
+                    unit.payload.clear();
+                    m_pos += size + AckSize;
+                    return true;
+                }
+            }
+            m_pos += size;
+            ++m_badFrames;
+            continue;
+        }
+
+        // Skip to the next byte that can start a unit.
+        int skip = 1;
+        while (skip < avail && p[skip] != kMarker[0] && p[skip] != kHeader[0])
+            ++skip;
+        m_pos += skip;
+        m_discarded += skip;
+    }
+}
+
+} // namespace communication

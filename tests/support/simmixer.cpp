@@ -1,0 +1,372 @@
+#include "simmixer.h"
+
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+const QByteArray kHeader("\xC5\x67\x35\x31\x31\x30", 6);
+const QByteArray kMarker("\x65\x82\x48", 3);
+
+// True when the front of bytes could still become pattern (or already is it).
+bool startsLike(const QByteArray &bytes, const QByteArray &pattern)
+{
+    const int n = qMin(bytes.size(), pattern.size());
+    return n > 0 && bytes.left(n) == pattern.left(n);
+}
+} // namespace
+
+SimMixer::SimMixer(QObject *parent)
+    : QObject(parent)
+{
+    m_chunkTimer = new QTimer(this);
+    m_chunkTimer->setSingleShot(true);
+    connect(m_chunkTimer, &QTimer::timeout, this, &SimMixer::pumpChunks);
+}
+
+SimMixer::~SimMixer()
+{
+    detachPty(false);
+}
+
+// ---- transport ----
+
+bool SimMixer::listen(quint16 port)
+{
+    if (!m_server) {
+        m_server = new QTcpServer(this);
+        connect(m_server, &QTcpServer::newConnection, this, &SimMixer::onNewConnection);
+    }
+    return m_server->isListening() || m_server->listen(QHostAddress::LocalHost, port);
+}
+
+quint16 SimMixer::port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+void SimMixer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        // The newest client is the one served; an older one is dropped.
+        if (m_client) {
+            m_client->disconnect(this);
+            m_client->abort();
+            m_client->deleteLater();
+        }
+        m_client = socket;
+        m_in.clear();
+        ++m_connections;
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onBytes(socket->readAll()); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (socket != m_client)
+                return;
+            m_client = nullptr;
+            socket->deleteLater();
+            emit clientDisconnected();
+        });
+        emit clientConnected();
+    }
+}
+
+void SimMixer::attachPty(int masterFd)
+{
+    detachPty(false);
+    m_ptyFd = masterFd;
+    m_in.clear();
+    ++m_connections;
+    m_ptyNotifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
+    connect(m_ptyNotifier, &QSocketNotifier::activated, this, [this] {
+        char buf[65536];
+        const ssize_t n = ::read(m_ptyFd, buf, sizeof buf);
+        if (n > 0) {
+            onBytes(QByteArray(buf, int(n)));
+        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+            // Every slave side is closed: nothing more can come.
+            m_ptyNotifier->setEnabled(false);
+        }
+    });
+    emit clientConnected();
+}
+
+void SimMixer::detachPty(bool closeFd)
+{
+    if (m_ptyNotifier) {
+        m_ptyNotifier->setEnabled(false);
+        delete m_ptyNotifier;
+        m_ptyNotifier = nullptr;
+    }
+    if (m_ptyFd >= 0 && closeFd)
+        ::close(m_ptyFd);
+    m_ptyFd = -1;
+}
+
+bool SimMixer::isConnected() const
+{
+    return m_ptyFd >= 0 || (m_client && m_client->state() == QAbstractSocket::ConnectedState);
+}
+
+void SimMixer::disconnectClient()
+{
+    if (!m_client)
+        return;
+    QTcpSocket *socket = m_client;
+    m_client = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    emit clientDisconnected();
+}
+
+void SimMixer::stop()
+{
+    disconnectClient();
+    if (m_server)
+        m_server->close();
+    detachPty(false);
+}
+
+// ---- wire helpers ----
+
+quint8 SimMixer::checksum(const QByteArray &payload)
+{
+    unsigned sum = 0;
+    for (char c : payload)
+        sum += quint8(c);
+    return quint8(sum);
+}
+
+QByteArray SimMixer::frame(const QByteArray &payload, quint8 seq)
+{
+    const int length = payload.size() + 1;
+    QByteArray out = kHeader;
+    out.append(char(seq));
+    out.append(char((length >> 8) & 0xFF));
+    out.append(char(length & 0xFF));
+    out.append(payload);
+    out.append(char(checksum(payload)));
+    return out;
+}
+
+QByteArray SimMixer::ack(quint8 seq)
+{
+    QByteArray out = kMarker;
+    out.append(char(seq));
+    return out;
+}
+
+quint8 SimMixer::nextSeq()
+{
+    m_seq = quint8(m_seq >= 250 ? 1 : m_seq + 1);
+    return m_seq;
+}
+
+// ---- receiving ----
+
+void SimMixer::onBytes(const QByteArray &bytes)
+{
+    m_raw.append(bytes);
+    m_in.append(bytes);
+    parse();
+}
+
+void SimMixer::parse()
+{
+    int pos = 0;
+    for (;;) {
+        const QByteArray rest = QByteArray::fromRawData(m_in.constData() + pos, m_in.size() - pos);
+        if (rest.isEmpty())
+            break;
+        if (startsLike(rest, kMarker)) {
+            if (rest.size() < 4)
+                break;
+            const quint8 seq = quint8(rest.at(3));
+            m_acks.append(seq);
+            pos += 4;
+            emit ackReceived(seq);
+            continue;
+        }
+        if (startsLike(rest, kHeader)) {
+            if (rest.size() < 9)
+                break;
+            const int length = (quint8(rest.at(7)) << 8) | quint8(rest.at(8));
+            if (length < 1) {
+                ++pos;
+                ++m_junk;
+                continue;
+            }
+            if (rest.size() < 9 + length)
+                break;
+            Frame f;
+            f.seq = quint8(rest.at(6));
+            f.raw = rest.left(9 + length);
+            f.payload = rest.mid(9, length - 1);
+            f.checksumOk = checksum(f.payload) == quint8(rest.at(9 + length - 1));
+            pos += 9 + length;
+            m_frames.append(f);
+            emit frameReceived(m_frames.size() - 1);
+            answer(f);
+            continue;
+        }
+        ++pos;
+        ++m_junk;
+    }
+    m_in.remove(0, pos);
+}
+
+void SimMixer::answer(const Frame &f)
+{
+    Reply reply = m_handler ? m_handler(f) : Reply();
+    QByteArray out;
+    if (f.seq != 0 && f.checksumOk && reply.ack && m_autoAck) {
+        if (m_dropAcks > 0) {
+            --m_dropAcks;
+        } else {
+            quint8 seq = f.seq;
+            if (m_corruptAcks > 0) {
+                --m_corruptAcks;
+                seq = quint8(seq ^ 0xFF);
+            }
+            out += ack(seq);
+            if (m_duplicateAcks)
+                out += ack(seq);
+        }
+    }
+    for (const QByteArray &payload : qAsConst(reply.payloads))
+        out += frame(payload, nextSeq());
+    for (const QByteArray &bytes : qAsConst(reply.raw))
+        out += bytes;
+    if (out.isEmpty())
+        return;
+    if (m_ackDelayMs > 0)
+        QTimer::singleShot(m_ackDelayMs, this, [this, out] { transmit(out); });
+    else
+        transmit(out);
+}
+
+// ---- sending ----
+
+quint8 SimMixer::pushFrame(const QByteArray &payload, int seq)
+{
+    const quint8 s = seq < 0 ? nextSeq() : quint8(seq);
+    transmit(frame(payload, s));
+    return s;
+}
+
+void SimMixer::sendAck(quint8 seq)
+{
+    transmit(ack(seq));
+}
+
+void SimMixer::sendRaw(const QByteArray &bytes)
+{
+    transmit(bytes);
+}
+
+void SimMixer::sendSplit(const QByteArray &bytes, const QVector<int> &cuts)
+{
+    int from = 0;
+    for (int cut : cuts) {
+        cut = qBound(from, cut, bytes.size());
+        writeNow(bytes.mid(from, cut - from));
+        from = cut;
+    }
+    writeNow(bytes.mid(from));
+}
+
+void SimMixer::setChunking(const QVector<int> &sizes, int gapMs)
+{
+    m_chunkSizes.clear();
+    for (int s : sizes)
+        if (s > 0)
+            m_chunkSizes.append(s);
+    m_chunkGapMs = qMax(0, gapMs);
+    m_chunkIndex = 0;
+}
+
+void SimMixer::transmit(const QByteArray &bytes)
+{
+    if (m_chunkSizes.isEmpty()) {
+        writeNow(bytes);
+        return;
+    }
+    m_outPending += bytes;
+    if (!m_chunkTimer->isActive())
+        pumpChunks();
+}
+
+void SimMixer::pumpChunks()
+{
+    while (!m_outPending.isEmpty()) {
+        const int size = m_chunkSizes.at(m_chunkIndex++ % m_chunkSizes.size());
+        writeNow(m_outPending.left(size));
+        m_outPending.remove(0, qMin(size, m_outPending.size()));
+        if (m_chunkGapMs > 0 && !m_outPending.isEmpty()) {
+            m_chunkTimer->start(m_chunkGapMs);
+            return;
+        }
+    }
+}
+
+void SimMixer::writeNow(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (m_ptyFd >= 0) {
+        int done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(m_ptyFd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += int(n);
+        }
+        return;
+    }
+    if (m_client) {
+        m_client->write(bytes);
+        m_client->flush();
+    }
+}
+
+// ---- record ----
+
+void SimMixer::clearRecord()
+{
+    m_frames.clear();
+    m_acks.clear();
+    m_raw.clear();
+    m_junk = 0;
+}
+
+bool SimMixer::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+bool SimMixer::waitForFrames(int count, int timeoutMs)
+{
+    return waitUntil([this, count] { return m_frames.size() >= count; }, timeoutMs);
+}
+
+bool SimMixer::waitForAcks(int count, int timeoutMs)
+{
+    return waitUntil([this, count] { return m_acks.size() >= count; }, timeoutMs);
+}
+
+bool SimMixer::waitForBytes(int count, int timeoutMs)
+{
+    return waitUntil([this, count] { return m_raw.size() >= count; }, timeoutMs);
+}
+
+void SimMixer::settle(int ms)
+{
+    QTest::qWait(ms);
+}

@@ -1,0 +1,322 @@
+#include <QtTest>
+
+#include "communication/communicationexecute.h"
+#include "communication/inflightmessage.h"
+#include "communication/linkparser.h"
+#include "simmixer.h"
+
+using communication::CommunicationExecute;
+using communication::InFlightMessage;
+using communication::LinkParser;
+
+namespace {
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out.append(char(b));
+    return out;
+}
+QByteArray frame(const QByteArray &payload, int seq = 1) { return SimMixer::frame(payload, quint8(seq)); }
+QByteArray ack(int seq) { return SimMixer::ack(quint8(seq)); }
+
+// Units rendered as text so that a whole sequence compares in one go.
+QStringList drain(LinkParser &parser)
+{
+    QStringList out;
+    LinkParser::Unit u;
+    while (parser.next(u)) {
+        if (u.kind == LinkParser::Kind::Ack)
+            out << QStringLiteral("A%1").arg(u.seq);
+        else
+            out << QStringLiteral("F%1:%2").arg(u.seq).arg(QString::fromLatin1(u.payload.toHex()));
+    }
+    return out;
+}
+} // namespace
+
+class TstLinkParts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void inFlightSetTakeClear();
+    void inFlightTiming_data();
+    void inFlightTiming();
+    void inFlightMatch();
+
+    void parserUnits_data();
+    void parserUnits();
+    void parserEverySplit();
+    void parserStaysBounded();
+
+    void messageKeys_data();
+    void messageKeys();
+    void timeouts_data();
+    void timeouts();
+};
+
+void TstLinkParts::inFlightSetTakeClear()
+{
+    InFlightMessage m;
+    QVERIFY(m.idle());
+    QCOMPARE(m.sends(), 0);
+    QCOMPARE(m.counter(), 0);
+
+    QByteArray out("x");
+    QCOMPARE(m.take(out), 1);           // idle take still counts a send
+    QVERIFY(out.isEmpty());
+
+    QVERIFY(m.set("frame", "ack!", 5));
+    QCOMPARE(m.sends(), 0);
+    QVERIFY(!m.set(QByteArray(), "ack2", 20));   // refused, state kept
+    QVERIFY(!m.set("other", QByteArray(), 20));
+    QCOMPARE(m.frame(), QByteArray("frame"));
+    QCOMPARE(m.timeout(), 5);
+
+    QCOMPARE(m.take(out), 1);
+    QCOMPARE(out, QByteArray("frame"));
+    QCOMPARE(m.take(out), 2);
+    m.clear();
+    QVERIFY(m.idle());
+    QVERIFY(m.ack().isEmpty());
+    QCOMPARE(m.sends(), 0);
+    QCOMPARE(m.timeout(), 0);
+}
+
+void TstLinkParts::inFlightTiming_data()
+{
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("timesOutAtTick");
+    QTest::newRow("short") << 5 << 7;
+    QTest::newRow("long") << 20 << 22;
+}
+
+void TstLinkParts::inFlightTiming()
+{
+    QFETCH(int, timeout);
+    QFETCH(int, timesOutAtTick);
+    InFlightMessage m;
+    m.tick();
+    QCOMPARE(m.counter(), 0);       // idle stays at 0
+    QVERIFY(m.set("frame", "ack!", quint8(timeout)));
+    QByteArray out;
+    m.take(out);
+    for (int t = 1; t < timesOutAtTick; ++t) {
+        m.tick();
+        QVERIFY2(!m.timedOut(), qPrintable(QString::number(t)));
+    }
+    m.tick();
+    QVERIFY(m.timedOut());
+    m.tick();
+    QCOMPARE(m.counter(), -1);      // stays timed out until taken again
+    QCOMPARE(m.take(out), 2);
+    QCOMPARE(m.counter(), 0);
+    QVERIFY(!m.timedOut());
+}
+
+void TstLinkParts::inFlightMatch()
+{
+    InFlightMessage m;
+    QVERIFY(!m.match(ack(7)));
+    QVERIFY(!m.match(QByteArray()));
+    QVERIFY(m.set("frame", ack(7), 5));
+    QVERIFY(!m.match(ack(7).left(3)));
+    QVERIFY(!m.match(ack(8)));
+    QVERIFY(!m.idle());
+    QVERIFY(m.match(ack(7)));
+    QVERIFY(m.idle());
+    QCOMPARE(m.sends(), 0);
+}
+
+void TstLinkParts::parserUnits_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QStringList>("units");
+
+    const QByteArray fader = bytes({0x01, 0x05, 0x7F});
+    const QString faderText = QStringLiteral("01057f");
+    // A dump-like payload with pans 101, 130, 72 side by side: the ack marker.
+    const QByteArray pans = bytes({0xF2, 0x00, 0x65, 0x82, 0x48, 0x09, 0x10});
+    const QString pansText = QStringLiteral("f2006582480910");
+
+    QTest::newRow("frame") << frame(fader, 3) << QStringList{"F3:" + faderText};
+    QTest::newRow("ack") << ack(9) << QStringList{"A9"};
+    QTest::newRow("ack between frames, stream order")
+            << frame(fader, 1) + ack(4) + frame(fader, 2)
+            << QStringList{"F1:" + faderText, "A4", "F2:" + faderText};
+    QTest::newRow("marker inside a good frame is payload")
+            << frame(pans, 5) + ack(6) << QStringList{"F5:" + pansText, "A6"};
+    {
+        // The mixer put an ack in the middle of a frame.
+        QByteArray f = frame(fader, 8);
+        f.insert(10, ack(2));
+        QTest::newRow("interleaved ack") << f << QStringList{"A2", "F8:" + faderText};
+        QByteArray g = frame(fader, 8);
+        g.insert(g.size() - 1, ack(3));   // just before the checksum
+        QTest::newRow("interleaved ack before checksum") << g << QStringList{"A3", "F8:" + faderText};
+    }
+    {
+        QByteArray bad = frame(fader, 4);
+        bad[bad.size() - 1] = char(bad.at(bad.size() - 1) + 1);
+        QTest::newRow("bad checksum then good frame")
+                << bad + frame(fader, 5) << QStringList{"F5:" + faderText};
+        QByteArray badPans = frame(pans, 4);
+        badPans[badPans.size() - 1] = char(badPans.at(badPans.size() - 1) + 1);
+        QTest::newRow("bad frame holding a marker, then an ack")
+                << badPans + ack(7) << QStringList{"A7"};
+    }
+    QTest::newRow("junk in front")
+            << bytes({0x00, 0x65, 0x11, 0xC5, 0x67, 0x00, 0x48}) + frame(fader, 1)
+            << QStringList{"F1:" + faderText};
+    const QByteArray header = frame(fader).left(6);
+    QTest::newRow("length 0 is no frame")
+            << header + bytes({0x01, 0x00, 0x00}) + ack(1) << QStringList{"A1"};
+    QTest::newRow("length 1 (empty payload) is no frame")
+            << header + bytes({0x01, 0x00, 0x01, 0x00}) + frame(fader, 2)
+            << QStringList{"F2:" + faderText};
+    QTest::newRow("length above 8192 is no frame")
+            << header + bytes({0x01, 0x20, 0x01}) + frame(fader, 2)
+            << QStringList{"F2:" + faderText};
+    QTest::newRow("seq 0 frame") << frame(fader, 0) << QStringList{"F0:" + faderText};
+    QTest::newRow("header cut, then a frame")
+            << header.left(4) + frame(fader, 6) << QStringList{"F6:" + faderText};
+    {
+        QByteArray dump(2936, '\0');
+        dump[0] = char(0xF2);
+        for (int i = 1; i < dump.size(); ++i)
+            dump[i] = char(i * 7);
+        LinkParser probe;
+        probe.append(frame(dump, 9));
+        LinkParser::Unit u;
+        QVERIFY(probe.next(u));
+        QTest::newRow("dump-sized frame")
+                << frame(dump, 9) + ack(1)
+                << QStringList{QStringLiteral("F9:") + QString::fromLatin1(u.payload.toHex()), "A1"};
+        QCOMPARE(u.payload, dump);
+    }
+}
+
+void TstLinkParts::parserUnits()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QStringList, units);
+    LinkParser whole;
+    whole.append(stream);
+    QCOMPARE(drain(whole), units);
+
+    // Byte by byte gives the same units.
+    LinkParser trickle;
+    QStringList got;
+    for (char c : stream) {
+        trickle.append(QByteArray(1, c));
+        got += drain(trickle);
+    }
+    QCOMPARE(got, units);
+}
+
+void TstLinkParts::parserEverySplit()
+{
+    const QByteArray stream = frame(bytes({0x09, 0x02, 0x01, 0x07, 0x82, 0x01, 0x2C}), 11) + ack(12)
+            + frame(bytes({0xF2, 0x00, 0x65, 0x82, 0x48, 0x0B}), 13);
+    LinkParser whole;
+    whole.append(stream);
+    const QStringList expected = drain(whole);
+    QCOMPARE(expected.size(), 3);
+    for (int cut = 1; cut < stream.size(); ++cut) {
+        LinkParser p;
+        p.append(stream.left(cut));
+        QStringList got = drain(p);
+        p.append(stream.mid(cut));
+        got += drain(p);
+        QCOMPARE(got, expected);
+        QCOMPARE(p.buffered(), 0);
+    }
+}
+
+void TstLinkParts::parserStaysBounded()
+{
+    LinkParser p;
+    QByteArray noise(1 << 20, '\0');
+    quint32 x = 12345;
+    for (int i = 0; i < noise.size(); ++i) {
+        x = x * 1103515245u + 12345u;
+        noise[i] = char(x >> 24);
+    }
+    for (int i = 0; i < noise.size(); i += 4096) {
+        p.append(noise.mid(i, 4096));
+        drain(p);
+        QVERIFY(p.buffered() <= 9 + LinkParser::MaxLength + 4);
+    }
+    // After the noise a frame still comes through.
+    QByteArray tail(9 + LinkParser::MaxLength + 4, '\0');
+    p.append(tail);
+    drain(p);
+    p.append(frame(bytes({0x02, 0x01, 0x00}), 1));
+    QCOMPARE(drain(p).value(0), QStringLiteral("F1:020100"));
+}
+
+void TstLinkParts::messageKeys_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QByteArray>("key");
+    const QByteArray none;
+    QTest::newRow("fader: code ch") << bytes({0x01, 0x05, 0x7F}) << bytes({0x01, 0x05});
+    QTest::newRow("eq band: code ch band") << bytes({0x09, 0x05, 0x02, 7, 130, 1, 44}) << bytes({0x09, 0x05, 0x02});
+    QTest::newRow("delay: code ch sub") << bytes({0x0E, 0x20, 0x01, 0x10}) << bytes({0x0E, 0x20, 0x01});
+    QTest::newRow("band shape") << bytes({0x0F, 0x03, 0x01, 0x01}) << bytes({0x0F, 0x03, 0x01});
+    QTest::newRow("fx send") << bytes({0x11, 0x03, 0x02, 0x40}) << bytes({0x11, 0x03, 0x02});
+    QTest::newRow("to main L/R") << bytes({0x12, 0x03, 0x01, 0x7F}) << bytes({0x12, 0x03, 0x01});
+    QTest::newRow("sub assign") << bytes({0x13, 0x03, 0x06, 0x7F}) << bytes({0x13, 0x03, 0x06});
+    QTest::newRow("aux send") << bytes({0x14, 0x03, 0x01, 0x40}) << bytes({0x14, 0x03, 0x01});
+    QTest::newRow("aux pre/post") << bytes({0x15, 0x03, 0x01, 0x7F}) << bytes({0x15, 0x03, 0x01});
+    QTest::newRow("tone gain") << bytes({0x23, 0x2B, 0x04, 0x70}) << bytes({0x23, 0x2B, 0x04});
+    QTest::newRow("effect param: code ch position") << bytes({0x20, 0x1C, 0x00, 0x02, 0x33}) << bytes({0x20, 0x1C, 0x02});
+    QTest::newRow("mix edit: code bus") << bytes({0x1B, 0x03, 0x01}) << bytes({0x1B, 0x03});
+    QTest::newRow("record device: code") << bytes({0x25, 0x01}) << bytes({0x25});
+    QTest::newRow("play device: code") << bytes({0x26, 0x02}) << bytes({0x26});
+    QTest::newRow("mp3 mode") << bytes({0xFE, 0x04, 0x02}) << bytes({0xFE, 0x04});
+    QTest::newRow("gate params") << bytes({0x0D, 0x01, 1, 2, 3, 4}) << bytes({0x0D, 0x01});
+    QTest::newRow("mf set") << bytes({0x2B, 0x21, 0x05}) << bytes({0x2B, 0x21});
+    QTest::newRow("mp3 next: action") << bytes({0xFE, 0x01}) << none;
+    QTest::newRow("request dump") << bytes({0xFF, 0xF2, 0x00}) << none;
+    QTest::newRow("request identity") << bytes({0xFF, 0xF7}) << none;
+    QTest::newRow("connect") << bytes({0xF0, 0x7F}) << none;
+    QTest::newRow("upload") << bytes({0xF2, 0x00, 1, 2, 3}) << none;
+    QTest::newRow("user mode") << bytes({0xF3, 0x01, 0x03}) << none;
+    QTest::newRow("copy") << bytes({0xF6, 0x01, 0x02}) << none;
+    QTest::newRow("save effect") << bytes({0x21, 0x1C, 0x03}) << none;
+    QTest::newRow("eq reset") << bytes({0xFD, 0x05}) << none;
+    QTest::newRow("heartbeat") << bytes({0xFA}) << none;
+    QTest::newRow("link type") << bytes({0xF7, 0x0C, 0x02}) << none;
+    QTest::newRow("unknown code") << bytes({0x1A, 0x01, 0x02}) << none;
+    QTest::newRow("eq band too short") << bytes({0x09, 0x05}) << none;
+    QTest::newRow("fader without channel") << bytes({0x01}) << none;
+}
+
+void TstLinkParts::messageKeys()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QByteArray, key);
+    QCOMPARE(CommunicationExecute::messageKey(frame(payload)), key);
+}
+
+void TstLinkParts::timeouts_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("dump request") << bytes({0xFF, 0xF2, 0x00}) << 20;
+    QTest::newRow("effect program request") << bytes({0xFF, 0xF2, 0xA0, 0x00, 0x09}) << 20;
+    QTest::newRow("scene upload") << bytes({0xF2, 0x00, 0x01, 0x02}) << 20;
+    QTest::newRow("identity request") << bytes({0xFF, 0xF7}) << 5;
+    QTest::newRow("fader") << bytes({0x01, 0x00, 0x10}) << 5;
+}
+
+void TstLinkParts::timeouts()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(int, timeout);
+    QCOMPARE(CommunicationExecute::timeoutFor(frame(payload)), timeout);
+}
+
+QTEST_GUILESS_MAIN(TstLinkParts)
+#include "tst_linkparts.moc"
