@@ -468,7 +468,7 @@ void Chartview::drawGrid()
         painter.drawLine(toInt(plotLeft), toInt(y), toInt(plotLeft + plotWidth), toInt(y));
         if (db - 3 >= dbBottom) {
             painter.setPen(gridPen(gridWhite(), 0.8));
-            yOff = float(yOff + 3.0f * pixelsPerDb);
+            yOff = float(double(yOff) + 3.0 * double(pixelsPerDb));
         }
     }
 
