@@ -1,0 +1,793 @@
+#include "mixermessage.h"
+
+#include "alldata.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using In = InputChannelData;
+using Fx = EffectChannelData;
+using Out = OutputChannelData;
+using Result = MessageResult;
+
+// Every byte read through here has been length-checked by its caller.
+int byteAt(const QByteArray &p, int i)
+{
+    return quint8(p.at(i));
+}
+
+int wordAt(const QByteArray &p, int i)
+{
+    return byteAt(p, i) * 256 + byteAt(p, i + 1);
+}
+
+In *inputAt(int ch)
+{
+    return ch >= 0 && ch < AllData::InputCount ? &AllData::inputChannels[ch] : nullptr;
+}
+
+Fx *effectAt(int ch)
+{
+    const int i = ch - AllData::FirstEffect;
+    return i >= 0 && i < AllData::EffectCount ? &AllData::effectChannels[i] : nullptr;
+}
+
+Out *outputAt(int ch)
+{
+    const int i = ch - AllData::FirstOutput;
+    return i >= 0 && i < AllData::OutputCount ? &AllData::outputChannels[i] : nullptr;
+}
+
+template <int N>
+int *slotOf(int (&cells)[N], int s)
+{
+    return s >= 0 && s < N ? &cells[s] : nullptr;
+}
+
+void store(int *field, int value)
+{
+    if (field)
+        *field = value;
+}
+
+Result rejected(Result::Kind kind, Result::Reject why)
+{
+    Result r;
+    r.kind = kind;
+    r.reject = why;
+    return r;
+}
+
+Result accepted(Result::Kind kind)
+{
+    Result r;
+    r.kind = kind;
+    r.reject = Result::Reject::None;
+    return r;
+}
+
+// ---- single-parameter pushes ----
+
+// One field per channel kind, written with the byte after the channel.
+struct SimplePush
+{
+    quint8 code;
+    int In::*in;
+    int Fx::*fx;
+    int Out::*out;
+};
+
+const SimplePush simplePushes[] = {
+    { MsgFader, &In::fader, &Fx::fader, &Out::fader },
+    { MsgMute, &In::mute, &Fx::mute, &Out::mute },
+    { MsgPfl, &In::pfl, &Fx::pfl, &Out::pfl },
+    { MsgLowCutType, &In::lowCutType, &Fx::lowCutType, &Out::lowCutType },
+    { MsgHighCutType, &In::highCutType, &Fx::highCutType, &Out::highCutType },
+    { MsgEqSwitch, &In::eqSwitch, &Fx::eqSwitch, &Out::eqSwitch },
+    { MsgCompSwitch, &In::compOn, nullptr, &Out::compOn },
+    { MsgGateSwitch, &In::gateOn, nullptr, nullptr },
+    { MsgPan, &In::pan, nullptr, &Out::balance },
+    { MsgPhantom, &In::phantom, nullptr, nullptr },
+    { MsgMf, nullptr, nullptr, &Out::mf },
+    { MsgInputGain, &In::inputGain, nullptr, nullptr },
+};
+
+// Shortest payload of each push, code byte included; 0 = not a push.
+int pushLength(int code)
+{
+    switch (code) {
+    case MsgFader: case MsgMute: case MsgPfl: case MsgLowCutType: case MsgHighCutType:
+    case MsgEqSwitch: case MsgCompSwitch: case MsgGateSwitch: case MsgPan:
+    case MsgPhantom: case MsgMf: case MsgPhase: case MsgInputGain: case MsgToneInsert:
+        return 3;
+    case MsgLowCutFreq: case MsgHighCutFreq: case MsgDelay: case MsgBandShape:
+    case MsgFxSend: case MsgToMain: case MsgSubAssign: case MsgAuxSend:
+    case MsgAuxPrePost: case MsgToneGain:
+        return 4;
+    case MsgEffectParam:
+        return 5;
+    case MsgCompParams: case MsgGateParams:
+        return 6;
+    case MsgEqBand:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+int *simpleField(const SimplePush &row, int ch)
+{
+    if (In *in = inputAt(ch))
+        return row.in ? &(in->*row.in) : nullptr;
+    if (Fx *fx = effectAt(ch))
+        return row.fx ? &(fx->*row.fx) : nullptr;
+    if (Out *out = outputAt(ch))
+        return row.out ? &(out->*row.out) : nullptr;
+    return nullptr;
+}
+
+// The field a (ch, s, v) push writes, or null.
+int *subField(int code, int ch, int s)
+{
+    In *in = inputAt(ch);
+    Fx *fx = effectAt(ch);
+    Out *out = outputAt(ch);
+    switch (code) {
+    case MsgDelay:
+        if (in)
+            return &in->delay;
+        return out ? slotOf(out->delay, s) : nullptr;
+    case MsgBandShape:
+        if (in) {
+            if (s == 0)
+                return &in->band1Shape;
+            if (s == 1)
+                return &in->band4Shape;
+            return slotOf(in->shapeSpare, s - 2);
+        }
+        if (fx)
+            return s == 0 ? &fx->band1Shape : s == 1 ? &fx->band4Shape : nullptr;
+        return nullptr;
+    case MsgFxSend:
+        return in ? slotOf(in->fxSend, s) : nullptr;
+    case MsgToMain:
+        if (fx)
+            return &fx->mainSend;
+        if (in)
+            return s == 0 ? &in->toMainL : s == 1 ? &in->toMainR : nullptr;
+        if (out)
+            return s == 0 ? &out->toMainL : s == 1 ? &out->toMainR : nullptr;
+        return nullptr;
+    case MsgSubAssign:
+        // Outputs have no group assignment: nothing to store for them.
+        if (in)
+            return slotOf(in->toSub, s);
+        return fx ? slotOf(fx->subSend, s) : nullptr;
+    case MsgAuxSend:
+        if (in)
+            return slotOf(in->auxSend, s);
+        return fx ? slotOf(fx->auxSend, s) : nullptr;
+    case MsgAuxPrePost:
+        return in ? slotOf(in->auxPrePost, s) : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void storeEqBand(int ch, int band, int gain, int q, int freq)
+{
+    int *g = nullptr;
+    int *qq = nullptr;
+    int *f = nullptr;
+    if (In *in = inputAt(ch)) {
+        g = slotOf(in->eqGain, band);
+        qq = slotOf(in->eqQ, band);
+        f = slotOf(in->eqFreq, band);
+    } else if (Fx *fx = effectAt(ch)) {
+        g = slotOf(fx->eqGain, band);
+        qq = slotOf(fx->eqQ, band);
+        f = slotOf(fx->eqFreq, band);
+    } else if (Out *out = outputAt(ch)) {
+        g = slotOf(out->eqGain, band);
+        qq = slotOf(out->eqQ, band);
+        f = slotOf(out->eqFreq, band);
+    }
+    store(g, gain);
+    store(qq, q);
+    store(f, freq);
+}
+
+Result handlePush(const QByteArray &p, bool connected)
+{
+    const int code = byteAt(p, 0);
+    if (!connected)
+        return rejected(Result::Kind::Push, Result::Reject::NotConnected);
+    if (p.size() < pushLength(code))
+        return rejected(Result::Kind::Push, Result::Reject::TooShort);
+
+    const int ch = byteAt(p, 1);
+    int index = 0;
+
+    for (const SimplePush &row : simplePushes) {
+        if (row.code != code)
+            continue;
+        store(simpleField(row, ch), byteAt(p, 2));
+        if (code == MsgFader)
+            MixerMessage::applyMixEditStep(AllData::MixBusCount);
+        Result r = accepted(Result::Kind::Push);
+        r.syncs.append({ code, ch, 0 });
+        return r;
+    }
+
+    switch (code) {
+    case MsgPhase:
+        if (ch == 27)
+            AllData::inputChannels[27].phase = byteAt(p, 2);
+        else if (Out *out = outputAt(ch))
+            out->phase = byteAt(p, 2);
+        break;
+    case MsgLowCutFreq:
+    case MsgHighCutFreq: {
+        const bool low = code == MsgLowCutFreq;
+        const int v = wordAt(p, 2);
+        if (In *in = inputAt(ch))
+            (low ? in->lowCutFreq : in->highCutFreq) = v;
+        else if (Fx *fx = effectAt(ch))
+            (low ? fx->lowCutFreq : fx->highCutFreq) = v;
+        else if (Out *out = outputAt(ch))
+            (low ? out->lowCutFreq : out->highCutFreq) = v;
+        break;
+    }
+    case MsgEqBand:
+        // The mixer sends gain before Q.
+        index = byteAt(p, 2);
+        storeEqBand(ch, index, byteAt(p, 3), byteAt(p, 4), wordAt(p, 5));
+        break;
+    case MsgCompParams: {
+        int *f[4] = {};
+        if (In *in = inputAt(ch)) {
+            f[0] = &in->compThreshold; f[1] = &in->compRatio;
+            f[2] = &in->compAttack; f[3] = &in->compRelease;
+        } else if (Out *out = outputAt(ch)) {
+            f[0] = &out->compThreshold; f[1] = &out->compRatio;
+            f[2] = &out->compAttack; f[3] = &out->compRelease;
+        }
+        for (int i = 0; i < 4; ++i)
+            store(f[i], byteAt(p, 2 + i));
+        break;
+    }
+    case MsgGateParams:
+        if (In *in = inputAt(ch)) {
+            in->gateThreshold = byteAt(p, 2);
+            in->gateAttack = byteAt(p, 3);
+            in->gateHold = byteAt(p, 4);
+            in->gateRelease = byteAt(p, 5);
+        }
+        break;
+    case MsgDelay: case MsgBandShape: case MsgFxSend: case MsgToMain:
+    case MsgSubAssign: case MsgAuxSend: case MsgAuxPrePost:
+        index = byteAt(p, 2);
+        store(subField(code, ch, index), byteAt(p, 3));
+        break;
+    case MsgEffectParam:
+        if (Fx *fx = effectAt(ch)) {
+            const int slot = MixerMessage::effectParamSlot(ch, fx->effectType, byteAt(p, 3));
+            if (slot >= 0)
+                fx->effectParam[slot] = byteAt(p, 4);
+        }
+        break;
+    case MsgToneGain: {
+        index = byteAt(p, 2);
+        const int e = ch - AllData::ToneChannelBase;
+        if (e >= 0 && e < AllData::ToneCount && index < AllData::ToneBands)
+            AllData::toneGain[e][index] = byteAt(p, 3);
+        break;
+    }
+    case MsgToneInsert: {
+        index = byteAt(p, 2);   // the signal carries the value
+        const int e = ch - AllData::ToneChannelBase;
+        if (e >= 0 && e < AllData::ToneCount)
+            AllData::toneInsert[e] = index;
+        break;
+    }
+    default:
+        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+    }
+    Result r = accepted(Result::Kind::Push);
+    r.syncs.append({ code, ch, index });
+    return r;
+}
+
+// ---- F1 results ----
+
+Result handleResult(const QByteArray &p, bool connected, bool effectPending)
+{
+    if (p.size() < 2)
+        return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
+    Result::Kind kind;
+    int need = 3;
+    switch (byteAt(p, 1)) {
+    case 0xF0: kind = Result::Kind::ConnectResult; break;
+    case 0x00: kind = Result::Kind::DspReport; break;
+    case 0xF2: kind = Result::Kind::SceneUploadResult; break;
+    case MsgEffectProgram: kind = Result::Kind::EffectRecallResult; need = 4; break;
+    default:
+        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+    }
+    if (kind == Result::Kind::EffectRecallResult) {
+        if (!connected)
+            return rejected(kind, Result::Reject::NotConnected);
+        if (!effectPending)
+            return rejected(kind, Result::Reject::Unexpected);
+    }
+    if (p.size() < need)
+        return rejected(kind, Result::Reject::TooShort);
+    Result r = accepted(kind);
+    if (kind == Result::Kind::EffectRecallResult) {
+        r.effectProgram = byteAt(p, 2);
+        r.status = byteAt(p, 3);
+    } else {
+        r.status = byteAt(p, 2);
+    }
+    return r;
+}
+
+// ---- F2 blocks ----
+
+Result handleEffectProgramData(const QByteArray &p, bool connected, bool effectPending)
+{
+    const Result::Kind kind = Result::Kind::EffectProgramData;
+    if (!connected)
+        return rejected(kind, Result::Reject::NotConnected);
+    if (!effectPending)
+        return rejected(kind, Result::Reject::Unexpected);
+    // F2 A0 x ch program type params...
+    if (p.size() < 6)
+        return rejected(kind, Result::Reject::TooShort);
+    const int ch = byteAt(p, 3);
+    Fx *fx = effectAt(ch);
+    if (!fx)
+        return rejected(kind, Result::Reject::OutOfRange);
+    const int type = byteAt(p, 5);
+    int targets[3];
+    int count = 0;
+    for (int pos = 0; pos < 3; ++pos) {
+        const int slot = MixerMessage::effectParamSlot(ch, type, pos);
+        if (slot >= 0)
+            targets[count++] = slot;
+    }
+    if (p.size() < 6 + count)
+        return rejected(kind, Result::Reject::TooShort);
+    fx->userProgram = quint8(byteAt(p, 4));
+    fx->effectType = type;
+    for (int i = 0; i < count; ++i)
+        fx->effectParam[targets[i]] = byteAt(p, 6 + i);
+    Result r = accepted(kind);
+    r.channel = ch;
+    r.enterCurrentChannel = true;
+    return r;
+}
+
+Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
+{
+    if (p.size() < 2)
+        return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
+    const int sub = byteAt(p, 1);
+
+    if (sub == 0x00) {
+        const Result::Kind kind = Result::Kind::FullState;
+        if (p.size() < 2 + AllData::DumpSize || !AllData::parseDeviceDump(p.mid(2)))
+            return rejected(kind, Result::Reject::TooShort);
+        Result r = accepted(kind);
+        r.syncMenus = true;
+        return r;
+    }
+    if (sub == 0xA0)
+        return handleEffectProgramData(p, connected, effectPending);
+
+    Result::Kind kind;
+    int need;
+    switch (sub) {
+    case 0x01: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
+    case 0x09: kind = Result::Kind::EqGains; need = 4; break;
+    case 0x11: kind = Result::Kind::FxSends; need = 3 + 16; break;
+    case 0x14: kind = Result::Kind::AuxSends; need = 3 + 32; break;
+    default:
+        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+    }
+    if (!connected)
+        return rejected(kind, Result::Reject::NotConnected);
+    if (p.size() < need)
+        return rejected(kind, Result::Reject::TooShort);
+
+    Result r = accepted(kind);
+    switch (sub) {
+    case 0x01:
+        if (byteAt(p, 2) != 0)
+            return rejected(kind, Result::Reject::Unhandled);
+        for (int ch = 0; ch < AllData::ChannelCount; ++ch) {
+            const int v = byteAt(p, 3 + ch);
+            if (In *in = inputAt(ch))
+                in->fader = v;
+            else if (Fx *fx = effectAt(ch))
+                fx->fader = v;
+            else if (Out *out = outputAt(ch))
+                out->fader = v;
+        }
+        MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
+        r.syncs.append({ MsgFader, 242, 0 });
+        break;
+    case 0x09: {
+        const int ch = byteAt(p, 2);
+        int *gains = nullptr;
+        int count = 0;
+        if (In *in = inputAt(ch)) {
+            gains = in->eqGain;
+            count = 5;
+        } else if (Fx *fx = effectAt(ch)) {
+            gains = fx->eqGain;
+            count = 5;
+        } else if (Out *out = outputAt(ch)) {
+            gains = out->eqGain;
+            count = 15;
+        } else {
+            return rejected(kind, Result::Reject::OutOfRange);
+        }
+        // A short block sets the gains it carries and no more.
+        if (byteAt(p, 3) == 0x01) {
+            const int n = qMin(count, p.size() - 4);
+            for (int i = 0; i < n; ++i)
+                gains[i] = byteAt(p, 4 + i);
+        }
+        r.syncs.append({ MsgEqBand, ch, 0 });
+        break;
+    }
+    case 0x11: {
+        const int k = byteAt(p, 2);
+        if (k >= 4)
+            return rejected(kind, Result::Reject::OutOfRange);
+        for (int ch = 0; ch < 16; ++ch)
+            AllData::inputChannels[ch].fxSend[k] = byteAt(p, 3 + ch);
+        r.syncs.append({ MsgFxSend, 0, 0 });
+        break;
+    }
+    case 0x14: {
+        const int k = byteAt(p, 2);
+        if (k >= 2)
+            return rejected(kind, Result::Reject::OutOfRange);
+        for (int ch = 0; ch < 32; ++ch) {
+            const int v = byteAt(p, 3 + ch);
+            if (In *in = inputAt(ch))
+                in->auxSend[k] = v;
+            else
+                effectAt(ch)->auxSend[k] = v;
+        }
+        r.syncs.append({ MsgAuxSend, 0, 0 });
+        break;
+    }
+    }
+    return r;
+}
+
+// ---- system messages ----
+
+template <class Record>
+void copyKeepingFaderState(Record &target, const Record &source)
+{
+    const int mute = target.mute;
+    const int pfl = target.pfl;
+    const int fader = target.fader;
+    target = source;
+    target.mute = mute;
+    target.pfl = pfl;
+    target.fader = fader;
+}
+
+Result handleCopy(const QByteArray &p)
+{
+    const Result::Kind kind = Result::Kind::ChannelCopy;
+    if (p.size() < 3)
+        return rejected(kind, Result::Reject::TooShort);
+    const int source = byteAt(p, 1);
+    const int target = byteAt(p, 2);
+    if (source < 24 && target < 24)
+        copyKeepingFaderState(AllData::inputChannels[target], AllData::inputChannels[source]);
+    else if (source >= 32 && source < 40 && target >= 32 && target < 40)
+        copyKeepingFaderState(AllData::outputChannels[target - 32], AllData::outputChannels[source - 32]);
+    // The mixer reports its copy done whatever the channels; so do we.
+    Result r = accepted(kind);
+    r.channel = target;
+    r.refreshCopyTarget = true;
+    r.showCopyDone = true;
+    return r;
+}
+
+Result handleEqReset(const QByteArray &p)
+{
+    const Result::Kind kind = Result::Kind::EqReset;
+    if (p.size() < 2)
+        return rejected(kind, Result::Reject::TooShort);
+    const int ch = byteAt(p, 1);
+    // Four bands on the five-slot records: slot 4 keeps its value.
+    if (In *in = inputAt(ch))
+        AllData::resetEq(in->eqGain, in->eqFreq, in->eqQ, 4);
+    else if (Fx *fx = effectAt(ch))
+        AllData::resetEq(fx->eqGain, fx->eqFreq, fx->eqQ, 4);
+    else if (Out *out = outputAt(ch))
+        AllData::resetEq(out->eqGain, out->eqFreq, out->eqQ, 15);
+    else
+        return rejected(kind, Result::Reject::OutOfRange);
+    Result r = accepted(kind);
+    r.channel = ch;
+    r.updateChart = true;
+    return r;
+}
+
+Result handleMp3(const QByteArray &p)
+{
+    if (p.size() < 2)
+        return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
+    if (byteAt(p, 1) != 0x04)
+        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+    const Result::Kind kind = Result::Kind::PlayMode;
+    if (p.size() < 3)
+        return rejected(kind, Result::Reject::TooShort);
+    AllData::mp3PlayMode = byteAt(p, 2);
+    Result r = accepted(kind);
+    r.playMode = AllData::mp3PlayMode;
+    return r;
+}
+
+Result handleMixEdit(const QByteArray &p)
+{
+    const Result::Kind kind = Result::Kind::MixEdit;
+    if (p.size() < 2 + AllData::MixBusCount)
+        return rejected(kind, Result::Reject::TooShort);
+    for (int i = 0; i < AllData::MixBusCount; ++i)
+        AllData::mixEditFlags[i] = byteAt(p, 2 + i);
+    Result r = accepted(kind);
+    r.syncMixEdit = true;
+    return r;
+}
+
+Result handleFootSwitch(const QByteArray &p)
+{
+    using Entry = Result::MenuEntry;
+    static const Entry switch1[3] = { Entry::FX1, Entry::FX2, Entry::FX1_FX2 };
+    static const Entry switch2[3] = { Entry::FX3, Entry::FX4, Entry::FX3_FX4 };
+    const Result::Kind kind = Result::Kind::FootSwitch;
+    if (p.size() < 3)
+        return rejected(kind, Result::Reject::TooShort);
+    const int ch = byteAt(p, 1);
+    const int v = byteAt(p, 2);
+    const Entry *entries;
+    if (ch <= 29) {
+        AllData::footSwitch1 = v;
+        entries = switch1;
+    } else if (ch <= 31) {
+        AllData::footSwitch2 = v;
+        entries = switch2;
+    } else {
+        return rejected(kind, Result::Reject::OutOfRange);
+    }
+    Result r = accepted(kind);
+    if (v >= 1 && v <= 3)
+        r.menuToCheck = entries[v - 1];
+    return r;
+}
+
+Result handleDevice(const QByteArray &p)
+{
+    using Entry = Result::MenuEntry;
+    const bool record = byteAt(p, 0) == MsgRecordDevice;
+    const Result::Kind kind = record ? Result::Kind::RecordDevice : Result::Kind::PlayDevice;
+    if (p.size() < 3)
+        return rejected(kind, Result::Reject::TooShort);
+    const int v = byteAt(p, 2);
+    (record ? AllData::recordDevice : AllData::playDevice) = v;
+    Result r = accepted(kind);
+    if (v == 1)
+        r.menuToCheck = record ? Entry::Mp3Record : Entry::Mp3Play;
+    else if (v == 2)
+        r.menuToCheck = record ? Entry::UsbRecord : Entry::UsbPlay;
+    return r;
+}
+
+Result handleIdentity(const QByteArray &p)
+{
+    const Result::Kind kind = Result::Kind::Identity;
+    if (p.size() < 3)
+        return rejected(kind, Result::Reject::TooShort);
+    Result r = accepted(kind);
+    r.identityMatches = byteAt(p, 1) == 0x0F && byteAt(p, 2) == 0x32;
+    return r;
+}
+
+Result handleRequest(const QByteArray &p)
+{
+    if (p.size() < 2)
+        return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
+    if (byteAt(p, 1) != MsgIdentify)
+        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+    return accepted(Result::Kind::LinkTypeRequest);
+}
+
+// Messages of this group are handled only while connected.
+Result connectedOnly(Result::Kind kind, bool connected, Result (*handler)(const QByteArray &),
+                     const QByteArray &p)
+{
+    if (!connected)
+        return rejected(kind, Result::Reject::NotConnected);
+    return handler(p);
+}
+
+} // namespace
+
+MessageResult MixerMessage::handle(const QByteArray &payload, bool connected, bool effectProgramPending)
+{
+    if (payload.isEmpty())
+        return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
+    const int code = byteAt(payload, 0);
+    if (pushLength(code) > 0)
+        return handlePush(payload, connected);
+
+    switch (code) {
+    case MsgResult:
+        return handleResult(payload, connected, effectProgramPending);
+    case MsgBulk:
+        return handleBulk(payload, connected, effectProgramPending);
+    case MsgIdentify:
+        return handleIdentity(payload);
+    case MsgRequest:
+        return handleRequest(payload);
+    case MsgStatus: {
+        if (!connected)
+            return rejected(Result::Kind::Status, Result::Reject::NotConnected);
+        if (payload.size() < 2)
+            return rejected(Result::Kind::Status, Result::Reject::TooShort);
+        Result r = accepted(Result::Kind::Status);
+        r.statusFrame = applyStatusBody(payload.mid(1));
+        return r;
+    }
+    case MsgCopyChannel:
+        return connectedOnly(Result::Kind::ChannelCopy, connected, handleCopy, payload);
+    case MsgEqReset:
+        return connectedOnly(Result::Kind::EqReset, connected, handleEqReset, payload);
+    case MsgMp3:
+        // FE messages other than 04 are nothing, connected or not.
+        if (payload.size() >= 2 && byteAt(payload, 1) != 0x04)
+            return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+        return connectedOnly(Result::Kind::PlayMode, connected, handleMp3, payload);
+    case MsgMixEdit:
+        return connectedOnly(Result::Kind::MixEdit, connected, handleMixEdit, payload);
+    case MsgFootSwitch:
+        return connectedOnly(Result::Kind::FootSwitch, connected, handleFootSwitch, payload);
+    case MsgRecordDevice:
+        return connectedOnly(Result::Kind::RecordDevice, connected, handleDevice, payload);
+    case MsgPlayDevice:
+        return connectedOnly(Result::Kind::PlayDevice, connected, handleDevice, payload);
+    default:
+        // Includes 1F, 21, 2B, F0, F3 and FA, which only we send.
+        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+    }
+}
+
+MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
+{
+    MessageResult::StatusFrame s;
+    const int n = b.size();
+
+    // Bytes 0-42: first meters of channels 0-42.
+    for (int ch = 0; ch < AllData::ChannelCount && ch < n; ++ch) {
+        const int v = byteAt(b, ch);
+        if (In *in = inputAt(ch))
+            in->meter[0] = v;
+        else if (Fx *fx = effectAt(ch))
+            fx->meter[0] = v;
+        else
+            outputAt(ch)->meter[0] = v;
+    }
+    if (n > 43)
+        s.mainLeft = byteAt(b, 43);
+    // Bytes 44-52: second meters of 24-27, 28-31 and the main output.
+    for (int i = 44; i <= 52 && i < n; ++i) {
+        const int v = byteAt(b, i);
+        if (i < 48)
+            AllData::inputChannels[24 + i - 44].meter[1] = v;
+        else if (i < 52)
+            AllData::effectChannels[i - 48].meter[1] = v;
+        else
+            AllData::outputChannels[10].meter[1] = v;
+    }
+    s.meterBytes = qMin(n, 53);
+    if (n > 53)
+        s.mainRight = byteAt(b, 53);
+    if (n > 54)
+        s.mp3Present = byteAt(b, 54);
+    if (!s.mp3Present || *s.mp3Present == 0 || n <= 55)
+        return s;
+    const int state = byteAt(b, 55);
+    s.mp3State = state;
+    if (n >= 60) {
+        s.fileCount = wordAt(b, 56);
+        s.currentFile = wordAt(b, 58);
+    }
+    if (state == 4)
+        return s;
+
+    const bool recording = state == 3;
+    if (recording && n >= 62) {
+        s.time = wordAt(b, 60);
+    } else if (!recording && n >= 64) {
+        s.time = wordAt(b, 60);
+        s.totalTime = wordAt(b, 62);
+    }
+    const int nameAt = recording ? 62 : 64;
+    if (n > nameAt) {
+        const int length = qint8(b.at(nameAt));
+        const int available = n - nameAt - 1;
+        const char *name = b.constData() + nameAt + 1;
+        // A length byte of 0x80 or more reads as negative: the name is the
+        // rest of the body, up to a terminating NUL if there is one.
+        if (length < 0)
+            s.songName = QString::fromUtf8(name, int(qstrnlen(name, uint(available))));
+        else if (length <= available)
+            s.songName = QString::fromUtf8(name, length);
+    }
+    return s;
+}
+
+void MixerMessage::applyMixEditStep(int busCount)
+{
+    const float mainFader = float(AllData::outputChannels[10].fader);
+    for (int i = 0; i < busCount && i < AllData::MixBusCount; ++i) {
+        if (AllData::mixEditFlags[i] != 127)
+            continue;
+        // Clamp before converting: an odd ratio must not overflow the int.
+        float v = std::trunc(AllData::mixEditRatios[i] * mainFader);
+        if (!(v >= 0.0f))
+            v = 0.0f;
+        if (v > 250.0f)
+            v = 250.0f;
+        AllData::outputChannels[i].fader = int(v);
+    }
+}
+
+int MixerMessage::effectParamSlot(int channel, int effectType, int position)
+{
+    const int fx = channel - AllData::FirstEffect;
+    if (fx < 0 || fx >= AllData::EffectCount)
+        return -1;
+    // On FX1-FX3 the programs start at 1; a type 0 carries no parameters.
+    if (fx < 3 && effectType < 1)
+        return -1;
+    return AllData::effectParamSlot(fx, effectType, position);
+}
+
+QString MixerMessage::fileCountText(int fileCount, int currentFile)
+{
+    if (fileCount == 0)
+        return QCoreApplication::translate("QLabel", "文件数:--");
+    return QCoreApplication::translate("QLabel", "文件数:") + QString::number(currentFile)
+        + QLatin1Char('/') + QString::number(fileCount) + QLatin1Char(' ');
+}
+
+QString MixerMessage::mp3TimeText(int state, int seconds, int totalSeconds)
+{
+    if (state == 3)
+        return QCoreApplication::translate("QLabel", "录音时间:") + AllData::timeText(seconds)
+            + QLatin1Char(' ');
+    if (totalSeconds == 0)
+        return QCoreApplication::translate("QLabel", "播放时间:--");
+    return QCoreApplication::translate("QLabel", "播放时间:") + AllData::timeText(seconds)
+        + QLatin1Char('/') + AllData::timeText(totalSeconds) + QLatin1Char(' ');
+}
+
+QString MixerMessage::songText(const QString &name)
+{
+    return QCoreApplication::translate("QLabel", "歌曲:") + name + QLatin1Char(' ');
+}
