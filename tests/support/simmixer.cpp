@@ -205,8 +205,9 @@ void SimMixer::parse()
                 break;
             Frame f;
             f.seq = quint8(rest.at(6));
-            f.raw = rest.left(9 + length);
-            f.payload = rest.mid(9, length - 1);
+            // Deep copies: rest only points into m_in.
+            f.raw = QByteArray(rest.constData(), 9 + length);
+            f.payload = QByteArray(rest.constData() + 9, length - 1);
             f.checksumOk = checksum(f.payload) == quint8(rest.at(9 + length - 1));
             pos += 9 + length;
             m_frames.append(f);

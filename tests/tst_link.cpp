@@ -1,0 +1,668 @@
+#include <QtTest>
+
+#include "communication/communicationexecute.h"
+#include "share/alldata.h"
+#include "share/commandtype.h"
+#include "simmixer.h"
+
+#include <memory>
+
+using communication::CommunicationExecute;
+
+namespace {
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out.append(char(b));
+    return out;
+}
+QByteArray frame(const QByteArray &payload, int seq) { return SimMixer::frame(payload, quint8(seq)); }
+QByteArray ack(int seq) { return SimMixer::ack(quint8(seq)); }
+QByteArray fader(int ch, int v) { return bytes({0x01, ch, v}); }
+QByteArray heartbeat() { return bytes({0xFA}); }
+} // namespace
+
+// Drives the worker the way the main window does: through queued signals.
+class Driver : public QObject
+{
+    Q_OBJECT
+signals:
+    void write(const QByteArray &ack, const QByteArray &frame);
+    void writeRaw(const QByteArray &frame);
+    void openTcp(const QString &ip, int port);
+    void openSerial(const QString &port);
+    void close();
+};
+
+class TstLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void threadAndPriority();
+    void tcpOpen_data();
+    void tcpOpen();
+    void nothingSentWhileClosed();
+    void rawWriteBypassesQueue();
+    void oneFrameInFlight();
+    void invalidPairsAreRefused();
+    void queueReplacesSameParameter();
+    void queueKeepsDistinctParameters_data();
+    void queueKeepsDistinctParameters();
+    void resendAndGiveUp_data();
+    void resendAndGiveUp();
+    void lateAckInTimeoutTick();
+    void timeoutOfReleasedFrames_data();
+    void timeoutOfReleasedFrames();
+    void ackFaults();
+    void splitAcks_data();
+    void splitAcks();
+    void framesSplitAtEveryByte();
+    void receivedFrames();
+    void markerInsidePayload();
+    void interleavedAck();
+    void chunkedMixerWrites();
+    void reinitDiscardsQueue();
+    void closeDiscardsQueue();
+    void handlerAnswers();
+    void builtCommandsMerge();
+    void shutdownIsClean();
+
+private:
+    // Opens the worker on the simulated mixer with manual ticks.
+    bool open();
+    // Queues one frame through the signal and waits until the worker took it.
+    void write(const QByteArray &payload, int seq);
+    int sends() { return worker->inFlightSends(); }
+
+    std::unique_ptr<SimMixer> mixer;
+    std::unique_ptr<CommunicationExecute> worker;
+    std::unique_ptr<Driver> driver;
+};
+
+void TstLink::init()
+{
+    mixer.reset(new SimMixer);
+    QVERIFY(mixer->listen());
+    worker.reset(new CommunicationExecute);
+    worker->setAutoTick(false);
+    driver.reset(new Driver);
+    connect(driver.get(), &Driver::write, worker.get(),
+            qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
+    connect(driver.get(), &Driver::writeRaw, worker.get(),
+            qOverload<const QByteArray &>(&CommunicationExecute::onWrite));
+    connect(driver.get(), &Driver::openTcp, worker.get(),
+            qOverload<const QString &, int>(&CommunicationExecute::init));
+    connect(driver.get(), &Driver::openSerial, worker.get(),
+            qOverload<const QString &>(&CommunicationExecute::init));
+    connect(driver.get(), &Driver::close, worker.get(), &CommunicationExecute::Close);
+}
+
+void TstLink::cleanup()
+{
+    driver.reset();
+    worker.reset();
+    mixer.reset();
+}
+
+bool TstLink::open()
+{
+    QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
+    emit driver->openTcp(SimMixer::host(), mixer->port());
+    worker->sync();
+    if (status.count() != 1 || status.at(0).at(0).toInt() != 2)
+        return false;
+    return QTest::qWaitFor([this] { return mixer->isConnected(); }, 2000);
+}
+
+void TstLink::write(const QByteArray &payload, int seq)
+{
+    emit driver->write(ack(seq), frame(payload, seq));
+    worker->sync();
+}
+
+void TstLink::threadAndPriority()
+{
+    QThread *t = worker->workerThread();
+    QVERIFY(t);
+    QVERIFY(t != QThread::currentThread());
+    QVERIFY(t->isRunning());
+    QCOMPARE(worker->thread(), t);
+    QCOMPARE(t->priority(), QThread::TimeCriticalPriority);
+}
+
+void TstLink::tcpOpen_data()
+{
+    QTest::addColumn<int>("portShift");    // added to the mixer's port
+    QTest::addColumn<bool>("useMixerPort");
+    QTest::addColumn<int>("status");
+    QTest::newRow("mixer port") << 0 << true << 2;
+    // Truncated to 16 bits this would reach the mixer: it must not.
+    QTest::newRow("port + 65536") << 65536 << true << -2;
+    QTest::newRow("port 0") << 0 << false << -2;
+    QTest::newRow("negative port") << -1 << false << -2;
+    QTest::newRow("port 65536") << 65536 << false << -2;
+}
+
+void TstLink::tcpOpen()
+{
+    QFETCH(int, portShift);
+    QFETCH(bool, useMixerPort);
+    QFETCH(int, status);
+    QSignalSpy spy(worker.get(), &CommunicationExecute::InitStatus);
+    const int port = (useMixerPort ? int(mixer->port()) : 0) + portShift;
+    emit driver->openTcp(SimMixer::host(), port);
+    worker->sync();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), status);
+    QCOMPARE(worker->isOpen(), status == 2);
+    QCOMPARE(worker->linkKind(), status == 2 ? 0 : -1);
+    SimMixer::settle(50);
+    QCOMPARE(mixer->connectionCount(), status == 2 ? 1 : 0);
+
+    // A refused connection (nobody listens any more) fails the same way.
+    const quint16 freePort = mixer->port();
+    mixer->stop();
+    spy.clear();
+    emit driver->openTcp(SimMixer::host(), freePort);
+    worker->sync();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), -2);
+    QVERIFY(!worker->isOpen());
+}
+
+void TstLink::nothingSentWhileClosed()
+{
+    write(fader(1, 2), 1);
+    emit driver->writeRaw(frame(bytes({0xF5, 0x7F}), 0));
+    worker->sync();
+    QVERIFY(worker->queuedFrames().isEmpty());
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QVERIFY(open());
+    worker->tickNow(3);
+    SimMixer::settle(50);
+    QVERIFY(mixer->rawReceived().isEmpty());
+}
+
+void TstLink::rawWriteBypassesQueue()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 2), 1);
+    const QByteArray reply = frame(bytes({0xF5, 0x7F}), 0);
+    emit driver->writeRaw(reply);
+    worker->sync();
+    QVERIFY(mixer->waitForFrames(2));
+    QCOMPARE(mixer->frames().at(1).raw, reply);
+    QCOMPARE(worker->inFlightFrame(), frame(fader(1, 2), 1));   // untouched
+    QVERIFY(worker->queuedFrames().isEmpty());
+}
+
+void TstLink::oneFrameInFlight()
+{
+    QVERIFY(open());
+    // Nothing in flight: written at once, before any tick.
+    write(fader(1, 10), 1);
+    QVERIFY(mixer->waitForFrames(1));
+    QCOMPARE(mixer->frames().at(0).raw, frame(fader(1, 10), 1));
+
+    // The mixer has acknowledged already; the next frame still waits for the
+    // tick that reads the ack.
+    write(fader(2, 20), 2);
+    SimMixer::settle(50);
+    QCOMPARE(mixer->frames().size(), 1);
+    QCOMPARE(worker->queuedFrames().size(), 1);
+    worker->tickNow();
+    QVERIFY(mixer->waitForFrames(2));
+    QCOMPARE(mixer->frames().at(1).raw, frame(fader(2, 20), 2));
+    QVERIFY(worker->queuedFrames().isEmpty());
+    worker->tickNow();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+}
+
+void TstLink::invalidPairsAreRefused()
+{
+    QVERIFY(open());
+    emit driver->write(ack(1), QByteArray());                       // builder gave nothing
+    emit driver->write(ack(1), frame(QByteArray(), 1).left(9));
+    emit driver->write(QByteArray(), frame(fader(1, 1), 1));        // no ack to wait for
+    emit driver->write(ack(1).left(3), frame(fader(1, 1), 1));
+    worker->sync();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QVERIFY(worker->queuedFrames().isEmpty());
+    SimMixer::settle(30);
+    QVERIFY(mixer->rawReceived().isEmpty());
+}
+
+void TstLink::queueReplacesSameParameter()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(heartbeat(), 1);                       // in flight
+    write(fader(3, 1), 2);
+    write(bytes({0x02, 0x03, 0x7F}), 3);         // mute of the same channel: kept
+    for (int v = 2; v <= 5; ++v)
+        write(fader(3, v), 3 + v);
+    const QList<QByteArray> q = worker->queuedFrames();
+    QCOMPARE(q.size(), 2);
+    QCOMPARE(q.at(0), frame(fader(3, 5), 8));    // newest value at the oldest place
+    QCOMPARE(q.at(1), frame(bytes({0x02, 0x03, 0x7F}), 3));
+    QCOMPARE(worker->queuedAcks().at(0), ack(8));
+
+    // Its own ack releases it; the replaced ack would not.
+    mixer->sendAck(1);
+    worker->tickNow();
+    QVERIFY(mixer->waitForFrames(2));
+    QCOMPARE(mixer->frames().at(1).raw, frame(fader(3, 5), 8));
+    mixer->sendAck(2);
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(fader(3, 5), 8));
+    mixer->sendAck(8);
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(bytes({0x02, 0x03, 0x7F}), 3));
+}
+
+void TstLink::queueKeepsDistinctParameters_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("queued");
+    QTest::newRow("eq bands 1 and 2") << bytes({0x09, 4, 1, 7, 130, 1, 44}) << bytes({0x09, 4, 2, 7, 130, 1, 44}) << 2;
+    QTest::newRow("eq band 1 twice") << bytes({0x09, 4, 1, 7, 130, 1, 44}) << bytes({0x09, 4, 1, 8, 120, 1, 44}) << 1;
+    QTest::newRow("main L and main R") << bytes({0x12, 4, 0, 0x7F}) << bytes({0x12, 4, 1, 0x7F}) << 2;
+    QTest::newRow("SUB1 and SUB2") << bytes({0x13, 4, 0, 0x7F}) << bytes({0x13, 4, 1, 0x7F}) << 2;
+    QTest::newRow("graphic EQ bands") << bytes({0x23, 43, 0, 0x70}) << bytes({0x23, 43, 1, 0x70}) << 2;
+    QTest::newRow("effect params 1 and 2") << bytes({0x20, 28, 0, 0, 9}) << bytes({0x20, 28, 0, 1, 9}) << 2;
+    QTest::newRow("effect param 1 twice") << bytes({0x20, 28, 0, 0, 9}) << bytes({0x20, 28, 0, 0, 10}) << 1;
+    QTest::newRow("mix edit buses") << bytes({0x1B, 0, 1}) << bytes({0x1B, 1, 1}) << 2;
+    QTest::newRow("record device twice") << bytes({0x25, 1}) << bytes({0x25, 2}) << 1;
+    QTest::newRow("mp3 mode twice") << bytes({0xFE, 0x04, 1}) << bytes({0xFE, 0x04, 2}) << 1;
+    QTest::newRow("mp3 next twice") << bytes({0xFE, 0x01}) << bytes({0xFE, 0x01}) << 2;
+    QTest::newRow("two heartbeats") << heartbeat() << heartbeat() << 2;
+    QTest::newRow("two recalls") << bytes({0xF3, 1, 3}) << bytes({0xF3, 1, 4}) << 2;
+    QTest::newRow("two copies") << bytes({0xF6, 1, 2}) << bytes({0xF6, 1, 3}) << 2;
+}
+
+void TstLink::queueKeepsDistinctParameters()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(int, queued);
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(0, 0), 1);
+    write(first, 2);
+    write(second, 3);
+    const QList<QByteArray> q = worker->queuedFrames();
+    QCOMPARE(q.size(), queued);
+    QCOMPARE(q.last(), frame(second, 3));
+}
+
+void TstLink::resendAndGiveUp_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QList<int>>("sendTicks");
+    QTest::addColumn<int>("giveUpTick");
+    QTest::newRow("short") << fader(1, 1) << QList<int>{7, 14, 21} << 28;
+    QTest::newRow("long (dump request)") << bytes({0xFF, 0xF2, 0x00}) << QList<int>{22, 44, 66} << 88;
+}
+
+void TstLink::resendAndGiveUp()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QList<int>, sendTicks);
+    QFETCH(int, giveUpTick);
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    write(payload, 1);
+    write(fader(9, 9), 2);             // queued behind it, discarded at give-up
+    QCOMPARE(sends(), 1);
+    QList<int> seen;
+    int last = 1;
+    for (int t = 1; t < giveUpTick; ++t) {
+        worker->tickNow();
+        const int s = sends();
+        if (s != last)
+            seen << t;
+        last = s;
+    }
+    QCOMPARE(seen, sendTicks);
+    QVERIFY(faults.isEmpty());
+    QVERIFY(mixer->waitForFrames(4));
+    worker->tickNow();
+    QCOMPARE(faults.count(), 1);
+    QCOMPARE(faults.at(0).at(0).toInt(), -2);
+    QVERIFY(!worker->isOpen());
+    QVERIFY(worker->queuedFrames().isEmpty());
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    QCOMPARE(mixer->frames().size(), 4);    // written four times in all
+    for (const SimMixer::Frame &f : mixer->frames())
+        QCOMPARE(f.raw, frame(payload, 1));
+}
+
+void TstLink::lateAckInTimeoutTick()
+{
+    // The ack read in the very tick that times the frame out still counts.
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 1);
+    worker->tickNow(6);
+    mixer->sendAck(1);
+    worker->tickNow();
+    QCOMPARE(sends(), 0);
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    SimMixer::settle(30);
+    QCOMPARE(mixer->frames().size(), 1);
+}
+
+void TstLink::timeoutOfReleasedFrames_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("dump request") << bytes({0xFF, 0xF2, 0x00}) << 20;
+    QTest::newRow("scene upload") << (bytes({0xF2, 0x00}) + QByteArray(2740, '\x11')) << 20;
+    QTest::newRow("fader") << fader(4, 4) << 5;
+}
+
+void TstLink::timeoutOfReleasedFrames()
+{
+    // The same timeout whether the frame goes out at once or behind an ack.
+    QFETCH(QByteArray, payload);
+    QFETCH(int, timeout);
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(payload, 1);
+    QCOMPARE(worker->inFlightTimeout(), timeout);
+    mixer->sendAck(1);
+    worker->tickNow();
+    write(heartbeat(), 2);
+    write(payload, 3);
+    QCOMPARE(worker->inFlightTimeout(), 5);
+    mixer->sendAck(2);
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(payload, 3));
+    QCOMPARE(worker->inFlightTimeout(), timeout);
+}
+
+void TstLink::ackFaults()
+{
+    QVERIFY(open());
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+
+    // A dropped ack: the frame goes out again at tick 7 and is acked then.
+    mixer->dropAcks(1);
+    write(fader(1, 1), 1);
+    worker->tickNow(7);
+    QVERIFY(mixer->waitForFrames(2));
+    worker->tickNow();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+
+    // A corrupted ack matches nothing and is consumed; a duplicated one
+    // releases the next frame once and the copy is ignored.
+    mixer->corruptAcks(1);
+    write(fader(1, 2), 2);
+    QVERIFY(mixer->waitForFrames(3));
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(fader(1, 2), 2));
+    worker->tickNow(6);
+    QVERIFY(mixer->waitForFrames(4));
+    worker->tickNow();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+
+    mixer->setDuplicateAcks(true);
+    write(fader(1, 3), 3);
+    write(fader(2, 3), 4);
+    QVERIFY(mixer->waitForFrames(5));
+    worker->tickNow();
+    QVERIFY(mixer->waitForFrames(6));
+    QCOMPARE(worker->inFlightFrame(), frame(fader(2, 3), 4));
+    worker->tickNow();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+
+    // A delayed ack: nothing resent while it is under way.
+    mixer->setDuplicateAcks(false);
+    mixer->setAckDelay(150);
+    write(fader(1, 4), 5);
+    worker->tickNow(3);
+    QVERIFY(!worker->inFlightFrame().isEmpty());
+    SimMixer::settle(250);
+    worker->tickNow();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QCOMPARE(mixer->frames().size(), 7);
+    QVERIFY(faults.isEmpty());
+}
+
+void TstLink::splitAcks_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::newRow("after 65") << 1;
+    QTest::newRow("after 65 82") << 2;
+    QTest::newRow("after the marker") << 3;
+}
+
+void TstLink::splitAcks()
+{
+    QFETCH(int, cut);
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 7);
+    write(fader(2, 2), 8);
+    mixer->sendRaw(ack(7).left(cut));
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(fader(1, 1), 7));
+    mixer->sendRaw(ack(7).mid(cut));
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(fader(2, 2), 8));
+}
+
+void TstLink::framesSplitAtEveryByte()
+{
+    QVERIFY(open());
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    const QByteArray payload = bytes({0x09, 0x03, 0x02, 0x82, 0x07, 0x01, 0x2C});
+    const QByteArray f = frame(payload, 42);
+    for (int cut = 1; cut < f.size(); ++cut) {
+        responses.clear();
+        mixer->sendRaw(f.left(cut));
+        worker->tickNow();
+        QVERIFY(responses.isEmpty());
+        mixer->sendRaw(f.mid(cut));
+        worker->tickNow();
+        QCOMPARE(responses.count(), 1);
+        QCOMPARE(responses.at(0).at(0).toByteArray(), payload);
+    }
+    QVERIFY(mixer->waitForAcks(f.size() - 1));
+    SimMixer::settle(30);
+    QCOMPARE(mixer->acks().size(), f.size() - 1);    // one ack per delivered frame
+    QCOMPARE(mixer->acks().first(), quint8(42));
+    QCOMPARE(worker->bufferedBytes(), 0);
+}
+
+void TstLink::receivedFrames()
+{
+    QVERIFY(open());
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    QByteArray bad = frame(fader(5, 5), 11);
+    bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x01);
+    QByteArray header = frame(fader(0, 0), 1).left(6);
+    const QByteArray stream = frame(bytes({0xF5, 0x01, 0x02}), 0)           // no ack wanted
+            + bad                                                         // neither delivered nor acked
+            + QByteArray("noise")
+            + header + bytes({0x05, 0x00, 0x01, 0x00})                    // empty payload
+            + frame(fader(6, 6), 12);
+    mixer->sendRaw(stream);
+    worker->tickNow();
+    QCOMPARE(responses.count(), 2);
+    QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0xF5, 0x01, 0x02}));
+    QCOMPARE(responses.at(1).at(0).toByteArray(), fader(6, 6));
+    QVERIFY(mixer->waitForAcks(1));
+    SimMixer::settle(30);
+    QCOMPARE(mixer->acks(), QList<quint8>{12});
+}
+
+void TstLink::markerInsidePayload()
+{
+    // Pans 101, 130, 72 side by side in a pushed frame equal the ack that the
+    // frame in flight waits for: they are payload, not that ack.
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 7);
+    write(fader(2, 2), 8);
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    const QByteArray payload = bytes({0xF2, 0x00, 0x65, 0x82, 0x48, 0x07, 0x33});
+    mixer->pushFrame(payload, 20);
+    worker->tickNow();
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toByteArray(), payload);
+    QCOMPARE(worker->inFlightFrame(), frame(fader(1, 1), 7));
+    QCOMPARE(worker->queuedFrames().size(), 1);
+}
+
+void TstLink::interleavedAck()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 7);
+    write(fader(2, 2), 8);
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    const QByteArray payload = bytes({0x10, 0x03, 0x64});
+    QByteArray f = frame(payload, 21);
+    f.insert(11, ack(7));
+    mixer->sendRaw(f);
+    worker->tickNow();
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toByteArray(), payload);
+    QCOMPARE(worker->inFlightFrame(), frame(fader(2, 2), 8));   // the ack counted
+}
+
+void TstLink::chunkedMixerWrites()
+{
+    // The mixer's answers trickle in a few bytes at a time while the worker
+    // runs on its own 100 ms timer.
+    QVERIFY(open());
+    mixer->setChunking({1, 3, 2}, 5);
+    mixer->setHandler([](const SimMixer::Frame &f) {
+        SimMixer::Reply r;
+        r.payloads << bytes({0x02, f.payload.at(1), 0x7F});
+        return r;
+    });
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    worker->setAutoTick(true);
+    for (int ch = 0; ch < 5; ++ch)
+        write(fader(ch, 1), ch + 1);
+    QVERIFY(QTest::qWaitFor([&] { return responses.count() >= 5; }, 10000));
+    QVERIFY(mixer->waitForAcks(5));
+    QCOMPARE(mixer->frames().size(), 5);
+    for (int ch = 0; ch < 5; ++ch)
+        QCOMPARE(responses.at(ch).at(0).toByteArray(), bytes({0x02, ch, 0x7F}));
+}
+
+void TstLink::reinitDiscardsQueue()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 1);
+    write(fader(2, 2), 2);
+    mixer->sendRaw(frame(fader(3, 3), 4).left(10));   // half a frame in the buffer
+    worker->tickNow();
+    QVERIFY(open());
+    QVERIFY(QTest::qWaitFor([this] { return mixer->connectionCount() == 2; }, 2000));
+    QVERIFY(worker->queuedFrames().isEmpty());
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QCOMPARE(worker->bufferedBytes(), 0);
+}
+
+void TstLink::closeDiscardsQueue()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 1);
+    write(fader(2, 2), 2);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    emit driver->close();
+    worker->sync();
+    QVERIFY(!worker->isOpen());
+    QVERIFY(worker->queuedFrames().isEmpty());
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    emit driver->close();       // closing twice is harmless
+    worker->sync();
+    QVERIFY(faults.isEmpty());
+}
+
+void TstLink::handlerAnswers()
+{
+    // The mixer answers an identity request with its identity, after the ack;
+    // the worker acknowledges the answer.
+    QVERIFY(open());
+    mixer->setHandler([](const SimMixer::Frame &f) {
+        SimMixer::Reply r;
+        if (f.payload == bytes({0xFF, 0xF7}))
+            r.payloads << bytes({0xF7, 0x0F, 0x32});
+        return r;
+    });
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    write(bytes({0xFF, 0xF7}), 1);
+    QVERIFY(mixer->waitForFrames(1));
+    SimMixer::settle(20);
+    worker->tickNow();
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0xF7, 0x0F, 0x32}));
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QVERIFY(mixer->waitForAcks(1));
+    QCOMPARE(mixer->acks().first(), quint8(1));    // the mixer's first own seq
+}
+
+void TstLink::builtCommandsMerge()
+{
+    // Frames from the store's builder, the way the pages hand them over.
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    const auto send = [this](int type, int ch, int a) {
+        const QByteArray f = AllData::buildCommand(type, ch, a, -1);
+        emit driver->write(AllData::expectedAck(), f);
+        return f;
+    };
+    send(CmdHeartbeat, MsgHeartbeat, -1);
+    QByteArray last;
+    for (int v = 0; v < 5; ++v) {
+        AllData::inputChannels[2].fader = v * 10;
+        last = send(CmdFader, 2, -1);
+    }
+    send(CmdToMainL, 2, 0);
+    send(CmdToMainR, 2, 1);
+    worker->sync();
+    const QList<QByteArray> q = worker->queuedFrames();
+    QCOMPARE(q.size(), 3);
+    QCOMPARE(q.at(0), last);
+    QCOMPARE(quint8(q.at(1).at(11)), quint8(0));
+    QCOMPARE(quint8(q.at(2).at(11)), quint8(1));
+}
+
+void TstLink::shutdownIsClean()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    write(fader(1, 1), 1);
+    emit driver->writeRaw(frame(bytes({0xF0, 0x00}), 0));     // the disconnect notice
+    QThread *t = worker->workerThread();
+    QPointer<QThread> watch(t);
+    worker->shutdown();
+    QVERIFY(!worker->workerThread());
+    QVERIFY(watch.isNull());
+    QCOMPARE(worker->thread(), QThread::currentThread());
+    worker->shutdown();                                       // twice: nothing
+    QVERIFY(mixer->waitForFrames(2));                         // flushed before closing
+    QCOMPARE(mixer->frames().at(1).payload, bytes({0xF0, 0x00}));
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    QVERIFY(!worker->isOpen());
+    worker.reset();                                           // destructor after shutdown
+}
+
+QTEST_GUILESS_MAIN(TstLink)
+#include "tst_link.moc"
