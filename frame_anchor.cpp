@@ -1,2 +1,0 @@
-// Keeps the frame library non-empty while it grows.
-namespace m9tx { int frameAnchor = 0; }

@@ -1,0 +1,156 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCloseEvent;
+class QDialog;
+class QEvent;
+class QLabel;
+class QResizeEvent;
+class QStackedLayout;
+class QTimer;
+class QToolButton;
+class QTranslator;
+class MainView;
+class SelectView;
+class Tone;
+class Ui_MainWindow;
+
+namespace communication {
+class CommunicationExecute;
+}
+
+// The one top-level window: form, menus, page stack, status bar, title strip,
+// graphic-EQ dialog and the link worker, and every connection between them.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Called once by main: the installed translator and the language index.
+    void setTranslator(QTranslator *translator, int languageIndex);
+
+    // Runs a modal dialog (message boxes included) and returns its result.
+    // Tests install a runner so that no dialog ever blocks.
+    using DialogRunner = std::function<int(QDialog &)>;
+    void setDialogRunner(DialogRunner runner);
+    int runDialog(QDialog &dialog);
+
+    // Closes the link and ends the link worker's thread; safe to call twice.
+    void shutdownLink();
+
+    // Number of connections the constructor made (36).
+    int wiredConnections() const { return m_wiredConnections; }
+
+signals:
+    void CommunicationWrite(QByteArray data, QByteArray check);
+    void vumeterChange();
+    void Init(QString port);
+    void Init(QString ip, int port);
+    void commclose();
+    void IoWrite(QByteArray frame);
+    void Synchronized_sign(int code, int ch = 0, int index = 0);
+
+public slots:
+    void activateWindow();
+    void interfaceEnabled(bool enabled);
+    void deviceMenu(QAction *action);
+    void SetNetWork();
+    void About();
+    void interfaceMenu(QAction *action);
+    void enterInterface(int ch);
+    void CommunicationCheckout(int code);
+    void onResponseHandle(QByteArray payload);
+    void action_Load(QAction *action);
+    void action_Save(QAction *action);
+    void action_Play(QAction *action);
+    void action_Language(QAction *action);
+    void action_Edit(QAction *action);
+    void action_Record(QAction *action);
+    void action_FootSW(QAction *action);
+    void action_FootSW_2(QAction *action);
+    void MP3_ButtonSlot(int id);
+    void Mp3ShowMode(bool show);
+    void Mp3PlayMode(int mode);
+    void Mp3CurrentStatus(int state);
+    QAction *FindAction_load(int number);
+    void enterSelectWindow();
+    void CommInitStatus(int code);
+    void enterMain();
+    void timeDetectionConnStatus();
+    void on_action_Insert_Tone_triggered();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend struct MainWindowProbe;   // white-box access for tests
+
+    void createActionGroups();
+    void createPages();
+    void connectWorker();
+    void createStatusBar();
+    void writeStoreDefaults();
+    void loadNetworkSettings();
+    void retranslateTexts();
+    void setMp3ButtonImage(QToolButton *button, const QString &image, const QString &hover, int width);
+    template<typename Sender, typename Signal, typename Receiver, typename Slot>
+    void wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot);
+
+    Ui_MainWindow *ui;
+    QTranslator *m_translator = nullptr;
+    int m_languageIndex = -1;
+    int m_linkType = 0;
+    MainView *m_mainView = nullptr;
+    SelectView *m_selectView = nullptr;
+    Tone *m_tone = nullptr;
+    communication::CommunicationExecute *m_link = nullptr;
+    QTimer *m_heartbeat = nullptr;
+    QStackedLayout *m_pages = nullptr;
+    QLabel *m_mp3TimeLabel = nullptr;
+    QLabel *m_mp3CountLabel = nullptr;
+    QLabel *m_mp3Separator = nullptr;
+    QLabel *m_mp3SongLabel = nullptr;
+    QLabel *m_overlay = nullptr;
+    QLabel *m_linkIcon = nullptr;
+    QButtonGroup *m_mp3Buttons = nullptr;
+    QToolButton *m_mp3Previous = nullptr;
+    QToolButton *m_mp3Next = nullptr;
+    QToolButton *m_mp3Play = nullptr;
+    QToolButton *m_mp3Mode = nullptr;
+    QToolButton *m_mp3Record = nullptr;
+    QStringList m_portCandidates;
+    int m_mp3Present = -1;
+    int m_mp3Status = -1;
+    QString m_dataPath;
+    bool m_dspInitialising = false;
+    QActionGroup *m_loadGroup = nullptr;
+    QActionGroup *m_saveGroup = nullptr;
+    QActionGroup *m_footSwitchGroup = nullptr;
+    QActionGroup *m_footSwitch2Group = nullptr;
+    QActionGroup *m_recordGroup = nullptr;
+    QActionGroup *m_playGroup = nullptr;
+    QActionGroup *m_languageGroup = nullptr;
+    QActionGroup *m_mixEditGroup = nullptr;
+    int m_connected = 0;
+    bool m_connectedNoticeShown = false;
+    bool m_pcFileLoad = false;
+
+    DialogRunner m_dialogRunner;
+    int m_wiredConnections = 0;
+};
+
+#endif // MAINWINDOW_H

@@ -1,2 +1,0 @@
-// Keeps this layer's library non-empty while it grows.
-namespace m9tx { int pagesAnchor = 0; }

@@ -1,0 +1,127 @@
+#include "qsingleapplication.h"
+
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTextStream>
+#include <QTimer>
+
+#include "usersettings.h"
+
+namespace {
+
+const int ConnectTimeoutMs = 1000;
+const int WriteTimeoutMs = 30000;
+// A peer that sends nothing more within this time is taken as done.
+const int ReadTimeoutMs = 1000;
+// The handed text is discarded; more than this is never buffered.
+const qint64 MaxMessageBytes = 64 * 1024;
+
+} // namespace
+
+QSingleApplication::QSingleApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("orvid"));
+    setApplicationName(QStringLiteral("M9TX"));
+    const QString name = serverName();
+
+    {
+        QLocalSocket socket;
+        socket.connectToServer(name, QIODevice::ReadWrite);
+        if (socket.waitForConnected(ConnectTimeoutMs)) {
+            const QStringList args = arguments();
+            const QString message = args.size() > 1 ? args.last() : QString();
+            QTextStream stream(&socket);
+            stream.setCodec("UTF-8");
+            stream << message;
+            stream.flush();
+            if (socket.bytesToWrite() > 0)
+                socket.waitForBytesWritten(WriteTimeoutMs);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(ConnectTimeoutMs);
+            m_isRunning = true;
+            return;
+        }
+    }
+
+    m_localServer = new QLocalServer(this);
+    // Only the same user may hand over arguments.
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_localServer, &QLocalServer::newConnection, this, &QSingleApplication::newLocalConnection);
+    if (!m_localServer->listen(name)) {
+        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+            // Nobody answered, so the entry was left by an instance that ended
+            // abnormally; let the server remove its own entry.
+            QLocalServer::removeServer(name);
+            m_localServer->listen(name);
+        }
+    }
+}
+
+bool QSingleApplication::isRunning() const
+{
+    return m_isRunning;
+}
+
+QString QSingleApplication::serverName() const
+{
+    return organizationName() + applicationName();
+}
+
+bool QSingleApplication::isListening() const
+{
+    return m_localServer && m_localServer->isListening();
+}
+
+void QSingleApplication::newLocalConnection()
+{
+    QLocalSocket *socket = m_localServer->nextPendingConnection();
+    if (!socket)
+        return;
+    socket->setReadBufferSize(MaxMessageBytes);
+    // The text arrives without a terminator: it is complete when the peer
+    // closes, or when nothing more comes within the read time.
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, socket, [this, socket]() { finishConnection(socket); });
+    connect(socket, &QLocalSocket::readyRead, timer, [timer]() { timer->start(ReadTimeoutMs); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket); });
+    timer->start(ReadTimeoutMs);
+    if (socket->state() != QLocalSocket::ConnectedState)
+        finishConnection(socket);
+}
+
+void QSingleApplication::finishConnection(QLocalSocket *socket)
+{
+    if (socket->property("m9tx_done").toBool())
+        return;
+    socket->setProperty("m9tx_done", true);
+    const QByteArray bytes = socket->read(MaxMessageBytes);
+    const QString message = QString::fromUtf8(bytes);
+    qDebug().noquote() << QStringLiteral("【" __FILE__ "】【%1】").arg(__LINE__) << "received:" << message;
+    emit messageReceived(message);
+    emit activateWindow();
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+}
+
+int QSingleApplication::storedLanguage(const QString &settingsFile)
+{
+    QString value;
+    readIniValue(settingsFile, QStringLiteral("language"), value);
+    bool ok = false;
+    const int language = value.toInt(&ok, 10);
+    return ok ? language : 0;
+}
+
+QString QSingleApplication::catalogue(int language)
+{
+    if (language == 0)
+        return QStringLiteral(":/translations/ch.qm");
+    if (language == 1)
+        return QStringLiteral(":/translations/en.qm");
+    return QString();
+}

@@ -1,0 +1,793 @@
+// The main window headless: construction, wiring, page switching, menus and
+// action groups, language switching, closing, resizing, dialogs, title strip.
+#include <QtTest>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+
+#include "alldata.h"
+#include "communicationexecute.h"
+#include "dabout.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "newvumeter1.h"
+#include "newvumeter2.h"
+#include "selectview.h"
+#include "titelalllevel.h"
+#include "tone.h"
+
+struct MainWindowProbe
+{
+    static QStackedLayout *pages(MainWindow *w) { return w->m_pages; }
+    static SelectView *selectView(MainWindow *w) { return w->m_selectView; }
+    static MainView *mainView(MainWindow *w) { return w->m_mainView; }
+    static Tone *tone(MainWindow *w) { return w->m_tone; }
+    static QLabel *overlay(MainWindow *w) { return w->m_overlay; }
+    static QLabel *linkIcon(MainWindow *w) { return w->m_linkIcon; }
+    static QTimer *heartbeat(MainWindow *w) { return w->m_heartbeat; }
+    static communication::CommunicationExecute *link(MainWindow *w) { return w->m_link; }
+    static int &connected(MainWindow *w) { return w->m_connected; }
+    static QString dataPath(MainWindow *w) { return w->m_dataPath; }
+    static int languageIndex(MainWindow *w) { return w->m_languageIndex; }
+    static QList<QWidget *> mp3Widgets(MainWindow *w)
+    {
+        return {w->m_mp3Previous, w->m_mp3Play, w->m_mp3Next, w->m_mp3Mode, w->m_mp3Record,
+                w->m_mp3CountLabel, w->m_mp3TimeLabel, w->m_mp3SongLabel, w->m_mp3Separator};
+    }
+    static QList<QLabel *> mp3Labels(MainWindow *w)
+    {
+        return {w->m_mp3CountLabel, w->m_mp3TimeLabel, w->m_mp3SongLabel, w->m_mp3Separator};
+    }
+    static QToolButton *mp3Previous(MainWindow *w) { return w->m_mp3Previous; }
+    static QToolButton *mp3Next(MainWindow *w) { return w->m_mp3Next; }
+    static QToolButton *mp3Play(MainWindow *w) { return w->m_mp3Play; }
+    static QToolButton *mp3Mode(MainWindow *w) { return w->m_mp3Mode; }
+    static QList<QActionGroup *> groups(MainWindow *w)
+    {
+        return {w->m_loadGroup, w->m_saveGroup, w->m_footSwitchGroup, w->m_footSwitch2Group,
+                w->m_recordGroup, w->m_playGroup, w->m_languageGroup, w->m_mixEditGroup};
+    }
+};
+
+using Probe = MainWindowProbe;
+
+namespace {
+
+// What the window asked to run modally, in order.
+struct DialogRecord
+{
+    QString className;
+    QString title;
+    QString text;       // message boxes only
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QDialog *dialog = nullptr;
+    QSize minimum;
+    QSize maximum;
+    bool contextHelp = false;
+};
+
+const char SettingsPath[] = "translations/user.ini";
+
+void writeLoopbackSettings()
+{
+    QDir().mkpath(QStringLiteral("translations"));
+    QSettings s(QString::fromLatin1(SettingsPath), QSettings::IniFormat);
+    s.clear();
+    s.setValue(QStringLiteral("config/IP"), QStringLiteral("127.0.0.1"));
+    s.setValue(QStringLiteral("config/PORT"), QStringLiteral("9"));
+    s.sync();
+}
+
+QString iniValue(const QString &key)
+{
+    QSettings s(QString::fromLatin1(SettingsPath), QSettings::IniFormat);
+    return s.value(QStringLiteral("config/") + key).toString();
+}
+
+bool iniContains(const QString &key)
+{
+    QSettings s(QString::fromLatin1(SettingsPath), QSettings::IniFormat);
+    return s.contains(QStringLiteral("config/") + key);
+}
+
+int g_enterLines = 0;
+QtMessageHandler g_previousHandler = nullptr;
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+
+// The environment may switch debug lines off; this test needs them.
+void enableDefaultDebug(QLoggingCategory *category)
+{
+    if (g_previousFilter)
+        g_previousFilter(category);
+    if (qstrcmp(category->categoryName(), "default") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("enterInterface")))
+        ++g_enterLines;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        auto w = std::make_unique<MainWindow>();
+        w->setDialogRunner([this](QDialog &d) {
+            DialogRecord r;
+            r.className = QString::fromLatin1(d.metaObject()->className());
+            r.title = d.windowTitle();
+            r.dialog = &d;
+            r.minimum = d.minimumSize();
+            r.maximum = d.maximumSize();
+            r.contextHelp = d.windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
+            if (auto *box = qobject_cast<QMessageBox *>(&d)) {
+                r.text = box->text();
+                r.icon = box->icon();
+            }
+            if (auto *about = qobject_cast<DAbout *>(&d))
+                r.text = about->text();
+            m_dialogs << r;
+            return m_answer;
+        });
+        return w;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+    QList<DialogRecord> m_dialogs;
+    int m_answer = QMessageBox::No;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        writeLoopbackSettings();
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(m_oldCwd); }
+
+    void init()
+    {
+        writeLoopbackSettings();
+        m_dialogs.clear();
+        m_answer = QMessageBox::No;
+    }
+
+    void construction()
+    {
+        auto w = makeWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("M9TX-Mixer Control V1.1.1"));
+        QCOMPARE(AllData::titleText, QStringLiteral("M9TX-Mixer Control "));
+        QCOMPARE(AllData::versionText, QStringLiteral("V1.1.1"));
+        QCOMPARE(AllData::dateText, QStringLiteral("2024.1.19"));
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->wiredConnections(), 36);
+
+        QStackedLayout *pages = Probe::pages(w.get());
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->widget(0), static_cast<QWidget *>(Probe::mainView(w.get())));
+        QCOMPARE(pages->widget(1), static_cast<QWidget *>(Probe::selectView(w.get())));
+        QCOMPARE(pages->currentWidget(), static_cast<QWidget *>(Probe::selectView(w.get())));
+        QVERIFY(Probe::selectView(w.get())->isReady());
+        QCOMPARE(Probe::mainView(w.get())->parentWidget(), w->findChild<QWidget *>(QStringLiteral("widget_mainView")));
+
+        QVERIFY(Probe::overlay(w.get())->isHidden());
+        QVERIFY(Probe::linkIcon(w.get())->text().isEmpty());
+        QVERIFY(Probe::linkIcon(w.get())->pixmap(Qt::ReturnByValue).isNull());
+        for (QWidget *mp3 : Probe::mp3Widgets(w.get()))
+            QVERIFY(mp3->isHidden());
+        QVERIFY(!Probe::heartbeat(w.get())->isActive());
+        QCOMPARE(Probe::heartbeat(w.get())->interval(), 3000);
+        QCOMPARE(Probe::connected(w.get()), 0);
+        QCOMPARE(Probe::dataPath(w.get()), QStringLiteral("./data"));
+        QCOMPARE(Probe::tone(w.get())->parent(), static_cast<QObject *>(w.get()));
+        QVERIFY(Probe::link(w.get())->parent() == nullptr);
+        QVERIFY(Probe::link(w.get())->thread() != w->thread());
+        QVERIFY(!w->statusBar()->isSizeGripEnabled());
+
+        // The mix-edit submenu exists but is never shown.
+        auto *mixEdit = w->findChild<QMenu *>(QStringLiteral("menu_MixEdit"));
+        QVERIFY(mixEdit);
+        QVERIFY(!mixEdit->menuAction()->isVisible());
+        auto *system = w->findChild<QMenu *>(QStringLiteral("menu_System"));
+        QVERIFY(system->actions().contains(mixEdit->menuAction()));
+    }
+
+    void formTexts()
+    {
+        auto w = makeWindow();
+        // No translator event yet: the form's own texts.
+        QList<QString> bar;
+        for (QAction *a : w->menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, (QList<QString>{QStringLiteral("控制(&C)"), QStringLiteral("保存/调用(&M)"),
+                                      QStringLiteral("系统设定(&S)"), QStringLiteral("界面(&I)"),
+                                      QStringLiteral("帮助(&H)")}));
+        auto *system = w->findChild<QMenu *>(QStringLiteral("menu_System"));
+        QStringList names;
+        for (QAction *a : system->actions())
+            names << (a->menu() ? a->menu()->objectName() : a->objectName());
+        QCOMPARE(names, (QStringList{"action_network", "menu_playDevice", "menu_RecordDevice", "menu_FootSW",
+                                     "menu_FootSW_2", "menu_MixEdit", "action_Insert_Tone"}));
+        QCOMPARE(w->findChild<QAction *>(QStringLiteral("action_SUB5"))->toolTip(), QStringLiteral("SUB5"));
+        QCOMPARE(w->findChild<QAction *>(QStringLiteral("action_Insert_Tone"))->toolTip(), QStringLiteral("嵌入音色"));
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("action_S1"))->isCheckable());
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("action_LPC"))->isCheckable());
+        QVERIFY(w->findChild<QAction *>(QStringLiteral("action_L1"))->isCheckable());
+    }
+
+    void actionGroups_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("exclusive");
+        QStringList load, save, mix;
+        for (int n = 1; n <= 12; ++n) {
+            load << QStringLiteral("action_L%1").arg(n);
+            save << QStringLiteral("action_S%1").arg(n);
+        }
+        load << "action_LPC";
+        save << "action_SPC";
+        for (int n = 1; n <= 8; ++n)
+            mix << QStringLiteral("action_SUB%1").arg(n);
+        mix << "action_AUX1" << "action_AUX2";
+        QTest::newRow("load") << 0 << load << true;
+        QTest::newRow("save") << 1 << save << true;
+        QTest::newRow("foot switch 1") << 2 << QStringList{"action_FX1", "action_FX2", "action_FX1_FX2"} << true;
+        QTest::newRow("foot switch 2") << 3 << QStringList{"action_FX3", "action_FX4", "action_FX3_FX4"} << true;
+        QTest::newRow("record") << 4 << QStringList{"action_MP3_R", "action_USB_R"} << true;
+        QTest::newRow("play") << 5 << QStringList{"action_MP3_P", "action_USB_P"} << true;
+        QTest::newRow("language") << 6 << QStringList{"action_Chinese", "action_English"} << true;
+        QTest::newRow("mix edit") << 7 << mix << false;
+    }
+
+    void actionGroups()
+    {
+        QFETCH(int, group);
+        QFETCH(QStringList, names);
+        QFETCH(bool, exclusive);
+        auto w = makeWindow();
+        QActionGroup *g = Probe::groups(w.get()).at(group);
+        QStringList actual;
+        for (QAction *a : g->actions())
+            actual << a->objectName();
+        QCOMPARE(actual, names);
+        QCOMPARE(g->isExclusive(), exclusive);
+
+        QList<QAction *> checkable;
+        for (QAction *a : g->actions())
+            if (a->isCheckable())
+                checkable << a;
+        if (checkable.size() < 2)
+            return;
+        checkable.at(0)->trigger();
+        checkable.at(1)->trigger();
+        QCOMPARE(checkable.at(0)->isChecked(), !exclusive);
+        QVERIFY(checkable.at(1)->isChecked());
+    }
+
+    void findActionLoad()
+    {
+        auto w = makeWindow();
+        for (int n = 1; n <= 12; ++n)
+            QCOMPARE(w->FindAction_load(n)->objectName(), QStringLiteral("action_L%1").arg(n));
+        QVERIFY(!w->FindAction_load(0));
+        QVERIFY(!w->FindAction_load(13));
+        QVERIFY(!w->FindAction_load(-1));
+    }
+
+    void storeDefaults()
+    {
+        AllData::inputChannels[3].phantom = 127;
+        AllData::effectChannels[1].subSend[2] = 55;
+        AllData::outputChannels[10].toMainL = 127;
+        auto w = makeWindow();
+        for (const InputChannelData &c : AllData::inputChannels) {
+            QCOMPARE(c.mute, 127);
+            QCOMPARE(c.pfl, 127);
+            QCOMPARE(c.fader, 0);
+            QCOMPARE(c.lowCutFreq, 20);
+            QCOMPARE(c.highCutFreq, 2855);
+            QCOMPARE(c.pan, 100);
+            QCOMPARE(c.linkPartner, 100);
+            QCOMPARE(c.band1Shape, 127);
+            QCOMPARE(c.band4Shape, 127);
+            for (int k = 0; k < 5; ++k) {
+                QCOMPARE(c.eqGain[k], 120);
+                QCOMPARE(c.eqQ[k], 3);
+                QCOMPARE(c.eqFreq[k], 50 + 500 * k);
+            }
+            for (int s : c.toSub)
+                QCOMPARE(s, 0);
+        }
+        QCOMPARE(AllData::inputChannels[3].phantom, 127);   // not a default field
+        for (int e = 0; e < AllData::ToneCount; ++e) {
+            QCOMPARE(AllData::toneInsert[e], 0);
+            for (int b = 0; b < AllData::ToneBands; ++b)
+                QCOMPARE(AllData::toneGain[e][b], 20);
+        }
+        for (const EffectChannelData &c : AllData::effectChannels) {
+            QCOMPARE(c.mute, 127);
+            QCOMPARE(c.effectType, 1);
+            for (int p : c.effectParam)
+                QCOMPARE(p, 20);
+            QCOMPARE(c.eqFreq[3], 1550);
+        }
+        QCOMPARE(AllData::effectChannels[1].subSend[2], 55);
+        const int outputFreqs[15] = {50, 130, 210, 290, 370, 450, 530, 730, 930, 1130, 1330, 1530, 1730, 1930, 2130};
+        for (int i = 0; i < AllData::OutputCount; ++i) {
+            const OutputChannelData &c = AllData::outputChannels[i];
+            QCOMPARE(c.mute, 127);
+            QCOMPARE(c.balance, 100);
+            for (int k = 0; k < 15; ++k)
+                QCOMPARE(c.eqFreq[k], outputFreqs[k]);
+            if (i < 10) {
+                QCOMPARE(c.toMainL, 0);
+                QCOMPARE(AllData::mixEditFlags[i], 0);
+            }
+        }
+        QCOMPARE(AllData::outputChannels[10].toMainL, 127);   // the main output keeps it
+    }
+
+    void networkTarget_data()
+    {
+        QTest::addColumn<bool>("writeIp");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<bool>("writePort");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("expectedIp");
+        QTest::addColumn<QString>("expectedPort");
+        QTest::newRow("stored") << true << "127.0.0.1" << true << "9" << "127.0.0.1" << "9";
+        QTest::newRow("port empty") << true << "127.0.0.1" << true << "" << "127.0.0.1" << "8080";
+        QTest::newRow("port missing") << true << "127.0.0.1" << false << "" << "127.0.0.1" << "8080";
+        QTest::newRow("odd address kept") << true << "127.0.0.x" << true << "9" << "127.0.0.x" << "9";
+        QTest::newRow("no file") << false << "" << false << "" << "192.168.1.1" << "8080";
+    }
+
+    void networkTarget()
+    {
+        QFETCH(bool, writeIp);
+        QFETCH(QString, ip);
+        QFETCH(bool, writePort);
+        QFETCH(QString, port);
+        QFETCH(QString, expectedIp);
+        QFETCH(QString, expectedPort);
+        QFile::remove(QString::fromLatin1(SettingsPath));
+        if (writeIp || writePort) {
+            QSettings s(QString::fromLatin1(SettingsPath), QSettings::IniFormat);
+            if (writeIp)
+                s.setValue(QStringLiteral("config/IP"), ip);
+            if (writePort)
+                s.setValue(QStringLiteral("config/PORT"), port);
+        }
+        {
+            auto w = makeWindow();
+            QCOMPARE(AllData::networkSettings.ip, expectedIp);
+            QCOMPARE(AllData::networkSettings.port, expectedPort);
+            QCOMPARE(iniValue(QStringLiteral("IP")), expectedIp);
+            QCOMPARE(iniValue(QStringLiteral("PORT")), expectedPort);
+            QVERIFY(!iniContains(QStringLiteral("language")));
+        }
+        // Nothing here ever connects; put the loopback target back at once.
+        writeLoopbackSettings();
+    }
+
+    void enterChannelOnce()
+    {
+        auto w = makeWindow();
+        g_previousFilter = QLoggingCategory::installFilter(enableDefaultDebug);
+        g_enterLines = 0;
+        g_previousHandler = qInstallMessageHandler(countingHandler);
+        emit Probe::selectView(w.get())->enterInterface(5);
+        qInstallMessageHandler(g_previousHandler);
+        QLoggingCategory::installFilter(g_previousFilter);
+        QCOMPARE(g_enterLines, 1);
+        QCOMPARE(AllData::currentChannel, 5);
+        QCOMPARE(Probe::pages(w.get())->currentWidget(), static_cast<QWidget *>(Probe::mainView(w.get())));
+    }
+
+    void pageSwitching()
+    {
+        auto w = makeWindow();
+        QLineEdit *name = Probe::selectView(w.get())->findChild<QLineEdit *>(QStringLiteral("lineEdit_Name_CH1"));
+        QVERIFY(name);
+        QStackedLayout *pages = Probe::pages(w.get());
+
+        // Overview already current: no refresh.
+        AllData::customChannelNames[0] = QStringLiteral("Kick");
+        emit Probe::mainView(w.get())->enterSelectWindow();
+        QCOMPARE(name->text(), QString());
+        // Main page requests always refresh.
+        w->enterMain();
+        QCOMPARE(name->text(), QStringLiteral("Kick"));
+
+        w->enterInterface(42);
+        QCOMPARE(pages->currentWidget(), static_cast<QWidget *>(Probe::mainView(w.get())));
+        AllData::customChannelNames[0] = QStringLiteral("Snare");
+        emit Probe::mainView(w.get())->enterSelectWindow();
+        QCOMPARE(pages->currentWidget(), static_cast<QWidget *>(Probe::selectView(w.get())));
+        QCOMPARE(name->text(), QStringLiteral("Snare"));
+
+        // The interface menu.
+        AllData::currentChannel = 7;
+        w->findChild<QAction *>(QStringLiteral("action_Param"))->trigger();
+        QCOMPARE(pages->currentWidget(), static_cast<QWidget *>(Probe::mainView(w.get())));
+        QCOMPARE(AllData::currentChannel, 7);
+        w->findChild<QAction *>(QStringLiteral("action_Select"))->trigger();
+        QCOMPARE(pages->currentWidget(), static_cast<QWidget *>(Probe::selectView(w.get())));
+        AllData::customChannelNames[0].clear();
+    }
+
+    void interfaceEnabled()
+    {
+        auto w = makeWindow();
+        emit Probe::mainView(w.get())->interfaceEnabled(false);
+        QVERIFY(w->isEnabled());
+        Probe::connected(w.get()) = 1;
+        emit Probe::mainView(w.get())->interfaceEnabled(false);
+        QVERIFY(!w->isEnabled());
+        emit Probe::mainView(w.get())->interfaceEnabled(true);
+        QVERIFY(w->isEnabled());
+        Probe::connected(w.get()) = 0;
+    }
+
+    void activation()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+
+        w->setWindowState(Qt::WindowMinimized);
+        QCOMPARE(w->windowState(), Qt::WindowMinimized);
+        w->activateWindow();
+        QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+        QVERIFY(w->isVisible());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<int>("connected");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text");
+        const QString refuse = QStringLiteral("请先断开连接，再关闭程序!");
+        const QString ask = QStringLiteral("是否要退出程序？");
+        QTest::newRow("connected") << 1 << int(QMessageBox::Ok) << false << int(QMessageBox::Information) << refuse;
+        QTest::newRow("connected, yes") << 1 << int(QMessageBox::Yes) << false << int(QMessageBox::Information) << refuse;
+        QTest::newRow("answer no") << 0 << int(QMessageBox::No) << false << int(QMessageBox::Question) << ask;
+        QTest::newRow("box closed") << 0 << int(QDialog::Rejected) << false << int(QMessageBox::Question) << ask;
+        QTest::newRow("answer yes") << 0 << int(QMessageBox::Yes) << true << int(QMessageBox::Question) << ask;
+    }
+
+    void closing()
+    {
+        QFETCH(int, connected);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        auto w = makeWindow();
+        w->show();
+        Probe::connected(w.get()) = connected;
+        m_answer = answer;
+        // Through the exit entry, which asks the window to close.
+        w->findChild<QAction *>(QStringLiteral("action_E"))->trigger();
+        QCOMPARE(m_dialogs.size(), 1);
+        QCOMPARE(m_dialogs.at(0).title, AllData::titleText);
+        QCOMPARE(int(m_dialogs.at(0).icon), icon);
+        QCOMPARE(m_dialogs.at(0).text, text);
+        QCOMPARE(w->isVisible(), !closes);
+        Probe::connected(w.get()) = 0;
+    }
+
+    void overlayFollowsResize()
+    {
+        auto w = makeWindow();
+        w->setWindowState(Qt::WindowNoState);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        for (const QSize &size : {QSize(1200, 800), QSize(1400, 900)}) {
+            w->resize(size);
+            QTRY_COMPARE(Probe::overlay(w.get())->geometry(), QRect(QPoint(0, 0), w->size()));
+        }
+        QLabel *overlay = Probe::overlay(w.get());
+        QCOMPARE(overlay->font().pointSize(), 14);
+        QVERIFY(overlay->font().bold());
+        QCOMPARE(overlay->textFormat(), Qt::PlainText);
+    }
+
+    void plainTextLabels()
+    {
+        auto w = makeWindow();
+        for (QLabel *label : Probe::mp3Labels(w.get())) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            label->setText(QStringLiteral("<b>song</b>"));
+            QCOMPARE(label->text(), QStringLiteral("<b>song</b>"));
+        }
+    }
+
+    void dialogs()
+    {
+        auto w = makeWindow();
+        w->findChild<QAction *>(QStringLiteral("action_about"))->trigger();
+        w->findChild<QAction *>(QStringLiteral("action_network"))->trigger();
+        w->findChild<QAction *>(QStringLiteral("action_Insert_Tone"))->trigger();
+        w->findChild<QAction *>(QStringLiteral("action_Insert_Tone"))->trigger();
+        QCOMPARE(m_dialogs.size(), 4);
+
+        const DialogRecord &about = m_dialogs.at(0);
+        QCOMPARE(about.className, QStringLiteral("DAbout"));
+        QCOMPARE(about.title, QStringLiteral("关于"));
+        QCOMPARE(about.minimum, QSize(255, 120));
+        QCOMPARE(about.maximum, QSize(255, 120));
+        QVERIFY(!about.contextHelp);
+        QCOMPARE(about.text, QStringLiteral("版本：V1.1.1\n\n型号：M9TX-Mixer Control \n\n日期：2024.1.19"));
+
+        QCOMPARE(m_dialogs.at(1).className, QStringLiteral("NetWorkDialog"));
+        QCOMPARE(m_dialogs.at(1).title, QStringLiteral("网络设置"));
+
+        QCOMPARE(m_dialogs.at(2).className, QStringLiteral("Tone"));
+        QCOMPARE(m_dialogs.at(2).dialog, static_cast<QDialog *>(Probe::tone(w.get())));
+        QCOMPARE(m_dialogs.at(3).dialog, m_dialogs.at(2).dialog);
+    }
+
+    void languageSwitch()
+    {
+        auto w = makeWindow();
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/ch.qm")));
+        qApp->installTranslator(&translator);
+        w->setTranslator(&translator, 0);
+        QCoreApplication::processEvents();
+        QAction *chinese = w->findChild<QAction *>(QStringLiteral("action_Chinese"));
+        QAction *english = w->findChild<QAction *>(QStringLiteral("action_English"));
+        QVERIFY(chinese->isChecked());
+        auto text = [&](const char *name) { return w->findChild<QAction *>(QLatin1String(name))->text(); };
+        auto title = [&](const char *name) { return w->findChild<QMenu *>(QLatin1String(name))->title(); };
+
+        // Code texts in the Chinese rendering; the form's texts stay as built.
+        QCOMPARE(text("action_C"), QStringLiteral("连接"));
+        QCOMPARE(title("menu_device"), QStringLiteral("控制(&C)"));
+        QCOMPARE(text("action_LPC"), QStringLiteral("电脑..."));
+        QCOMPARE(text("action_Select"), QStringLiteral("主界面"));
+        QCOMPARE(text("action_SUB1"), QStringLiteral("SUB1"));
+        QCOMPARE(title("menu_FootSW_2"), QStringLiteral("脚踏开关(2)"));
+
+        QFile::remove(QString::fromLatin1(SettingsPath));
+        chinese->trigger();   // already in effect: nothing written
+        QCoreApplication::processEvents();
+        QVERIFY(!iniContains(QStringLiteral("language")));
+
+        english->trigger();
+        QTRY_COMPARE(text("action_C"), QStringLiteral("Connect"));
+        QVERIFY(english->isChecked() && !chinese->isChecked());
+        QCOMPARE(Probe::languageIndex(w.get()), 1);
+        QCOMPARE(iniValue(QStringLiteral("language")), QStringLiteral("1"));
+
+        const struct { const char *name; const char *english; } entries[] = {
+            {"action_C", "Connect"}, {"action_D", "Disconnect"}, {"action_E", "Exit"},
+            {"action_network", "Network..."}, {"action_about", "About..."}, {"action_LPC", "PC..."},
+            {"action_SPC", "PC..."}, {"action_Select", "Main  Interface"}, {"action_Param", "Param Interface"},
+            {"action_Insert_Tone", "EQ Insert"}, {"action_Chinese", "Chinese"}, {"action_English", "English"},
+            {"action_FX1_FX2", "Fx1+Fx2"},
+            // Entries without a code text keep the form's texts.
+            {"action_L1", "1"}, {"action_S12", "12"}, {"action_MP3_P", "MP3"}, {"action_USB_R", "USB"},
+            {"action_SUB1", "SUB1"}, {"action_AUX2", "AUX2"},
+        };
+        for (const auto &e : entries)
+            QCOMPARE(text(e.name), QString::fromUtf8(e.english));
+        const struct { const char *name; const char *english; } menus[] = {
+            {"menu_device", "Control(&C)"}, {"menu_interface", "Interface(&I)"}, {"menu_LoadSave", "Save/Load(&M)"},
+            {"menu_System", "SystemSettings(&S)"}, {"menu_help", "Help(&H)"}, {"menu_call", "Mode Call"},
+            {"menu_save", "Mode Save"}, {"menu_playDevice", "Play Device"}, {"menu_RecordDevice", "Record Device"},
+            {"menu_FootSW", "Foot Switch(1)"}, {"menu_FootSW_2", "Foot Switch(2)"}, {"menu_MixEdit", "Mix Edit"},
+            {"menu_language", "Language"},
+        };
+        for (const auto &m : menus)
+            QCOMPARE(title(m.name), QString::fromUtf8(m.english));
+        QCOMPARE(Probe::mp3Previous(w.get())->toolTip(), QStringLiteral("A Song"));
+        QCOMPARE(Probe::mp3Next(w.get())->toolTip(), QStringLiteral("The Next Song"));
+        QCOMPARE(Probe::tone(w.get())->windowTitle(), QStringLiteral("EQ Insert"));
+
+        // A dialog made after the switch shows the new language.
+        w->findChild<QAction *>(QStringLiteral("action_about"))->trigger();
+        QCOMPARE(m_dialogs.last().title, QStringLiteral("About"));
+        QCOMPARE(m_dialogs.last().text, QStringLiteral("Versions：V1.1.1\n\nModel：M9TX-Mixer Control \n\nDate：2024.1.19"));
+
+        chinese->trigger();
+        QTRY_COMPARE(text("action_C"), QStringLiteral("连接"));
+        QCOMPARE(iniValue(QStringLiteral("language")), QStringLiteral("0"));
+        QCOMPARE(Probe::tone(w.get())->windowTitle(), QStringLiteral("音色嵌入"));
+        qApp->removeTranslator(&translator);
+    }
+
+    void mp3ButtonLooks()
+    {
+        auto w = makeWindow();
+        QVERIFY(Probe::mp3Play(w.get())->styleSheet().contains(QLatin1String(":/new/prefix1/image/play.png")));
+        QVERIFY(Probe::mp3Mode(w.get())->styleSheet().contains(QLatin1String("width:26px")));
+        w->Mp3CurrentStatus(1);
+        QVERIFY(Probe::mp3Play(w.get())->styleSheet().contains(QLatin1String("pause_hover.png")));
+        QCOMPARE(Probe::mp3Play(w.get())->toolTip(), QStringLiteral("暂停"));
+        w->Mp3CurrentStatus(9);   // unknown state: unchanged
+        QCOMPARE(Probe::mp3Play(w.get())->toolTip(), QStringLiteral("暂停"));
+        w->Mp3PlayMode(3);
+        QVERIFY(Probe::mp3Mode(w.get())->styleSheet().contains(QLatin1String("shuffling.png")));
+        QCOMPARE(Probe::mp3Mode(w.get())->toolTip(), QStringLiteral("随机播放"));
+        w->Mp3ShowMode(true);
+        for (QWidget *mp3 : Probe::mp3Widgets(w.get()))
+            QVERIFY(!mp3->isHidden());
+    }
+
+    void titleStripMeters()
+    {
+        auto w = makeWindow();
+        auto *strip = w->findChild<TitelAllLevel *>(QStringLiteral("widget_titelLevel"));
+        QVERIFY(strip);
+        QStringList captions;
+        for (int ch = 0; ch < 43; ++ch) {
+            QWidget *m = strip->meter(ch);
+            QVERIFY(m);
+            QCOMPARE(m->objectName(), QStringLiteral("widget_LEV_%1").arg(ch));
+            const bool stereo = (ch >= 24 && ch <= 31) || ch == 42;
+            QCOMPARE(qobject_cast<NewVumeter2 *>(m) != nullptr, stereo);
+            QCOMPARE(qobject_cast<NewVumeter1 *>(m) != nullptr, !stereo);
+            captions << static_cast<LevelMeter *>(m)->getText();
+        }
+        QVERIFY(!strip->meter(43));
+        QVERIFY(!strip->meter(-1));
+        QStringList expected;
+        for (int n = 1; n <= 24; ++n)
+            expected << QString::number(n);
+        expected << "ST1" << "ST2" << "D" << "R" << "1" << "2" << "3" << "4";
+        for (int n = 1; n <= 8; ++n)
+            expected << QStringLiteral("S%1").arg(n);
+        expected << "A1" << "A2" << "M";
+        QCOMPARE(captions, expected);
+        QCOMPARE(static_cast<NewVumeter2 *>(strip->meter(24))->getFontSize(), 28);
+        QCOMPARE(static_cast<NewVumeter2 *>(strip->meter(26))->getFontSize(), 38);
+
+        // Levels follow the store on every announcement; the meter clamps.
+        for (int ch = 0; ch < 28; ++ch) {
+            AllData::inputChannels[ch].meter[0] = ch;
+            AllData::inputChannels[ch].meter[1] = 100 + ch;
+        }
+        AllData::effectChannels[2].meter[0] = 200;
+        AllData::effectChannels[2].meter[1] = 7;
+        for (int i = 0; i < 11; ++i) {
+            AllData::outputChannels[i].meter[0] = 50 + i;
+            AllData::outputChannels[i].meter[1] = 90;
+        }
+        emit w->vumeterChange();
+        auto level = [&](int ch) { return static_cast<LevelMeter *>(strip->meter(ch))->getLeftValue(); };
+        auto right = [&](int ch) { return static_cast<LevelMeter *>(strip->meter(ch))->getRightValue(); };
+        QCOMPARE(level(3), 3.0);
+        QCOMPARE(right(3), 0.0);   // mono: one level only
+        QCOMPARE(level(25), 25.0);
+        QCOMPARE(right(25), 125.0);
+        QCOMPARE(level(30), 127.0);
+        QCOMPARE(AllData::effectChannels[2].meter[0], 200);
+        QCOMPARE(right(30), 7.0);
+        QCOMPARE(level(35), 53.0);
+        QCOMPARE(level(42), 60.0);
+        QCOMPARE(right(42), 90.0);
+
+        for (auto &c : AllData::inputChannels)
+            c.meter[0] = c.meter[1] = 0;
+        for (auto &c : AllData::effectChannels)
+            c.meter[0] = c.meter[1] = 0;
+        for (auto &c : AllData::outputChannels)
+            c.meter[0] = c.meter[1] = 0;
+        emit w->vumeterChange();
+        for (int ch = 0; ch < 43; ++ch)
+            QCOMPARE(level(ch), 0.0);
+    }
+
+    void titleStripPress_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("button");
+        QTest::newRow("mono, left") << 0 << int(Qt::LeftButton);
+        QTest::newRow("stereo, right") << 25 << int(Qt::RightButton);
+        QTest::newRow("effect, middle") << 29 << int(Qt::MiddleButton);
+        QTest::newRow("aux, left") << 41 << int(Qt::LeftButton);
+        QTest::newRow("main, right") << 42 << int(Qt::RightButton);
+    }
+
+    void titleStripPress()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, button);
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *strip = w->findChild<TitelAllLevel *>(QStringLiteral("widget_titelLevel"));
+        QSignalSpy spy(strip, &TitelAllLevel::enterInterface);
+        QWidget *m = strip->meter(channel);
+        QTest::mousePress(m, Qt::MouseButton(button), Qt::NoModifier, m->rect().center());
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), channel);
+        QCOMPARE(AllData::currentChannel, channel);
+        QCOMPARE(Probe::pages(w.get())->currentWidget(), static_cast<QWidget *>(Probe::mainView(w.get())));
+    }
+
+    void titleStripOtherEvents()
+    {
+        auto w = makeWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto *strip = w->findChild<TitelAllLevel *>(QStringLiteral("widget_titelLevel"));
+        QSignalSpy spy(strip, &TitelAllLevel::enterInterface);
+        for (const char *name : {"label_T_CH3", "label_T_CH3_2", "widget_12", "widget_2"}) {
+            auto *other = strip->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(other, name);
+            QTest::mousePress(other, Qt::LeftButton, Qt::NoModifier, other->rect().center());
+        }
+        QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QCOMPARE(spy.count(), 0);
+
+        // A double click is one press, a release and a double-click event.
+        QWidget *m = strip->meter(10);
+        QTest::mousePress(m, Qt::LeftButton, Qt::NoModifier, m->rect().center());
+        QTest::mouseRelease(m, Qt::LeftButton, Qt::NoModifier, m->rect().center());
+        QTest::mouseDClick(m, Qt::LeftButton, Qt::NoModifier, m->rect().center());
+        QCOMPARE(spy.count(), 1);
+
+        // enterMain reaches the overview and refreshes it.
+        QSignalSpy mainSpy(strip, &TitelAllLevel::enterMain);
+        AllData::customChannelNames[1] = QStringLiteral("Bass");
+        strip->EnterMain();
+        QCOMPARE(mainSpy.count(), 1);
+        QCOMPARE(Probe::pages(w.get())->currentWidget(), static_cast<QWidget *>(Probe::selectView(w.get())));
+        QCOMPARE(Probe::selectView(w.get())->findChild<QLineEdit *>(QStringLiteral("lineEdit_Name_CH2"))->text(),
+                 QStringLiteral("Bass"));
+        AllData::customChannelNames[1].clear();
+    }
+
+    void linkWorkerEndsWithWindow()
+    {
+        auto w = makeWindow();
+        communication::CommunicationExecute *link = Probe::link(w.get());
+        QThread *thread = link->workerThread();
+        QVERIFY(thread && thread->isRunning());
+        QPointer<QThread> watched(thread);
+        w->shutdownLink();
+        QVERIFY(!Probe::link(w.get()));
+        w->shutdownLink();   // twice is harmless
+        QVERIFY(!watched || watched->isFinished());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
