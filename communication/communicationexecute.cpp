@@ -196,10 +196,14 @@ void CommunicationExecute::Close()
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError)
-        return;
     // Only the port of the open link counts, and only once: it is cut off here.
     if (!m_device || m_device->kind() != LinkDevice::Serial || sender() != m_device->device())
+        return;
+    // A vanished adapter shows as a resource error, or as read errors on a
+    // line that has been hung up; other errors pass.
+    const bool lost = error == QSerialPort::ResourceError
+            || ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) && m_device->hungUp());
+    if (!lost)
         return;
     // We are inside the port's own signal: it may not be deleted now.
     m_device->closeLater();

@@ -3,6 +3,10 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
+
 namespace communication {
 
 LinkDevice::~LinkDevice()
@@ -31,6 +35,21 @@ void LinkDevice::write(const QByteArray &bytes)
 QByteArray LinkDevice::readAll()
 {
     return m_device ? m_device->readAll() : QByteArray();
+}
+
+bool LinkDevice::hungUp() const
+{
+#ifdef Q_OS_UNIX
+    if (m_kind != Serial || !m_device)
+        return false;
+    const auto fd = static_cast<QSerialPort *>(m_device)->handle();
+    if (fd < 0)
+        return false;
+    pollfd probe{int(fd), POLLIN, 0};
+    return ::poll(&probe, 1, 0) > 0 && (probe.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+    return false;   // the loss arrives as a resource error there
+#endif
 }
 
 void LinkDevice::close()

@@ -29,6 +29,10 @@ public:
     // from it, closes it and deletes it once that signal has returned.
     void closeLater();
 
+    // True when the serial line has been hung up under us (adapter gone).
+    // Some systems report that only as a read error, over and over.
+    bool hungUp() const;
+
     QIODevice *device() const { return m_device; }
     int kind() const { return m_kind; }
 

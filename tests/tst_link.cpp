@@ -67,6 +67,7 @@ private slots:
     void chunkedMixerWrites();
     void reinitDiscardsQueue();
     void closeDiscardsQueue();
+    void exceptionSlot();
     void handlerAnswers();
     void builtCommandsMerge();
     void shutdownIsClean();
@@ -593,6 +594,21 @@ void TstLink::closeDiscardsQueue()
     emit driver->close();       // closing twice is harmless
     worker->sync();
     QVERIFY(faults.isEmpty());
+}
+
+void TstLink::exceptionSlot()
+{
+    QVERIFY(open());
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    QMetaObject::invokeMethod(worker.get(), [this] { worker->Exception_slot(-2); });
+    worker->sync();
+    QVERIFY(faults.isEmpty());
+    QVERIFY(worker->isOpen());
+    QMetaObject::invokeMethod(worker.get(), [this] { worker->Exception_slot(-3); });
+    worker->sync();
+    QCOMPARE(faults.count(), 1);
+    QCOMPARE(faults.at(0).at(0).toInt(), -3);
+    QVERIFY(!worker->isOpen());
 }
 
 void TstLink::handlerAnswers()

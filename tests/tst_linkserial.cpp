@@ -1,0 +1,193 @@
+#include <QtTest>
+
+#include "communication/communicationexecute.h"
+#include "simmixer.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <memory>
+
+using communication::CommunicationExecute;
+
+namespace {
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out.append(char(b));
+    return out;
+}
+} // namespace
+
+// The serial link over a pseudo-terminal: the worker opens the slave side by
+// name, the simulated mixer serves the master side.
+class TstLinkSerial : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openAndConfigure();
+    void openFailure();
+    void exchangeFrames();
+    void deviceVanishes();
+    void serialThenTcp();
+
+private:
+    bool openWorker();
+
+    int master = -1;
+    int slave = -1;     // kept open so the master side never reads a hang-up early
+    QString slaveName;
+    std::unique_ptr<SimMixer> mixer;
+    std::unique_ptr<CommunicationExecute> worker;
+};
+
+void TstLinkSerial::init()
+{
+    struct termios raw {};
+    cfmakeraw(&raw);
+    cfsetspeed(&raw, B9600);
+    char name[256] = {};
+    QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
+    slaveName = QString::fromLocal8Bit(name);
+    mixer.reset(new SimMixer);
+    mixer->attachPty(master);
+    worker.reset(new CommunicationExecute);
+    worker->setAutoTick(false);
+}
+
+void TstLinkSerial::cleanup()
+{
+    worker.reset();
+    if (mixer)
+        mixer->detachPty(false);
+    mixer.reset();
+    if (master >= 0)
+        ::close(master);
+    if (slave >= 0)
+        ::close(slave);
+    master = slave = -1;
+}
+
+bool TstLinkSerial::openWorker()
+{
+    QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
+    QMetaObject::invokeMethod(worker.get(), [this] { worker->init(slaveName); });
+    worker->sync();
+    return status.count() == 1 && status.at(0).at(0).toInt() == 1;
+}
+
+void TstLinkSerial::openAndConfigure()
+{
+    QVERIFY(openWorker());
+    QCOMPARE(worker->linkKind(), 1);
+    struct termios t {};
+    QCOMPARE(tcgetattr(slave, &t), 0);
+    QCOMPARE(cfgetospeed(&t), speed_t(B115200));
+    QCOMPARE(cfgetispeed(&t), speed_t(B115200));
+    QCOMPARE(t.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(t.c_iflag & (IXON | IXOFF), tcflag_t(0));
+}
+
+void TstLinkSerial::openFailure()
+{
+    QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
+    QMetaObject::invokeMethod(worker.get(), [this] { worker->init(QStringLiteral("/dev/m9tx-no-such-port")); });
+    worker->sync();
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toInt(), -1);
+    QVERIFY(!worker->isOpen());
+
+    // A file that is not a terminal cannot carry the link either.
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    status.clear();
+    const QString path = file.fileName();
+    QMetaObject::invokeMethod(worker.get(), [this, path] { worker->init(path); });
+    worker->sync();
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toInt(), -1);
+    QVERIFY(!worker->isOpen());
+}
+
+void TstLinkSerial::exchangeFrames()
+{
+    QVERIFY(openWorker());
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    const QByteArray first = SimMixer::frame(bytes({0x01, 0x04, 0x55}), 3);
+    const QByteArray second = SimMixer::frame(bytes({0x02, 0x04, 0x7F}), 4);
+    QMetaObject::invokeMethod(worker.get(), [&] {
+        worker->onWrite(SimMixer::ack(3), first);
+        worker->onWrite(SimMixer::ack(4), second);
+    });
+    worker->sync();
+    QVERIFY(mixer->waitForFrames(1));
+    QCOMPARE(mixer->frames().at(0).raw, first);
+    worker->tickNow();
+    QVERIFY(mixer->waitForFrames(2));
+    QCOMPARE(mixer->frames().at(1).raw, second);
+
+    // A push from the mixer, cut in two reads.
+    const QByteArray push = SimMixer::frame(bytes({0x10, 0x00, 0x64}), 9);
+    mixer->sendRaw(push.left(5));
+    worker->tickNow();
+    QVERIFY(responses.isEmpty());
+    mixer->sendRaw(push.mid(5));
+    worker->tickNow();
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0x10, 0x00, 0x64}));
+    QVERIFY(mixer->waitForAcks(1));
+    QCOMPARE(mixer->acks().first(), quint8(9));
+    QVERIFY(worker->inFlightFrame().isEmpty());
+}
+
+void TstLinkSerial::deviceVanishes()
+{
+    QVERIFY(openWorker());
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    mixer->setAutoAck(false);
+    QMetaObject::invokeMethod(worker.get(), [this] {
+        worker->onWrite(SimMixer::ack(1), SimMixer::frame(bytes({0x01, 0x00, 0x01}), 1));
+        worker->onWrite(SimMixer::ack(2), SimMixer::frame(bytes({0x01, 0x01, 0x01}), 2));
+    });
+    worker->sync();
+    QVERIFY(mixer->waitForFrames(1));
+
+    // Unplugged: the master side goes away.
+    mixer->detachPty(true);
+    master = -1;
+    QVERIFY(QTest::qWaitFor([&] { return faults.count() >= 1; }, 3000));
+    SimMixer::settle(200);
+    worker->tickNow(3);
+    QCOMPARE(faults.count(), 1);
+    QCOMPARE(faults.at(0).at(0).toInt(), -3);
+    QVERIFY(!worker->isOpen());
+    QVERIFY(worker->queuedFrames().isEmpty());
+    QVERIFY(worker->inFlightFrame().isEmpty());
+}
+
+void TstLinkSerial::serialThenTcp()
+{
+    // init on an open serial link closes it before the TCP link opens.
+    QVERIFY(openWorker());
+    SimMixer net;
+    QVERIFY(net.listen());
+    QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
+    const quint16 port = net.port();
+    QMetaObject::invokeMethod(worker.get(), [this, port] { worker->init(SimMixer::host(), int(port)); });
+    worker->sync();
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toInt(), 2);
+    QCOMPARE(worker->linkKind(), 0);
+    // The serial port is free again: it can be opened exclusively once more.
+    QVERIFY(openWorker());
+}
+
+QTEST_GUILESS_MAIN(TstLinkSerial)
+#include "tst_linkserial.moc"
