@@ -1,0 +1,204 @@
+// Start-up time and memory: from process start to the main window's first
+// paint (offscreen), and the resident memory at that moment.
+//
+// The benchmark runs itself as child processes, one start each, so every
+// figure is a fresh process: the parent takes the monotonic clock just before
+// it starts a child, the child reports the monotonic clock at its first paint.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "mainwindow.h"
+#include "qsingleapplication.h"
+
+namespace {
+
+qint64 monotonicNs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() >= 2)
+                return parts.at(1).toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+// Notes the first paint of any widget of the window, then ends the run once
+// that frame is complete.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *window, qint64 mainNs)
+        : m_window(window), m_mainNs(mainNs) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w == m_window || m_window->isAncestorOf(w)) {
+                m_seen = true;
+                m_paintNs = monotonicNs();
+                m_rss = residentMb();
+                QTimer::singleShot(0, this, [this]() {
+                    const qint64 doneNs = monotonicNs();
+                    std::printf("CHILD paint_ns=%lld done_ns=%lld main_ns=%lld rss_mb=%.1f\n",
+                                static_cast<long long>(m_paintNs), static_cast<long long>(doneNs),
+                                static_cast<long long>(m_mainNs), m_rss);
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    qint64 m_mainNs;
+    qint64 m_paintNs = 0;
+    double m_rss = 0;
+    bool m_seen = false;
+};
+
+// One start, as the program's main does it.
+int runChild(int argc, char **argv, qint64 mainNs)
+{
+    QSingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 2;
+    QTranslator translator;
+    MainWindow window;
+    const int language = QSingleApplication::storedLanguage(QStringLiteral("./translations/user.ini"));
+    const QString catalogue = QSingleApplication::catalogue(language);
+    if (!catalogue.isEmpty())
+        translator.load(catalogue);
+    app.installTranslator(&translator);
+    window.setTranslator(&translator, language);
+    FirstPaint probe(&window, mainNs);
+    app.installEventFilter(&probe);
+    window.show();
+    QTimer::singleShot(20000, &app, []() { QCoreApplication::exit(3); });
+    const int rc = app.exec();
+    window.shutdownLink();
+    return rc;
+}
+
+struct Sample
+{
+    double toPaintMs;
+    double toFrameMs;
+    double fromMainMs;
+    double rssMb;
+};
+
+bool runOnce(const QString &program, const QString &language, Sample &sample)
+{
+    QTemporaryDir work;
+    QDir(work.path()).mkpath(QStringLiteral("translations"));
+    {
+        QSettings s(work.path() + QStringLiteral("/translations/user.ini"), QSettings::IniFormat);
+        s.setValue(QStringLiteral("config/IP"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("config/PORT"), QStringLiteral("9"));
+        s.setValue(QStringLiteral("config/language"), language);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TMPDIR"), work.path());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(work.path());
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    const qint64 startNs = monotonicNs();
+    child.start(program, {QStringLiteral("--child")});
+    if (!child.waitForFinished(30000)) {
+        child.kill();
+        child.waitForFinished();
+        return false;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("CHILD "))
+            continue;
+        long long paint = 0, done = 0, mainNs = 0;
+        double rss = 0;
+        if (std::sscanf(line.constData(), "CHILD paint_ns=%lld done_ns=%lld main_ns=%lld rss_mb=%lf",
+                        &paint, &done, &mainNs, &rss) != 4)
+            return false;
+        sample.toPaintMs = (paint - startNs) / 1e6;
+        sample.toFrameMs = (done - startNs) / 1e6;
+        sample.fromMainMs = (paint - mainNs) / 1e6;
+        sample.rssMb = rss;
+        return true;
+    }
+    return false;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const qint64 mainNs = monotonicNs();
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--child") == 0)
+            return runChild(argc, argv, mainNs);
+
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    const int runs = 7;
+    std::printf("Start-up to the main window's first paint (offscreen), %d fresh processes per language\n", runs);
+    std::printf("target: under 500 ms and under 120 MB\n");
+    for (const QString &language : {QStringLiteral("0"), QStringLiteral("1")}) {
+        QVector<double> paint, frame, fromMain, rss;
+        for (int r = 0; r < runs; ++r) {
+            Sample s{};
+            if (!runOnce(program, language, s)) {
+                std::printf("language %s run %d: no figure (child failed)\n", qPrintable(language), r + 1);
+                continue;
+            }
+            paint << s.toPaintMs;
+            frame << s.toFrameMs;
+            fromMain << s.fromMainMs;
+            rss << s.rssMb;
+            std::printf("language %s run %d: first paint %.1f ms after process start (%.1f ms after main), "
+                        "frame complete %.1f ms, resident %.1f MB\n",
+                        qPrintable(language), r + 1, s.toPaintMs, s.fromMainMs, s.toFrameMs, s.rssMb);
+        }
+        if (paint.isEmpty())
+            continue;
+        const double p = median(paint);
+        const double m = median(rss);
+        std::printf("language %s median: first paint %.1f ms (%s), frame complete %.1f ms, resident %.1f MB (%s)\n",
+                    qPrintable(language), p, p < 500 ? "within target" : "OVER target", median(frame), m,
+                    m < 120 ? "within target" : "OVER target");
+    }
+    return 0;
+}
