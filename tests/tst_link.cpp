@@ -613,25 +613,36 @@ void TstLink::exceptionSlot()
 
 void TstLink::handlerAnswers()
 {
-    // The mixer answers an identity request with its identity, after the ack;
-    // the worker acknowledges the answer.
+    // The mixer answers an identity request with its identity after the ack
+    // (a little later), and keeps the ack of a save back.
     QVERIFY(open());
     mixer->setHandler([](const SimMixer::Frame &f) {
         SimMixer::Reply r;
-        if (f.payload == bytes({0xFF, 0xF7}))
+        if (f.payload == bytes({0xFF, 0xF7})) {
             r.payloads << bytes({0xF7, 0x0F, 0x32});
+            r.delayMs = 30;
+        }
+        if (f.payload.startsWith(char(0x21)))
+            r.ack = false;
         return r;
     });
     QSignalSpy responses(worker.get(), &CommunicationExecute::response);
     write(bytes({0xFF, 0xF7}), 1);
-    QVERIFY(mixer->waitForFrames(1));
-    SimMixer::settle(20);
+    QVERIFY(mixer->waitForPayload(bytes({0xFF})));
+    SimMixer::settle(80);
     worker->tickNow();
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0xF7, 0x0F, 0x32}));
     QVERIFY(worker->inFlightFrame().isEmpty());
     QVERIFY(mixer->waitForAcks(1));
     QCOMPARE(mixer->acks().first(), quint8(1));    // the mixer's first own seq
+
+    write(bytes({0x21, 0x1C, 0x02}), 2);
+    QVERIFY(mixer->waitForPayload(bytes({0x21}), 3000, 1));
+    SimMixer::settle(30);
+    worker->tickNow();
+    QCOMPARE(worker->inFlightFrame(), frame(bytes({0x21, 0x1C, 0x02}), 2));
+    QCOMPARE(mixer->framesStartingWith(bytes({0x21})).size(), 1);
 }
 
 void TstLink::builtCommandsMerge()

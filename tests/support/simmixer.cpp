@@ -245,8 +245,9 @@ void SimMixer::answer(const Frame &f)
         out += bytes;
     if (out.isEmpty())
         return;
-    if (m_ackDelayMs > 0)
-        QTimer::singleShot(m_ackDelayMs, this, [this, out] { transmit(out); });
+    const int delay = reply.delayMs >= 0 ? reply.delayMs : m_ackDelayMs;
+    if (delay > 0)
+        QTimer::singleShot(delay, this, [this, out] { transmit(out); });
     else
         transmit(out);
 }
@@ -345,6 +346,25 @@ void SimMixer::clearRecord()
     m_acks.clear();
     m_raw.clear();
     m_junk = 0;
+}
+
+QList<SimMixer::Frame> SimMixer::framesStartingWith(const QByteArray &prefix) const
+{
+    QList<Frame> out;
+    for (const Frame &f : m_frames)
+        if (f.payload.startsWith(prefix))
+            out.append(f);
+    return out;
+}
+
+bool SimMixer::waitForPayload(const QByteArray &prefix, int timeoutMs, int from)
+{
+    return waitUntil([this, &prefix, from] {
+        for (int i = qMax(0, from); i < m_frames.size(); ++i)
+            if (m_frames.at(i).payload.startsWith(prefix))
+                return true;
+        return false;
+    }, timeoutMs);
 }
 
 bool SimMixer::waitUntil(const std::function<bool()> &done, int timeoutMs)

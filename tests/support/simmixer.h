@@ -45,6 +45,7 @@ public:
         bool ack = true;              // send the frame's LinkAck (fault settings apply)
         QList<QByteArray> payloads;   // framed with the mixer's own seq (1..250)
         QList<QByteArray> raw;        // bytes sent as they are, after the payloads
+        int delayMs = -1;             // -1: the mixer's ack delay; else this reply's own
     };
     using Handler = std::function<Reply(const Frame &)>;
 
@@ -98,6 +99,11 @@ public:
     const QByteArray &rawReceived() const { return m_raw; }
     int junkBytes() const { return m_junk; }
     void clearRecord();
+    // Received frames whose payload starts with prefix (e.g. one code byte).
+    QList<Frame> framesStartingWith(const QByteArray &prefix) const;
+    // Spin the event loop until a frame whose payload starts with prefix has
+    // been received (counting from frame index from).
+    bool waitForPayload(const QByteArray &prefix, int timeoutMs = 3000, int from = 0);
     // Spin the event loop until that many frames/acks/bytes are recorded.
     bool waitForFrames(int count, int timeoutMs = 3000);
     bool waitForAcks(int count, int timeoutMs = 3000);
