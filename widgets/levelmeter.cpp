@@ -24,10 +24,17 @@ QSize LevelMeter::minimumSizeHint() const
     return QSize(10, 54);
 }
 
+void LevelMeter::changed(bool repaint)
+{
+    layerValid = false;
+    if (repaint)
+        update();
+}
+
 void LevelMeter::setColorBg(const QColor &color)
 {
     colorBg = color;
-    update();
+    changed(true);
 }
 
 void LevelMeter::setColorValue(const QColor &color)
@@ -39,13 +46,13 @@ void LevelMeter::setColorValue(const QColor &color)
 void LevelMeter::setColorHigh(const QColor &color)
 {
     colorHigh = color;
-    update();
+    changed(true);
 }
 
 void LevelMeter::setColorLow(const QColor &color)
 {
     colorLow = color;
-    update();
+    changed(true);
 }
 
 void LevelMeter::setValueDim(int dim)
@@ -107,6 +114,7 @@ void LevelMeter::setMaxValue(double value)
 void LevelMeter::setText(const QString &caption)
 {
     text = caption;
+    changed(false);
 }
 
 double LevelMeter::litHeight(double value) const
@@ -122,13 +130,90 @@ double LevelMeter::litHeight(double value) const
     return fraction * geometry.barHeight;
 }
 
+void LevelMeter::ensureLayers()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (layerValid && litLayer.size() == pixels)
+        return;
+    for (int covered = 0; covered < 2; ++covered) {
+        QImage &img = covered ? darkLayer : litLayer;
+        img = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::transparent);
+        QPainter lp(&img);
+        lp.setWindow(0, 0, 100, 540);
+        lp.setRenderHint(QPainter::Antialiasing, true);
+        drawBackground(lp);
+        drawBars(lp);
+        if (covered)
+            drawCovers(lp);
+        drawTicks(lp);
+    }
+    layerValid = true;
+}
+
 void LevelMeter::paintEvent(QPaintEvent *)
 {
+    if (width() <= 0 || height() <= 0)
+        return;
+    ensureLayers();
     QPainter painter(this);
-    painter.setWindow(0, 0, 100, 540);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    drawBackground(painter);
+    painter.drawImage(QPointF(0, 0), litLayer);
     drawValue(painter);
+}
+
+void LevelMeter::drawValue(QPainter &painter)
+{
+    for (int b = 0; b < geometry.barCount; ++b)
+        coverRows(painter, geometry.bars[b], litHeight(b == 0 ? leftValue : rightValue));
+}
+
+// Covers the unlit top of one bar: rows of the covered picture down to the edge,
+// the edge row in proportion, and the cover's outline (1 logical unit) along it.
+void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit)
+{
+    const double coverHeight = geometry.barHeight - lit;
+    if (!(coverHeight > 0))
+        return;
+    const qreal ratio = litLayer.devicePixelRatio();
+    const double sx = litLayer.width() / 100.0;
+    const double sy = litLayer.height() / 540.0;
+    const int x0 = qMax(0, int(std::floor((bar.full.x() - 0.5) * sx)));
+    const int x1 = qMin(litLayer.width(), int(std::ceil((bar.full.right() + 0.5) * sx)));
+    const int top = qMax(0, int(std::floor((bar.full.y() - 0.5) * sy)));
+    const double edge = (bar.full.y() + coverHeight) * sy;
+    const int full = qMin(litLayer.height(), int(std::floor(edge)));
+    if (x1 <= x0)
+        return;
+
+    auto rows = [&](int y, int count) {
+        const QRect source(x0, y, x1 - x0, count);
+        painter.drawImage(QRectF(QPointF(source.topLeft()) / ratio, QSizeF(source.size()) / ratio),
+                          darkLayer, source);
+    };
+    if (full > top)
+        rows(top, full - top);
+    const double part = edge - full;
+    if (part > 0 && full < litLayer.height()) {
+        painter.setOpacity(part);
+        rows(full, 1);
+        painter.setOpacity(1);
+    }
+
+    // Outline along the edge, each device row weighted by how much of it the line covers.
+    const int lx0 = qMax(0, int(std::floor((bar.full.x() - 0.5) * sx)));
+    const int lx1 = qMin(litLayer.width(), int(std::ceil((bar.full.x() + bar.overlayWidth + 0.5) * sx)));
+    const double half = 0.5 * sy;
+    const int ly0 = qMax(0, int(std::floor(edge - half)));
+    const int ly1 = qMin(litLayer.height(), int(std::ceil(edge + half)));
+    for (int y = ly0; y < ly1; ++y) {
+        const double cover = qMin<double>(y + 1, edge + half) - qMax<double>(y, edge - half);
+        if (cover <= 0)
+            continue;
+        painter.fillRect(QRectF(lx0 / ratio, y / ratio, (lx1 - lx0) / ratio, 1 / ratio),
+                         QColor(0, 0, 0, qBound(0, int(cover * 255 + 0.5), 255)));
+    }
 }
 
 void LevelMeter::drawBackground(QPainter &painter)
@@ -150,7 +235,7 @@ void LevelMeter::drawBackground(QPainter &painter)
     }
 }
 
-void LevelMeter::drawValue(QPainter &painter)
+void LevelMeter::drawBars(QPainter &painter)
 {
     QLinearGradient scale(QPointF(50, 0), QPointF(50, geometry.gradientEnd));
     scale.setColorAt(0.0, colorHigh);
@@ -167,18 +252,26 @@ void LevelMeter::drawValue(QPainter &painter)
         else
             painter.drawRect(geometry.bars[b].full);
     }
+}
 
+// The dark cover of every bar at its full height, the look of an empty meter.
+void LevelMeter::drawCovers(QPainter &painter)
+{
+    painter.setPen(QPen());
     painter.setBrush(geometry.overlay);
     for (int b = 0; b < geometry.barCount; ++b) {
         const Bar &bar = geometry.bars[b];
-        const double lit = litHeight(b == 0 ? leftValue : rightValue);
-        const QRectF cover(bar.full.x(), bar.full.y(), bar.overlayWidth, geometry.barHeight - lit);
+        const QRectF cover(bar.full.x(), bar.full.y(), bar.overlayWidth, geometry.barHeight);
         if (geometry.roundedBars)
             painter.drawRoundedRect(cover, 5, 5, Qt::RelativeSize);
         else
             painter.drawRect(cover);
     }
+}
 
+// Ticks lie over lit and covered parts alike.
+void LevelMeter::drawTicks(QPainter &painter)
+{
     bool ticks = false;
     for (int b = 0; b < geometry.barCount; ++b)
         ticks = ticks || geometry.bars[b].tickLeft < geometry.bars[b].tickRight;

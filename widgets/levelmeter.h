@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -74,7 +75,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void drawBackground(QPainter &painter);
     void drawValue(QPainter &painter);
+    void drawCovers(QPainter &painter);
+    void drawTicks(QPainter &painter);
+    void drawBars(QPainter &painter);
     virtual int captionPointSize() const { return 38; }
+    // Drops the cached picture after a change of look; repaints when asked.
+    void changed(bool repaint);
 
     double leftValue;
     double rightValue;
@@ -91,6 +97,17 @@ protected:
 
 private:
     double clamped(double value) const;
+
+    void ensureLayers();
+    void coverRows(QPainter &painter, const Bar &bar, double lit);
+
+    // The picture changes with the levels only in how far each bar is covered.
+    // The fully lit and the fully covered picture are drawn once per size and
+    // look; a repaint then copies rows from them instead of rasterising shapes,
+    // which keeps a screen full of meters cheap at the mixer's meter rate.
+    QImage litLayer;
+    QImage darkLayer;
+    bool layerValid = false;
 
     const Geometry &geometry;
 };

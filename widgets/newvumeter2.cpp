@@ -19,7 +19,7 @@ NewVumeter2::NewVumeter2(QWidget *parent)
 void NewVumeter2::setFont(int pointSize)
 {
     fontSize = pointSize;
-    update();
+    changed(true);
 }
 
 int NewVumeter2::captionPointSize() const
