@@ -562,6 +562,28 @@ private slots:
         QCOMPARE(m_dialogs.at(3).dialog, m_dialogs.at(2).dialog);
     }
 
+    void aboutDialog()
+    {
+        auto w = makeWindow();
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/translations/en.qm")));
+        qApp->installTranslator(&translator);
+        {
+            DAbout about(w.get());
+            QCOMPARE(about.minimumSize(), QSize(255, 120));
+            QCOMPARE(about.maximumSize(), QSize(255, 120));
+            QVERIFY(!about.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+            const QString english = QStringLiteral("Versions：V1.1.1\n\nModel：M9TX-Mixer Control \n\nDate：2024.1.19");
+            QCOMPARE(about.text(), english);
+            // Fixed once built: a language change while it is open leaves it.
+            QVERIFY(translator.load(QStringLiteral(":/translations/ch.qm")));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(about.text(), english);
+        }
+        qApp->removeTranslator(&translator);
+    }
+
     void languageSwitch()
     {
         auto w = makeWindow();
