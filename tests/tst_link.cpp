@@ -71,6 +71,7 @@ private slots:
     void handlerAnswers();
     void builtCommandsMerge();
     void shutdownIsClean();
+    void destructorEndsRunningLink();
 
 private:
     // Opens the worker on the simulated mixer with manual ticks.
@@ -689,6 +690,34 @@ void TstLink::shutdownIsClean()
     QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
     QVERIFY(!worker->isOpen());
     worker.reset();                                           // destructor after shutdown
+}
+
+namespace {
+QStringList g_warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << text;
+}
+} // namespace
+
+void TstLink::destructorEndsRunningLink()
+{
+    // Timer running, link open, a frame in flight: deleting the worker stops
+    // all of it in its own thread, without complaints from Qt.
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    worker->setAutoTick(true);
+    write(fader(1, 1), 1);
+    SimMixer::settle(250);
+    QPointer<QThread> watch(worker->workerThread());
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    worker.reset();
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
+    QVERIFY(watch.isNull());
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
 }
 
 QTEST_GUILESS_MAIN(TstLink)
