@@ -57,6 +57,7 @@ private slots:
     void sliderDoubleClick();
     void sliderWheel_data();
     void sliderWheel();
+    void sliderWheelAtIntegerLimits();
     void sliderLimitAppliesWhenPainted();
     void sliderLimitBelowMinimum();
     void sliderScale_data();
@@ -152,6 +153,20 @@ void TstWidgets::sliderWheel_data()
     QTest::newRow("horizontal wheel") << 50 << 1 << QPoint(120, 0) << 51;
     QTest::newRow("at maximum") << 100 << 1 << QPoint(0, 120) << 100;
     QTest::newRow("at minimum") << 0 << 1 << QPoint(0, -120) << 0;
+}
+
+void TstWidgets::sliderWheelAtIntegerLimits()
+{
+    DSlider s(nullptr);
+    s.setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    s.setValue(std::numeric_limits<int>::max());
+    sendWheel(&s, QPoint(0, 120));
+    QCOMPARE(s.value(), std::numeric_limits<int>::max());
+    s.setValue(std::numeric_limits<int>::min());
+    sendWheel(&s, QPoint(0, -120));
+    QCOMPARE(s.value(), std::numeric_limits<int>::min());
+    sendWheel(&s, QPoint(0, 120));
+    QCOMPARE(s.value(), std::numeric_limits<int>::min() + 1);
 }
 
 void TstWidgets::sliderWheel()

@@ -27,7 +27,13 @@ void DSlider::wheelEvent(QWheelEvent *event)
     // One unit per event whatever the rotation; the dominant axis decides the sign.
     const QPoint angle = event->angleDelta();
     const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
-    setValue(delta > 0 ? value() + 1 : value() - 1);
+    // Stepping only inside the range gives what clamping would, without overflowing at INT_MAX/INT_MIN.
+    if (delta > 0) {
+        if (value() < maximum())
+            setValue(value() + 1);
+    } else if (value() > minimum()) {
+        setValue(value() - 1);
+    }
 }
 
 void DSlider::drawScale(QPainter &painter, const QStyleOptionSlider &option)
