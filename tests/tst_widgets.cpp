@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
@@ -398,6 +399,21 @@ void TstWidgets::spinEnterAndSteps()
     QTest::keyClick(&box, Qt::Key_Down);
     QCOMPARE(box.value(), 1.6);
     QCOMPARE(finished.count(), 6);
+
+    // A click on the up arrow is one step, reported once.
+    box.resize(90, 26);
+    QStyleOptionSpinBox opt;
+    opt.initFrom(&box);
+    opt.frame = true;
+    opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame
+                      | QStyle::SC_SpinBoxEditField;
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect up = box.style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, &box);
+    QVERIFY(!up.isEmpty());
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, up.center());
+    QCOMPARE(box.value(), 1.7);
+    QCOMPARE(finished.count(), 7);
+    QVERIFY(!box.enterPressed());
 }
 
 void TstWidgets::spinStepAtBounds()
