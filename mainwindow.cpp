@@ -6,9 +6,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QSaveFile>
+#include <QSerialPortInfo>
 #include <QStackedLayout>
 #include <QStatusBar>
 #include <QTimer>
@@ -19,6 +24,7 @@
 #include "communicationexecute.h"
 #include "dabout.h"
 #include "mainview.h"
+#include "mixermessage.h"
 #include "networkdialog.h"
 #include "qsingleapplication.h"
 #include "selectview.h"
@@ -37,6 +43,40 @@ const int HeartbeatMs = 3000;
 QString labelText(const char *source)
 {
     return QCoreApplication::translate("QLabel", source);
+}
+
+// Frame layout: six header bytes, sequence, two length bytes, then the payload.
+const int FramePayloadOffset = 9;
+
+// An address typed with padded octets ("192.168.001.010") would be read as
+// octal by the socket layer: give every decimal octet without leading zeros.
+QString normalisedHost(const QString &text)
+{
+    const QString host = text.trimmed();
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return host;
+    QStringList octets;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return host;
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return host;
+        const int value = part.toInt(nullptr, 10);
+        if (value > 255)
+            return host;
+        octets << QString::number(value);
+    }
+    return octets.join(QLatin1Char('.'));
+}
+
+// The port text as a decimal number; a text that is not one gives 0.
+int decimalPort(const QString &text)
+{
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok, 10);
+    return ok ? port : 0;
 }
 
 } // namespace
@@ -91,6 +131,23 @@ MainWindow::MainWindow(QWidget *parent)
 
     // 14-18: link icon, MP3 part and status bar (connections 30-36).
     createStatusBar();
+
+    // The wait for the mixer's answer while an operation is in progress.
+    m_waitTimer = new QTimer(this);
+    m_waitTimer->setSingleShot(true);
+    m_waitTimer->setInterval(DefaultAnswerTimeoutMs);
+    connect(m_waitTimer, &QTimer::timeout, this, &MainWindow::waitTimedOut);
+
+    // Watch the frames going out for effect-program changes, whoever sends
+    // them, so that only answers to our own changes are taken.
+    connect(this, &MainWindow::CommunicationWrite, this,
+            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
+    connect(m_mainView, &MainView::CommunicationWrite, this,
+            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
+    connect(m_selectView, &SelectView::CommunicationWrite, this,
+            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
+    connect(m_tone, &Tone::CommunicationWrite, this,
+            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
 }
 
 MainWindow::~MainWindow()
@@ -594,14 +651,788 @@ void MainWindow::Mp3PlayMode(int mode)
 
 // ---------------------------------------------------------------------------
 // Connection life cycle, incoming messages, presets, MP3 commands and system
-// menus. Minimal bodies until that work lands.
+// menus.
 // ---------------------------------------------------------------------------
+
+void MainWindow::setFileDialogRunner(FileDialogRunner runner)
+{
+    m_fileDialogRunner = std::move(runner);
+}
+
+void MainWindow::setSerialPortLister(SerialPortLister lister)
+{
+    m_portLister = std::move(lister);
+}
+
+void MainWindow::setAnswerTimeout(int ms)
+{
+    m_waitTimer->setInterval(qMax(1, ms));
+}
+
+int MainWindow::answerTimeout() const
+{
+    return m_waitTimer->interval();
+}
+
+bool MainWindow::isWaitingForMixer() const
+{
+    return m_waitTimer->isActive();
+}
+
+void MainWindow::expireWait()
+{
+    if (m_waitTimer->isActive())
+        waitTimedOut();
+}
+
+// ---- sending ----
+
+void MainWindow::sendCommand(int type, int ch, int a, int b)
+{
+    const QByteArray frame = AllData::buildCommand(type, ch, a, b);
+    const QByteArray ack = AllData::expectedAck();
+    emit CommunicationWrite(ack, frame);
+}
+
+void MainWindow::sendReply()
+{
+    // F5 7F goes out at once, sequence 0, without acknowledgement.
+    emit IoWrite(AllData::buildCommand(CmdReply, MsgStatus, 127, 0));
+}
+
+void MainWindow::noteOutgoingFrame(const QByteArray &frame)
+{
+    if (!m_connected || frame.size() <= FramePayloadOffset)
+        return;
+    if (quint8(frame.at(FramePayloadOffset)) == MsgEffectProgram)
+        ++m_effectChangesSent;
+}
+
+// ---- message boxes ----
+
+int MainWindow::informationBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, AllData::titleText, text, QMessageBox::Ok, this);
+    return runDialog(box);
+}
+
+int MainWindow::aboutBox(const QString &text)
+{
+    // Like QMessageBox::about: no parent, the program's icon.
+    QMessageBox box(QMessageBox::NoIcon, AllData::titleText, text, QMessageBox::Ok);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    return runDialog(box);
+}
+
+int MainWindow::warningBox(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, AllData::titleText, text, QMessageBox::Ok, this);
+    return runDialog(box);
+}
+
+// ---- overlay, meters, title ----
+
+void MainWindow::showOverlayMessage(const QString &text)
+{
+    m_overlay->setText(text);
+    m_overlay->raise();
+    m_overlay->setGeometry(0, 0, width(), height());
+    m_overlay->show();
+}
+
+void MainWindow::hideOverlayMessage()
+{
+    m_overlay->hide();
+}
+
+void MainWindow::resetLevelMeters()
+{
+    m_mainView->setMainMeterL(0);
+    m_mainView->setMainMeterR(0);
+    m_selectView->setMainMeterL(0);
+    m_selectView->setMainMeterR(0);
+    for (InputChannelData &c : AllData::inputChannels)
+        c.meter[0] = c.meter[1] = 0;
+    for (EffectChannelData &c : AllData::effectChannels)
+        c.meter[0] = c.meter[1] = 0;
+    for (OutputChannelData &c : AllData::outputChannels)
+        c.meter[0] = c.meter[1] = 0;
+    emit vumeterChange();
+}
+
+QString MainWindow::notConnectedTitle() const
+{
+    return AllData::titleText + AllData::versionText;
+}
+
+void MainWindow::setLinkIcon(const QString &image)
+{
+    m_linkIcon->setPixmap(QPixmap(image).scaledToHeight(20, Qt::SmoothTransformation));
+    // Shown once the mixer has accepted the connection.
+    if (!m_connected)
+        m_linkIcon->hide();
+}
+
+// ---- the wait for the mixer ----
+
+void MainWindow::startWait()
+{
+    m_waitTimer->start();
+}
+
+void MainWindow::endWait()
+{
+    m_waitTimer->stop();
+}
+
+void MainWindow::waitTimedOut()
+{
+    m_waitTimer->stop();
+    M9TX_TRACE() << "no answer from the mixer";
+    timeoutReset();
+}
+
+// The link is down, whichever way it ended: everything the connection set up
+// goes; the store and the pages keep their values.
+void MainWindow::linkDown()
+{
+    endWait();
+    m_heartbeat->stop();
+    m_linkIcon->hide();
+    hideOverlayMessage();
+    m_pcFileLoad = false;
+    m_connectedNoticeShown = false;
+    m_connected = 0;
+    m_dspInitialising = false;
+    m_portCandidates.clear();
+    m_effectChangesSent = 0;
+    m_effectDataRequests = 0;
+    Mp3ShowMode(false);
+    setEnabled(true);
+    setWindowTitle(notConnectedTitle());
+    emit commclose();
+    resetLevelMeters();
+}
+
+void MainWindow::timeoutReset()
+{
+    linkDown();
+    if (informationBox(labelText("通信超时，请检查相应的接口!")) == QMessageBox::Ok)
+        qDebug().noquote() << QStringLiteral("错误！");
+}
+
+// ---- device menu ----
 
 void MainWindow::deviceMenu(QAction *action)
 {
-    // TODO connect (action_C) and disconnect (action_D).
-    if (action == ui->action_E)
+    if (action == ui->action_C)
+        connectToMixer();
+    else if (action == ui->action_D)
+        disconnectFromMixer();
+    else if (action == ui->action_E)
         close();
+}
+
+void MainWindow::connectToMixer()
+{
+    if (m_connected) {
+        qDebug().noquote() << QStringLiteral("connected");
+        return;
+    }
+    setEnabled(false);
+    showOverlayMessage(labelText("正在连接中，请稍后！"));
+
+    QList<QPair<QString, QString>> ports;
+    if (m_portLister) {
+        ports = m_portLister();
+    } else {
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            ports.append({info.portName(), info.description()});
+    }
+    m_portCandidates.clear();
+    for (const auto &port : ports)
+        if (port.second.contains(QLatin1String("CH340")))
+            m_portCandidates << port.first;
+    openNextLink();
+}
+
+void MainWindow::openNextLink()
+{
+    if (m_portCandidates.isEmpty())
+        openTcpTarget();
+    else
+        emit Init(m_portCandidates.takeFirst());
+}
+
+void MainWindow::openTcpTarget()
+{
+    emit Init(normalisedHost(AllData::networkSettings.ip), decimalPort(AllData::networkSettings.port));
+}
+
+void MainWindow::disconnectFromMixer()
+{
+    if (!m_connected)
+        return;
+    m_heartbeat->stop();
+    setWindowTitle(notConnectedTitle());
+    sendCommand(CmdSystem, MsgConnect, 0);
+    // The frame is queued before the close that follows it.
+    linkDown();
+}
+
+void MainWindow::CommInitStatus(int code)
+{
+    switch (code) {
+    case 1:
+        M9TX_TRACE() << "Serial";
+        setLinkIcon(QStringLiteral(":/new/prefix1/image/ic_usb.png"));
+        sendCommand(CmdSystem, MsgIdentify, MsgRequest);
+        m_linkType = 1;
+        startWait();
+        break;
+    case 2:
+        qDebug().noquote() << QStringLiteral("network");
+        setLinkIcon(QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
+        sendCommand(CmdSystem, MsgIdentify, MsgRequest);
+        m_linkType = 2;
+        startWait();
+        break;
+    case -1:
+        M9TX_TRACE() << "network err";
+        openNextLink();
+        break;
+    case -2:
+        M9TX_TRACE() << "-2-2-2-2-2-2-2";
+        endWait();
+        m_portCandidates.clear();
+        setEnabled(true);
+        hideOverlayMessage();
+        informationBox(QStringLiteral("conn err!"));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::CommunicationCheckout(int code)
+{
+    switch (code) {
+    case -2:
+        if (!m_connected && !m_portCandidates.isEmpty()) {
+            // A candidate port that did not answer: on to the next one.
+            endWait();
+            emit Init(m_portCandidates.takeFirst());
+            return;
+        }
+        timeoutReset();
+        break;
+    case -3:
+        // Also during a connection attempt, which would otherwise wait for
+        // an answer that cannot come.
+        if (!m_connected && !m_waitTimer->isActive())
+            return;
+        linkDown();
+        informationBox(labelText("USB断开 !"));
+        break;
+    case -4:
+        linkDown();
+        informationBox(labelText("请检查当前机型!"));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::timeDetectionConnStatus()
+{
+    if (m_connected)
+        sendCommand(CmdHeartbeat, MsgHeartbeat);
+}
+
+// ---- incoming messages ----
+
+void MainWindow::onResponseHandle(QByteArray payload)
+{
+    using Kind = MessageResult::Kind;
+    using Reject = MessageResult::Reject;
+
+    const int code = payload.isEmpty() ? -1 : quint8(payload.at(0));
+    if (code != MsgStatus)
+        M9TX_TRACE() << "buf" << payload.toHex(' ') << payload.size();
+
+    // F1 1F answers a program change of ours, F2 A0 a data request of ours.
+    const bool effectPending = code == MsgResult ? m_effectChangesSent > 0 : m_effectDataRequests > 0;
+    const MessageResult r = MixerMessage::handle(payload, m_connected != 0, effectPending);
+
+    // Every answer that belongs to a wait gives the mixer its time again.
+    switch (r.kind) {
+    case Kind::Identity: case Kind::LinkTypeRequest: case Kind::ConnectResult: case Kind::DspReport:
+    case Kind::SceneUploadResult: case Kind::EffectRecallResult: case Kind::FullState:
+    case Kind::EffectProgramData:
+        if (m_waitTimer->isActive() && r.reject != Reject::NotConnected && r.reject != Reject::Unexpected)
+            m_waitTimer->start();
+        break;
+    default:
+        break;
+    }
+
+    for (const MessageResult::Sync &sync : r.syncs)
+        emit Synchronized_sign(sync.code, sync.channel, sync.index);
+
+    switch (r.kind) {
+    case Kind::Identity:
+    case Kind::LinkTypeRequest:
+        handleHandshake(r);
+        break;
+    case Kind::ConnectResult:
+    case Kind::DspReport:
+    case Kind::SceneUploadResult:
+    case Kind::EffectRecallResult:
+        if (r.accepted())
+            handleResult(r);
+        break;
+    case Kind::FullState:
+        handleFullState(r);
+        break;
+    case Kind::EffectProgramData:
+        handleEffectProgramData(r);
+        break;
+    case Kind::Status:
+        if (r.accepted())
+            handleStatusFrame(r.statusFrame);
+        break;
+    default:
+        if (r.accepted())
+            handleSystemMessage(r);
+        break;
+    }
+}
+
+void MainWindow::handleHandshake(const MessageResult &r)
+{
+    if (r.kind == MessageResult::Kind::Identity) {
+        // A short identity is not the expected one either.
+        if (r.accepted() && r.identityMatches)
+            sendCommand(CmdSystem, MsgConnect, 127);
+        else
+            CommunicationCheckout(-4);
+        return;
+    }
+    if (r.accepted())
+        sendCommand(CmdLinkType, m_linkType);
+}
+
+void MainWindow::handleResult(const MessageResult &r)
+{
+    using Kind = MessageResult::Kind;
+    switch (r.kind) {
+    case Kind::ConnectResult:
+        if (r.status == 0x7F) {
+            if (m_connected)
+                return;
+            m_connected = 1;
+            m_mp3Present = -1;
+            m_mp3Status = -1;
+            m_portCandidates.clear();
+            m_linkIcon->show();
+            setWindowTitle(notConnectedTitle() + QStringLiteral(" (Connect)"));
+            m_dspInitialising = false;
+            sendCommand(CmdSystem, MsgBulk, 255, 0);
+        } else if (r.status == 0x7E) {
+            linkDown();
+            aboutBox(labelText("联机失败!"));
+        }
+        break;
+    case Kind::DspReport:
+        if (r.status == 0x00) {
+            m_dspInitialising = true;
+            showOverlayMessage(labelText("正在初始化DSP，请稍等。"));
+            startWait();
+        } else if (r.status == 0x7F) {
+            setEnabled(true);
+            if (m_pcFileLoad) {
+                hideOverlayMessage();
+                endWait();
+            } else {
+                showOverlayMessage(labelText("DSP更新完成，正在更新界面数据。"));
+                sendCommand(CmdSystem, MsgBulk, 255, 0);
+                startWait();
+            }
+            m_dspInitialising = false;
+        } else if (r.status == 0x7E) {
+            linkDown();
+            aboutBox(labelText("DSP初始化出错!"));
+        }
+        break;
+    case Kind::SceneUploadResult:
+        if (r.status == 0x7E) {
+            setEnabled(true);
+            hideOverlayMessage();
+            endWait();
+            warningBox(labelText("数据更新异常!"));
+        }
+        break;
+    case Kind::EffectRecallResult:
+        if (r.status == 0x7F) {
+            --m_effectChangesSent;
+            setEnabled(false);
+            m_heartbeat->stop();
+            sendCommand(CmdSystem, MsgBulk, r.effectProgram, 160);
+            ++m_effectDataRequests;
+            startWait();
+        } else if (r.status == 0x7E) {
+            --m_effectChangesSent;
+            aboutBox(labelText("模式调用失败!"));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::handleFullState(const MessageResult &r)
+{
+    if (r.accepted()) {
+        syncMenusFromData();
+    } else if (!m_waitTimer->isActive()) {
+        // A broken dump nobody waits for changes nothing.
+        return;
+    }
+    // A dump that does not fit is not stored, but the wait it ends still ends.
+    if (m_dspInitialising) {
+        showOverlayMessage(labelText("数据更新完成,正在初始化DSP，请稍等。"));
+        return;
+    }
+    endWait();
+    setEnabled(true);
+    hideOverlayMessage();
+    sendReply();
+    if (!m_heartbeat->isActive())
+        m_heartbeat->start(HeartbeatMs);
+    if (!m_connectedNoticeShown) {
+        m_connectedNoticeShown = true;
+        aboutBox(labelText("已连接!"));
+    }
+}
+
+void MainWindow::handleEffectProgramData(const MessageResult &r)
+{
+    using Reject = MessageResult::Reject;
+    // Not ours, or not while connected: nothing at all.
+    if (r.reject == Reject::NotConnected || r.reject == Reject::Unexpected || r.reject == Reject::Unhandled)
+        return;
+    --m_effectDataRequests;
+    sendReply();
+    if (!m_heartbeat->isActive())
+        m_heartbeat->start(HeartbeatMs);
+    if (r.accepted() && r.enterCurrentChannel)
+        enterInterface(AllData::currentChannel);
+    endWait();
+    setEnabled(true);
+}
+
+void MainWindow::handleSystemMessage(const MessageResult &r)
+{
+    using Kind = MessageResult::Kind;
+    using Entry = MessageResult::MenuEntry;
+    switch (r.kind) {
+    case Kind::ChannelCopy:
+        if (r.refreshCopyTarget) {
+            if (r.channel == AllData::currentChannel && m_pages->currentWidget() == m_mainView)
+                m_mainView->enterChannel(r.channel);
+            else if (m_pages->currentWidget() == m_selectView)
+                m_selectView->refreshAll();
+        }
+        if (r.showCopyDone)
+            aboutBox(labelText("复制完成! "));
+        break;
+    case Kind::EqReset:
+        if (r.updateChart && m_pages->currentWidget() == m_mainView)
+            m_mainView->updateChart(r.channel);
+        break;
+    case Kind::PlayMode:
+        Mp3PlayMode(r.playMode);
+        break;
+    case Kind::MixEdit:
+        if (r.syncMixEdit)
+            syncMixEditState();
+        break;
+    case Kind::FootSwitch:
+    case Kind::RecordDevice:
+    case Kind::PlayDevice: {
+        QAction *entry = nullptr;
+        switch (r.menuToCheck) {
+        case Entry::FX1: entry = ui->action_FX1; break;
+        case Entry::FX2: entry = ui->action_FX2; break;
+        case Entry::FX1_FX2: entry = ui->action_FX1_FX2; break;
+        case Entry::FX3: entry = ui->action_FX3; break;
+        case Entry::FX4: entry = ui->action_FX4; break;
+        case Entry::FX3_FX4: entry = ui->action_FX3_FX4; break;
+        case Entry::Mp3Record: entry = ui->action_MP3_R; break;
+        case Entry::UsbRecord: entry = ui->action_USB_R; break;
+        case Entry::Mp3Play: entry = ui->action_MP3_P; break;
+        case Entry::UsbPlay: entry = ui->action_USB_P; break;
+        case Entry::None: break;
+        }
+        if (entry)
+            entry->setChecked(true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MainWindow::refreshVisiblePage()
+{
+    if (m_pages->currentWidget() == m_mainView)
+        enterInterface(AllData::currentChannel);
+    else
+        m_selectView->refreshAll();
+}
+
+// Checks entry value (1..count) of an exclusive group, or clears its check.
+void MainWindow::checkGroupEntry(QActionGroup *group, int value, int count)
+{
+    const QList<QAction *> entries = group->actions();
+    if (value >= 1 && value <= count && value <= entries.size()) {
+        entries.at(value - 1)->setChecked(true);
+    } else if (QAction *checked = group->checkedAction()) {
+        checked->setChecked(false);
+    }
+}
+
+void MainWindow::syncMenusFromData()
+{
+    refreshVisiblePage();
+    Mp3PlayMode(AllData::mp3PlayMode);
+    syncMixEditState();
+    checkGroupEntry(m_loadGroup, AllData::userMode, 12);
+    checkGroupEntry(m_recordGroup, AllData::recordDevice, 2);
+    checkGroupEntry(m_playGroup, AllData::playDevice, 2);
+    checkGroupEntry(m_footSwitchGroup, AllData::footSwitch1, 3);
+    checkGroupEntry(m_footSwitch2Group, AllData::footSwitch2, 3);
+}
+
+void MainWindow::syncMixEditState()
+{
+    const QList<QAction *> entries = m_mixEditGroup->actions();
+    OutputChannelData &mainOut = AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput];
+    for (int i = 0; i < AllData::MixBusCount && i < entries.size(); ++i) {
+        const bool linked = AllData::mixEditFlags[i] != 0;
+        entries.at(i)->setChecked(linked);
+        if (!linked)
+            continue;
+        // Zero guards: a ratio needs two faders above 0 (not sent).
+        if (mainOut.fader == 0)
+            mainOut.fader = 1;
+        OutputChannelData &bus = AllData::outputChannels[i];
+        if (bus.fader == 0)
+            bus.fader = 1;
+        AllData::mixEditRatios[i] = float(double(bus.fader) / double(mainOut.fader));
+    }
+    m_mainView->syncMixEditState();
+    m_selectView->syncMixEditState();
+}
+
+void MainWindow::handleStatusFrame(const MessageResult::StatusFrame &s)
+{
+    QWidget *page = m_pages->currentWidget();
+    if (s.mainLeft) {
+        if (page == m_selectView)
+            m_selectView->setMainMeterL(*s.mainLeft);
+        else if (page == m_mainView)
+            m_mainView->setMainMeterL(*s.mainLeft);
+    }
+    emit vumeterChange();
+    if (s.mainRight) {
+        if (page == m_selectView)
+            m_selectView->setMainMeterR(*s.mainRight);
+        else if (page == m_mainView)
+            m_mainView->setMainMeterR(*s.mainRight);
+    }
+
+    // The MP3 part appears and goes only when the presence byte changes.
+    if (s.mp3Present && *s.mp3Present != m_mp3Present) {
+        m_mp3Present = *s.mp3Present;
+        if (m_mp3Present == 1)
+            Mp3ShowMode(true);
+        else if (m_mp3Present == 0)
+            Mp3ShowMode(false);
+    }
+    if (!s.mp3Present || m_mp3Present == 0 || !s.mp3State)
+        return;
+
+    if (*s.mp3State != m_mp3Status) {
+        m_mp3Status = *s.mp3State;
+        Mp3CurrentStatus(m_mp3Status);
+    }
+    if (s.fileCount && s.currentFile)
+        m_mp3CountLabel->setText(MixerMessage::fileCountText(*s.fileCount, *s.currentFile));
+    if (m_mp3Status == 4) {
+        m_mp3TimeLabel->hide();
+        m_mp3Separator->hide();
+        m_mp3SongLabel->hide();
+        return;
+    }
+    m_mp3TimeLabel->show();
+    const bool recording = m_mp3Status == 3;
+    m_mp3Separator->setVisible(!recording);
+    m_mp3SongLabel->setVisible(!recording);
+    if (s.time)
+        m_mp3TimeLabel->setText(MixerMessage::mp3TimeText(m_mp3Status, *s.time, s.totalTime.value_or(0)));
+    if (s.songName)
+        m_mp3SongLabel->setText(MixerMessage::songText(*s.songName));
+}
+
+// ---- presets and user modes ----
+
+QString MainWindow::chooseFile(bool save, const QString &caption)
+{
+    const QString filter = tr("Orvid Files(*.ov)");
+    QString path;
+    if (m_fileDialogRunner)
+        path = m_fileDialogRunner(save, caption, m_dataPath, filter);
+    else if (save)
+        path = QFileDialog::getSaveFileName(this, caption, m_dataPath, filter);
+    else
+        path = QFileDialog::getOpenFileName(this, caption, m_dataPath, filter);
+    // Only the first dialog of a run starts in the data folder.
+    m_dataPath.clear();
+    return path;
+}
+
+void MainWindow::loadPresetFile()
+{
+    const QString path = chooseFile(false, labelText("打开数据"));
+    m_pcFileLoad = true;
+    if (path.isEmpty())
+        return;
+    // Read-only, and never more than one byte past a block: a bigger file
+    // is refused all the same.
+    QScopedPointer<QFile> file(AllData::openFile(path, QIODevice::ReadOnly));
+    AllData::presetBuffer = file->isOpen() ? file->read(AllData::SceneSize + 1) : QByteArray();
+    file->close();
+    if (AllData::presetBuffer.size() == AllData::SceneSize
+        && AllData::sceneFromBytes(QByteArray(AllData::presetBuffer))) {
+        refreshVisiblePage();
+        m_heartbeat->stop();
+        sendCommand(CmdUploadScene, MsgBulk);
+        aboutBox(labelText("调用数据完成！"));
+    } else {
+        informationBox(labelText("数据错误，请核对数据!"));
+        AllData::presetBuffer.clear();
+    }
+}
+
+void MainWindow::savePresetFile()
+{
+    const QString path = chooseFile(true, labelText("保存数据"));
+    if (path.isEmpty())
+        return;
+    // A new file replaces the old one only once it is completely written.
+    const QByteArray block = AllData::sceneToBytes();
+    QSaveFile file(path);
+    bool saved = block.size() == AllData::SceneSize && file.open(QIODevice::WriteOnly)
+        && file.write(block) == block.size();
+    saved = saved && file.commit();
+    if (!saved)
+        file.cancelWriting();
+    if (saved)
+        aboutBox(labelText("PC数据保存完成!"));
+    else
+        informationBox(labelText("数据保存中，出现未知错误!"));
+}
+
+void MainWindow::action_Load(QAction *action)
+{
+    if (!m_connected || !action)
+        return;
+    if (action == ui->action_LPC) {
+        loadPresetFile();
+        return;
+    }
+    m_pcFileLoad = false;
+    setEnabled(false);
+    const int mode = action->text().toInt(nullptr, 10);
+    AllData::userMode = mode;
+    m_heartbeat->stop();
+    sendCommand(CmdRecallUserMode, MsgUserMode, mode);
+    startWait();
+    aboutBox(labelText("调用模式完成！"));
+}
+
+void MainWindow::action_Save(QAction *action)
+{
+    if (!m_connected || !action)
+        return;
+    if (action == ui->action_SPC) {
+        savePresetFile();
+        return;
+    }
+    const int mode = action->text().toInt(nullptr, 10);
+    sendCommand(CmdStoreUserMode, MsgUserMode, mode);
+    aboutBox(labelText("保存模式完成！"));
+}
+
+// ---- system settings menus ----
+
+void MainWindow::action_Play(QAction *action)
+{
+    const int value = m_playGroup->actions().indexOf(action) + 1;
+    if (value < 1)
+        return;
+    AllData::playDevice = value;
+    sendCommand(CmdPlayDevice, 0);
+}
+
+void MainWindow::action_Record(QAction *action)
+{
+    const int value = m_recordGroup->actions().indexOf(action) + 1;
+    if (value < 1)
+        return;
+    AllData::recordDevice = value;
+    sendCommand(CmdRecordDevice, 0);
+}
+
+void MainWindow::action_FootSW(QAction *action)
+{
+    const int value = m_footSwitchGroup->actions().indexOf(action) + 1;
+    if (value < 1)
+        return;
+    AllData::footSwitch1 = value;
+    sendCommand(CmdFootSwitch, 28);
+}
+
+void MainWindow::action_FootSW_2(QAction *action)
+{
+    const int value = m_footSwitch2Group->actions().indexOf(action) + 1;
+    if (value < 1)
+        return;
+    AllData::footSwitch2 = value;
+    sendCommand(CmdFootSwitch, 30);
+}
+
+void MainWindow::action_Edit(QAction *action)
+{
+    const int bus = m_mixEditGroup->actions().indexOf(action);
+    if (bus >= 0 && bus < AllData::MixBusCount) {
+        OutputChannelData &mainOut = AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput];
+        if (mainOut.fader == 0)
+            mainOut.fader = 1;
+        if (action->isChecked()) {
+            AllData::mixEditFlags[bus] = 127;
+            OutputChannelData &out = AllData::outputChannels[bus];
+            if (out.fader == 0)
+                out.fader = 1;
+            AllData::mixEditRatios[bus] = float(double(out.fader) / double(mainOut.fader));
+        } else {
+            AllData::mixEditFlags[bus] = 0;
+        }
+        sendCommand(CmdMixEdit, 0, bus);
+    }
+    m_mainView->syncMixEditState();
+    m_selectView->syncMixEditState();
 }
 
 void MainWindow::interfaceMenu(QAction *action)
@@ -615,62 +1446,32 @@ void MainWindow::interfaceMenu(QAction *action)
     }
 }
 
-void MainWindow::CommunicationCheckout(int code)
-{
-    Q_UNUSED(code) // TODO link faults
-}
-
-void MainWindow::onResponseHandle(QByteArray payload)
-{
-    Q_UNUSED(payload) // TODO dispatch of incoming messages
-}
-
-void MainWindow::action_Load(QAction *action)
-{
-    Q_UNUSED(action) // TODO user mode recall, preset file load
-}
-
-void MainWindow::action_Save(QAction *action)
-{
-    Q_UNUSED(action) // TODO user mode store, preset file save
-}
-
-void MainWindow::action_Play(QAction *action)
-{
-    Q_UNUSED(action) // TODO play device
-}
-
-void MainWindow::action_Edit(QAction *action)
-{
-    Q_UNUSED(action) // TODO mix edit
-}
-
-void MainWindow::action_Record(QAction *action)
-{
-    Q_UNUSED(action) // TODO record device
-}
-
-void MainWindow::action_FootSW(QAction *action)
-{
-    Q_UNUSED(action) // TODO foot switch 1
-}
-
-void MainWindow::action_FootSW_2(QAction *action)
-{
-    Q_UNUSED(action) // TODO foot switch 2
-}
+// ---- MP3 buttons ----
 
 void MainWindow::MP3_ButtonSlot(int id)
 {
-    Q_UNUSED(id) // TODO MP3 commands
-}
-
-void MainWindow::CommInitStatus(int code)
-{
-    Q_UNUSED(code) // TODO link opened / failed
-}
-
-void MainWindow::timeDetectionConnStatus()
-{
-    // TODO heartbeat
+    switch (id) {
+    case 0:
+        sendCommand(CmdMp3Previous, 0);
+        break;
+    case 1:
+        sendCommand(CmdMp3PlayPause, 0);
+        break;
+    case 2:
+        sendCommand(CmdMp3Next, 0);
+        break;
+    case 3: {
+        // A stored mode outside 1..3 starts again at 1.
+        const int mode = AllData::mp3PlayMode;
+        AllData::mp3PlayMode = (mode >= 1 && mode < 3) ? mode + 1 : 1;
+        Mp3PlayMode(AllData::mp3PlayMode);
+        sendCommand(CmdMp3PlayMode, 0);
+        break;
+    }
+    case 4:
+        sendCommand(CmdMp3Record, 0);
+        break;
+    default:
+        break;
+    }
 }

@@ -2,11 +2,15 @@
 #define MAINWINDOW_H
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+#include "messageresult.h"
 
 class QAction;
 class QActionGroup;
@@ -49,6 +53,27 @@ public:
 
     // Closes the link and ends the link worker's thread; safe to call twice.
     void shutdownLink();
+
+    // ---- test hooks (kept stable for the unit and end-to-end tests) ----
+    // Chooses the preset file: save false for the open dialog, true for the
+    // save dialog; returns the path, or an empty text for a cancelled dialog.
+    // Without a runner the platform's file dialogs are used.
+    using FileDialogRunner = std::function<QString(bool save, const QString &caption,
+                                                   const QString &folder, const QString &filter)>;
+    void setFileDialogRunner(FileDialogRunner runner);
+    // The serial ports the system lists, as (port name, description) in the
+    // system's order. Without a lister QSerialPortInfo::availablePorts is used.
+    using SerialPortLister = std::function<QList<QPair<QString, QString>>()>;
+    void setSerialPortLister(SerialPortLister lister);
+    // The wait for the mixer's answer (handshake, state load, DSP
+    // initialisation, user-mode recall, effect-program data): every answer
+    // restarts it; when it runs out the link is reset as on a time-out.
+    enum : int { DefaultAnswerTimeoutMs = 10000 };
+    void setAnswerTimeout(int ms);
+    int answerTimeout() const;
+    bool isWaitingForMixer() const;
+    // Ends a running wait at once as if its time had run out; nothing otherwise.
+    void expireWait();
 
     // Number of connections the constructor made (36).
     int wiredConnections() const { return m_wiredConnections; }
@@ -107,6 +132,49 @@ private:
     void loadNetworkSettings();
     void retranslateTexts();
     void setMp3ButtonImage(QToolButton *button, const QString &image, const QString &hover, int width);
+
+    // Sending: build the frame first, then its acknowledgement.
+    void sendCommand(int type, int ch, int a = 0, int b = 0);
+    void sendReply();
+    void noteOutgoingFrame(const QByteArray &frame);
+
+    // Connection life cycle.
+    void connectToMixer();
+    void disconnectFromMixer();
+    void openNextLink();
+    void openTcpTarget();
+    void setLinkIcon(const QString &image);
+    void linkDown();
+    void showOverlayMessage(const QString &text);
+    void hideOverlayMessage();
+    void resetLevelMeters();
+    void startWait();
+    void endWait();
+    void waitTimedOut();
+    void timeoutReset();
+    QString notConnectedTitle() const;
+
+    // Incoming messages.
+    void handleHandshake(const MessageResult &r);
+    void handleResult(const MessageResult &r);
+    void handleFullState(const MessageResult &r);
+    void handleEffectProgramData(const MessageResult &r);
+    void handleSystemMessage(const MessageResult &r);
+    void handleStatusFrame(const MessageResult::StatusFrame &s);
+    void syncMenusFromData();
+    void syncMixEditState();
+    void refreshVisiblePage();
+    void checkGroupEntry(QActionGroup *group, int value, int count);
+
+    // Presets.
+    QString chooseFile(bool save, const QString &caption);
+    void loadPresetFile();
+    void savePresetFile();
+
+    // Message boxes, all through runDialog.
+    int informationBox(const QString &text);
+    int aboutBox(const QString &text);
+    int warningBox(const QString &text);
     template<typename Sender, typename Signal, typename Receiver, typename Slot>
     void wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot);
 
@@ -150,6 +218,14 @@ private:
     bool m_pcFileLoad = false;
 
     DialogRunner m_dialogRunner;
+    FileDialogRunner m_fileDialogRunner;
+    SerialPortLister m_portLister;
+    QTimer *m_waitTimer = nullptr;
+    // Effect-program changes sent (code 1F) without a result yet, and effect
+    // data requests (FF F2 A0) without their data yet: the mixer's F1 1F and
+    // F2 A0 count only against these.
+    int m_effectChangesSent = 0;
+    int m_effectDataRequests = 0;
     int m_wiredConnections = 0;
 };
 
