@@ -1,0 +1,300 @@
+// End to end: the connection life cycle of the main window against a scripted
+// mixer over 127.0.0.1 — handshake and full load, heartbeat, DSP
+// initialisation, wrong model, refusal, silent mixer, lost link, disconnect.
+#include "tst_e2efixture.h"
+
+#include <QTcpServer>
+
+using e2e::b;
+using e2e::qlabel;
+
+class E2eConnect : public E2eBase
+{
+    Q_OBJECT
+
+private:
+    // The window is back in its idle state after a link-down reset.
+    void verifyIdle()
+    {
+        QCOMPARE(Probe::connected(window.get()), 0);
+        QVERIFY(window->isEnabled());
+        QVERIFY(Probe::overlay(window.get())->isHidden());
+        QCOMPARE(window->windowTitle(), idleTitle());
+        QVERIFY(!Probe::heartbeat(window.get())->isActive());
+        QVERIFY(Probe::linkIcon(window.get())->isHidden());
+        for (QWidget *w : Probe::mp3Widgets(window.get()))
+            QVERIFY2(w->isHidden(), qPrintable(w->metaObject()->className()));
+    }
+
+    void verifyMetersCleared()
+    {
+        for (int ch = 0; ch < 28; ++ch) {
+            QCOMPARE(AllData::inputChannels[ch].meter[0], 0);
+            QCOMPARE(AllData::inputChannels[ch].meter[1], 0);
+        }
+        for (const EffectChannelData &c : AllData::effectChannels)
+            QCOMPARE(c.meter[0] + c.meter[1], 0);
+        for (const OutputChannelData &c : AllData::outputChannels)
+            QCOMPARE(c.meter[0] + c.meter[1], 0);
+        QCOMPARE(Probe::selectView(window.get())->mainMeterL(), 0);
+        QCOMPARE(Probe::selectView(window.get())->mainMeterR(), 0);
+        QCOMPARE(Probe::mainView(window.get())->mainMeterL(), 0);
+        QCOMPARE(Probe::mainView(window.get())->mainMeterR(), 0);
+        for (int ch : {0, 24, 31, 42})
+            QCOMPARE(titleMeter(ch)->getLeftValue(), 0.0);
+    }
+
+    // Meters and an MP3 unit on screen, so that a reset has something to clear.
+    void showMetersAndMp3()
+    {
+        ScriptedMixer::Status s;
+        for (int i = 0; i < 53; ++i)
+            s.meters[i] = 10 + i;
+        s.mainRight = 90;
+        s.mp3Present = 1;
+        s.mp3State = 1;
+        s.fileCount = 3;
+        s.currentFile = 1;
+        s.seconds = 5;
+        s.totalSeconds = 100;
+        s.song = "a";
+        mixer->pushStatus(s);
+        QTRY_COMPARE(AllData::inputChannels[5].meter[0], 15);
+        QTRY_VERIFY(!Probe::mp3Widgets(window.get()).first()->isHidden());
+        QCOMPARE(Probe::selectView(window.get())->mainMeterL(), 53);
+    }
+
+private slots:
+    void init() { QVERIFY(setUp()); }
+    void cleanup() { tearDown(); }
+
+    void connectAndFullLoad()
+    {
+        QVERIFY(e2e::loopbackOnly());
+        QVERIFY(chooseConnect());
+        // While connecting the window waits with the overlay up.
+        QVERIFY(!window->isEnabled());
+        QVERIFY(!Probe::overlay(window.get())->isHidden());
+        QCOMPARE(Probe::overlay(window.get())->text(), qlabel("正在连接中，请稍后！"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(mixer->count(b({0xF5, 0x7F})) == 1, 5000);
+        const QList<QByteArray> sent = mixer->payloads();
+        QVERIFY2(sent.size() >= 4, qPrintable(QString::number(sent.size())));
+        QCOMPARE(sent.mid(0, 4), (QList<QByteArray>{b({0xFF, 0xF7}), b({0xF0, 0x7F}), b({0xFF, 0xF2, 0x00}),
+                                                     b({0xF5, 0x7F})}));
+        // The status reply goes without acknowledgement; every other frame asks for one.
+        const QList<SimMixer::Frame> frames = mixer->frames();
+        QCOMPARE(int(frames.at(3).seq), 0);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(frames.at(i).seq != 0);
+            QVERIFY(frames.at(i).checksumOk);
+        }
+        // The program acknowledged the identity, the connect result and the dump.
+        QTRY_VERIFY(mixer->acks().size() >= 3);
+
+        QTRY_VERIFY(window->isEnabled());
+        QCOMPARE(Probe::connected(window.get()), 1);
+        QVERIFY(Probe::overlay(window.get())->isHidden());
+        QCOMPARE(window->windowTitle(), connectedTitle());
+        QVERIFY(!Probe::linkIcon(window.get())->isHidden());
+        QVERIFY(!Probe::linkIcon(window.get())->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(Probe::heartbeat(window.get())->isActive());
+        QCOMPARE(Probe::heartbeat(window.get())->interval(), 3000);
+        QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
+        QCOMPARE(dialogs.size(), 1);
+
+        // The store holds exactly what the dump carried.
+        const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
+
+        // The heartbeat follows 3 s after the load, and nothing else is sent meanwhile.
+        const int before = mixer->frames().size();
+        QTRY_VERIFY_WITH_TIMEOUT(mixer->count(b({0xFA})) >= 1, 4500);
+        QCOMPARE(mixer->frames().size(), before + 1);
+        QCOMPARE(mixer->frames().last().payload, b({0xFA}));
+        QVERIFY(mixer->frames().last().seq != 0);
+        QCOMPARE(Probe::connected(window.get()), 1);
+    }
+
+    void dspInitialisation()
+    {
+        mixer->setDspInitialisation(true, 400);
+        QVERIFY(chooseConnect());
+        // The first dump arrives while the DSP is still busy.
+        QTRY_COMPARE_WITH_TIMEOUT(Probe::overlay(window.get())->text(),
+                                  qlabel("数据更新完成,正在初始化DSP，请稍等。"), 4000);
+        QVERIFY(!Probe::overlay(window.get())->isHidden());
+        QCOMPARE(mixer->count(b({0xF5, 0x7F})), 0);
+        QVERIFY(dialogs.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(mixer->count(b({0xF5, 0x7F})) == 1, 5000);
+        QCOMPARE(mixer->payloadsWithoutHeartbeat().mid(0, 5),
+                 (QList<QByteArray>{b({0xFF, 0xF7}), b({0xF0, 0x7F}), b({0xFF, 0xF2, 0x00}), b({0xFF, 0xF2, 0x00}),
+                                    b({0xF5, 0x7F})}));
+        QTRY_VERIFY(window->isEnabled());
+        QVERIFY(Probe::overlay(window.get())->isHidden());
+        QCOMPARE(Probe::connected(window.get()), 1);
+        QVERIFY(Probe::heartbeat(window.get())->isActive());
+        // Loaded twice, greeted once.
+        QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
+        QCOMPARE(dialogs.size(), 1);
+    }
+
+    void linkTypeRequest()
+    {
+        QVERIFY(connectAndLoad());
+        mixer->requestLinkType();
+        QTRY_COMPARE(mixer->count(b({0xF7, 0x0C})), 1);
+        QCOMPARE(mixer->frames().last().payload, b({0xF7, 0x0C, 0x02}));
+    }
+
+    void secondConnectResultChangesNothing()
+    {
+        QVERIFY(connectAndLoad());
+        QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
+        mixer->push(b({0xF1, 0xF0, 0x7F}));
+        QVERIFY(settle(sync));
+        QCOMPARE(mixer->count(b({0xFF, 0xF2, 0x00})), 1);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(window->windowTitle(), connectedTitle());
+    }
+
+    void connectWhileConnected()
+    {
+        QVERIFY(connectAndLoad());
+        const int frames = mixer->frames().size();
+        action("action_C")->trigger();
+        SimMixer::settle(400);
+        QCOMPARE(mixer->connectionCount(), 1);
+        QCOMPARE(mixer->count(b({0xFF, 0xF7})), 1);
+        QVERIFY(mixer->frames().size() <= frames + 1);   // at most a heartbeat
+        QVERIFY(window->isEnabled());
+        QVERIFY(Probe::overlay(window.get())->isHidden());
+    }
+
+    void wrongModel_data()
+    {
+        QTest::addColumn<QByteArray>("identity");
+        QTest::newRow("model 33") << b({0xF7, 0x0F, 0x33});
+        QTest::newRow("family 0E") << b({0xF7, 0x0E, 0x32});
+    }
+
+    void wrongModel()
+    {
+        QFETCH(QByteArray, identity);
+        mixer->setIdentity(identity);
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        QVERIFY(chooseConnect());
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("请检查当前机型!")), 1, 4000);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().icon, QMessageBox::Information);
+        QVERIFY(dialogs.first().hasParent);
+        // The link is closed and the handshake goes no further.
+        QTRY_COMPARE(gone.count(), 1);
+        QCOMPARE(mixer->payloads(), (QList<QByteArray>{b({0xFF, 0xF7})}));
+        verifyIdle();
+    }
+
+    void connectionRefused()
+    {
+        mixer->setConnectResult(0x7E);
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        QVERIFY(chooseConnect());
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("联机失败!")), 1, 4000);
+        QTRY_COMPARE(gone.count(), 1);
+        QCOMPARE(mixer->payloads(), (QList<QByteArray>{b({0xFF, 0xF7}), b({0xF0, 0x7F})}));
+        verifyIdle();
+    }
+
+    void silentMixer()
+    {
+        mixer->setSilent(true);
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        QVERIFY(chooseConnect());
+        // The worker sends FF F7 four times, then gives up (about 2.8 s).
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 1, 6000);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().icon, QMessageBox::Information);
+        QCOMPARE(mixer->payloads(), (QList<QByteArray>{b({0xFF, 0xF7}), b({0xFF, 0xF7}), b({0xFF, 0xF7}), b({0xFF, 0xF7})}));
+        QVERIFY(mixer->acks().isEmpty());
+        QTRY_COMPARE(gone.count(), 1);
+        verifyIdle();
+    }
+
+    void networkTargetUnreachable()
+    {
+        // A port on 127.0.0.1 that nobody listens on.
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        tearDown();
+        QVERIFY(setUp(port));
+        QVERIFY(chooseConnect());
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("conn err!")), 1, 5000);
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY(window->isEnabled());
+        QVERIFY(Probe::overlay(window.get())->isHidden());
+        QCOMPARE(Probe::connected(window.get()), 0);
+        QCOMPARE(window->windowTitle(), idleTitle());
+    }
+
+    void linkLostWhileConnected()
+    {
+        QVERIFY(connectAndLoad());
+        showMetersAndMp3();
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        // From now on nothing is acknowledged: the next heartbeat runs into the give-up.
+        mixer->setSilent(true);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 1, 9000);
+        QVERIFY(mixer->count(b({0xFA})) >= 4);
+        QTRY_COMPARE(gone.count(), 1);
+        verifyIdle();
+        verifyMetersCleared();
+        // The store keeps what the mixer last sent.
+        const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
+    }
+
+    void disconnect()
+    {
+        QVERIFY(connectAndLoad());
+        showMetersAndMp3();
+        AllData::inputChannels[4].fader = 77;   // an operator's value survives
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        action("action_D")->trigger();
+        QTRY_COMPARE(mixer->count(b({0xF0, 0x00})), 1);
+        QVERIFY(mixer->frames().last().seq != 0);
+        QTRY_COMPARE(gone.count(), 1);
+        verifyIdle();
+        verifyMetersCleared();
+        QCOMPARE(AllData::inputChannels[4].fader, 77);
+        const QStringList changed = DumpFixture::mismatches(mixer->dumpBody());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY2(changed.first().startsWith(QLatin1String("in[4].fader")), qPrintable(changed.first()));
+        QVERIFY(dialogs.size() == 1);   // only "已连接!"
+
+        // Disconnect while not connected does nothing.
+        const int frames = mixer->frames().size();
+        action("action_D")->trigger();
+        SimMixer::settle(300);
+        QCOMPARE(mixer->frames().size(), frames);
+
+        // A new connection loads again and greets again.
+        QVERIFY(connectAndLoad());
+        QCOMPARE(mixer->connectionCount(), 2);
+        QCOMPARE(mixer->count(b({0xFF, 0xF2, 0x00})), 2);
+        QCOMPARE(dialogsWithText(qlabel("已连接!")), 2);
+        QCOMPARE(window->windowTitle(), connectedTitle());
+    }
+
+    void unansweredWaitEnds()
+    {
+        QSKIP("needs the main window's control of its answer wait (10 s) to run in test time");
+    }
+};
+
+QTEST_MAIN(E2eConnect)
+#include "tst_e2e_connect.moc"
