@@ -135,6 +135,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The wait for the mixer's answer while an operation is in progress.
     m_waitTimer = new QTimer(this);
     m_waitTimer->setSingleShot(true);
+    m_waitTimer->setTimerType(Qt::PreciseTimer);
     m_waitTimer->setInterval(DefaultAnswerTimeoutMs);
     connect(m_waitTimer, &QTimer::timeout, this, &MainWindow::waitTimedOut);
 

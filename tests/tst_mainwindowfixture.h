@@ -1,0 +1,298 @@
+// Shared by the main-window tests: white-box access, a window cut off from
+// its link worker (no network at all), recorded dialogs and outgoing frames.
+#ifndef TST_MAINWINDOWFIXTURE_H
+#define TST_MAINWINDOWFIXTURE_H
+
+#include <QtTest>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <memory>
+
+#include "alldata.h"
+#include "communicationexecute.h"
+#include "dumpfixture.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "selectview.h"
+
+struct MainWindowProbe
+{
+    static QStackedLayout *pages(MainWindow *w) { return w->m_pages; }
+    static SelectView *selectView(MainWindow *w) { return w->m_selectView; }
+    static MainView *mainView(MainWindow *w) { return w->m_mainView; }
+    static QLabel *overlay(MainWindow *w) { return w->m_overlay; }
+    static QLabel *linkIcon(MainWindow *w) { return w->m_linkIcon; }
+    static QTimer *heartbeat(MainWindow *w) { return w->m_heartbeat; }
+    static QTimer *waitTimer(MainWindow *w) { return w->m_waitTimer; }
+    static communication::CommunicationExecute *link(MainWindow *w) { return w->m_link; }
+    static int &connected(MainWindow *w) { return w->m_connected; }
+    static int linkType(MainWindow *w) { return w->m_linkType; }
+    static QStringList &portCandidates(MainWindow *w) { return w->m_portCandidates; }
+    static QString dataPath(MainWindow *w) { return w->m_dataPath; }
+    static bool &pcFileLoad(MainWindow *w) { return w->m_pcFileLoad; }
+    static bool dspInitialising(MainWindow *w) { return w->m_dspInitialising; }
+    static int mp3Present(MainWindow *w) { return w->m_mp3Present; }
+    static int mp3Status(MainWindow *w) { return w->m_mp3Status; }
+    static int effectChangesSent(MainWindow *w) { return w->m_effectChangesSent; }
+    static int effectDataRequests(MainWindow *w) { return w->m_effectDataRequests; }
+    static QList<QWidget *> mp3Widgets(MainWindow *w)
+    {
+        return {w->m_mp3Previous, w->m_mp3Play, w->m_mp3Next, w->m_mp3Mode, w->m_mp3Record,
+                w->m_mp3CountLabel, w->m_mp3TimeLabel, w->m_mp3SongLabel, w->m_mp3Separator};
+    }
+    static QLabel *countLabel(MainWindow *w) { return w->m_mp3CountLabel; }
+    static QLabel *timeLabel(MainWindow *w) { return w->m_mp3TimeLabel; }
+    static QLabel *songLabel(MainWindow *w) { return w->m_mp3SongLabel; }
+    static QLabel *separator(MainWindow *w) { return w->m_mp3Separator; }
+    static QToolButton *mp3Play(MainWindow *w) { return w->m_mp3Play; }
+    static QToolButton *mp3Mode(MainWindow *w) { return w->m_mp3Mode; }
+    static QToolButton *mp3Record(MainWindow *w) { return w->m_mp3Record; }
+    static QActionGroup *loadGroup(MainWindow *w) { return w->m_loadGroup; }
+    static QActionGroup *playGroup(MainWindow *w) { return w->m_playGroup; }
+    static QActionGroup *recordGroup(MainWindow *w) { return w->m_recordGroup; }
+    static QActionGroup *footSwitchGroup(MainWindow *w) { return w->m_footSwitchGroup; }
+    static QActionGroup *footSwitch2Group(MainWindow *w) { return w->m_footSwitch2Group; }
+    static QActionGroup *mixEditGroup(MainWindow *w) { return w->m_mixEditGroup; }
+};
+
+namespace mwtest {
+
+using Probe = MainWindowProbe;
+
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v & 0xFF));
+    return out;
+}
+
+// The payload of a whole frame: after header, sequence and length, before the checksum.
+inline QByteArray payloadOf(const QByteArray &frame)
+{
+    return frame.size() < 10 ? QByteArray() : frame.mid(9, frame.size() - 10);
+}
+
+inline int sequenceOf(const QByteArray &frame)
+{
+    return frame.size() < 7 ? -1 : quint8(frame.at(6));
+}
+
+// One modal dialog the window ran, as the test saw it.
+struct BoxRecord
+{
+    QString className;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool hasParent = false;
+};
+
+struct FileRequest
+{
+    bool save = false;
+    QString caption;
+    QString folder;
+    QString filter;
+};
+
+// A working folder whose user settings point at the loopback address only.
+class LoopbackFolder
+{
+public:
+    LoopbackFolder()
+    {
+        m_oldCwd = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        QDir().mkpath(QStringLiteral("translations"));
+        QSettings s(QStringLiteral("translations/user.ini"), QSettings::IniFormat);
+        s.setValue(QStringLiteral("config/IP"), QStringLiteral("127.0.0.1"));
+        s.setValue(QStringLiteral("config/PORT"), QStringLiteral("9"));
+        s.sync();
+    }
+    ~LoopbackFolder() { QDir::setCurrent(m_oldCwd); }
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+};
+
+// The window with its link worker cut off in both directions: what the window
+// sends is only recorded, and nothing reaches it but what a test hands in.
+class WindowFixture
+{
+public:
+    WindowFixture()
+        : w(std::make_unique<MainWindow>())
+    {
+        communication::CommunicationExecute *link = Probe::link(w.get());
+        QObject::disconnect(w.get(), nullptr, link, nullptr);
+        QObject::disconnect(link, nullptr, w.get(), nullptr);
+        // Whatever the settings say, the test's target is the loopback address.
+        AllData::networkSettings.ip = QStringLiteral("127.0.0.1");
+        AllData::networkSettings.port = QStringLiteral("9");
+
+        w->setDialogRunner([this](QDialog &d) {
+            BoxRecord r;
+            r.className = QString::fromLatin1(d.metaObject()->className());
+            r.title = d.windowTitle();
+            r.hasParent = d.parentWidget() != nullptr;
+            if (auto *box = qobject_cast<QMessageBox *>(&d)) {
+                r.text = box->text();
+                r.icon = box->icon();
+            }
+            boxes << r;
+            return answer;
+        });
+        w->setFileDialogRunner([this](bool save, const QString &caption, const QString &folder,
+                                      const QString &filter) {
+            fileRequests << FileRequest{save, caption, folder, filter};
+            return nextFile;
+        });
+        w->setSerialPortLister([this]() { return ports; });
+
+        QObject::connect(w.get(), &MainWindow::CommunicationWrite, w.get(),
+                         [this](const QByteArray &ack, const QByteArray &frame) {
+                             acks << ack;
+                             frames << frame;
+                             events << QStringLiteral("write ") + QString::fromLatin1(payloadOf(frame).toHex(' '));
+                         });
+        QObject::connect(w.get(), &MainWindow::IoWrite, w.get(), [this](const QByteArray &frame) {
+            ioFrames << frame;
+            events << QStringLiteral("io ") + QString::fromLatin1(payloadOf(frame).toHex(' '));
+        });
+        QObject::connect(w.get(), qOverload<QString>(&MainWindow::Init), w.get(), [this](const QString &port) {
+            events << QStringLiteral("init ") + port;
+            serialInits << port;
+        });
+        QObject::connect(w.get(), qOverload<QString, int>(&MainWindow::Init), w.get(),
+                         [this](const QString &ip, int port) {
+                             events << QStringLiteral("init %1:%2").arg(ip).arg(port);
+                             tcpInits << qMakePair(ip, port);
+                         });
+        QObject::connect(w.get(), &MainWindow::commclose, w.get(), [this]() {
+            events << QStringLiteral("close");
+            ++closes;
+        });
+        QObject::connect(w.get(), &MainWindow::Synchronized_sign, w.get(), [this](int code, int ch, int index) {
+            syncs << QVector<int>{code, ch, index};
+        });
+        QObject::connect(w.get(), &MainWindow::vumeterChange, w.get(), [this]() { ++meterAnnouncements; });
+    }
+
+    MainWindow *operator->() const { return w.get(); }
+    MainWindow *get() const { return w.get(); }
+
+    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
+
+    // Payloads of the frames sent with an acknowledgement, in order.
+    QList<QByteArray> sent() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &f : frames)
+            out << payloadOf(f);
+        return out;
+    }
+    QList<QByteArray> sentDirect() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &f : ioFrames)
+            out << payloadOf(f);
+        return out;
+    }
+    QStringList boxTexts() const
+    {
+        QStringList out;
+        for (const BoxRecord &b : boxes)
+            out << b.text;
+        return out;
+    }
+
+    void clearRecords()
+    {
+        acks.clear();
+        frames.clear();
+        ioFrames.clear();
+        serialInits.clear();
+        tcpInits.clear();
+        events.clear();
+        boxes.clear();
+        fileRequests.clear();
+        syncs.clear();
+        closes = 0;
+        meterAnnouncements = 0;
+    }
+
+    void feed(const QByteArray &payload) { w->onResponseHandle(payload); }
+    void feed(std::initializer_list<int> values) { w->onResponseHandle(bytes(values)); }
+
+    // The healthy handshake over TCP up to the loaded state; records cleared after.
+    void connectMixer()
+    {
+        w->deviceMenu(action("action_C"));
+        w->CommInitStatus(2);
+        feed({0xF7, 0x0F, 0x32});
+        feed({0xF1, 0xF0, 0x7F});
+        feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
+        clearRecords();
+    }
+
+    // A status body (without F5) of the given length, meters 0..52 set to 1+i.
+    static QByteArray statusBody(int present, int state, int files, int current, int time, int total,
+                                 const QByteArray &name)
+    {
+        QByteArray b;
+        for (int i = 0; i < 54; ++i)
+            b.append(char(1 + i));
+        b.append(char(present));
+        b.append(char(state));
+        auto word = [&b](int v) {
+            b.append(char((v >> 8) & 0xFF));
+            b.append(char(v & 0xFF));
+        };
+        word(files);
+        word(current);
+        word(time);
+        if (state != 3)
+            word(total);
+        b.append(char(name.size()));
+        b.append(name);
+        return b;
+    }
+
+    std::unique_ptr<MainWindow> w;
+    QList<BoxRecord> boxes;
+    QList<FileRequest> fileRequests;
+    QString nextFile;
+    QList<QPair<QString, QString>> ports;
+    int answer = QMessageBox::Ok;
+
+    QList<QByteArray> acks;
+    QList<QByteArray> frames;
+    QList<QByteArray> ioFrames;
+    QStringList serialInits;
+    QList<QPair<QString, int>> tcpInits;
+    QStringList events;
+    QList<QVector<int>> syncs;
+    int closes = 0;
+    int meterAnnouncements = 0;
+};
+
+} // namespace mwtest
+
+#endif // TST_MAINWINDOWFIXTURE_H
