@@ -1270,16 +1270,22 @@ void MainWindow::handleStatusFrame(const MessageResult::StatusFrame &s)
     }
     if (s.fileCount && s.currentFile)
         m_mp3CountLabel->setText(MixerMessage::fileCountText(*s.fileCount, *s.currentFile));
+    // The labels follow the state only while the MP3 part is shown at all.
+    const bool partShown = !m_mp3Previous->isHidden();
     if (m_mp3Status == 4) {
-        m_mp3TimeLabel->hide();
-        m_mp3Separator->hide();
-        m_mp3SongLabel->hide();
+        if (partShown) {
+            m_mp3TimeLabel->hide();
+            m_mp3Separator->hide();
+            m_mp3SongLabel->hide();
+        }
         return;
     }
-    m_mp3TimeLabel->show();
     const bool recording = m_mp3Status == 3;
-    m_mp3Separator->setVisible(!recording);
-    m_mp3SongLabel->setVisible(!recording);
+    if (partShown) {
+        m_mp3TimeLabel->show();
+        m_mp3Separator->setVisible(!recording);
+        m_mp3SongLabel->setVisible(!recording);
+    }
     if (s.time)
         m_mp3TimeLabel->setText(MixerMessage::mp3TimeText(m_mp3Status, *s.time, s.totalTime.value_or(0)));
     if (s.songName)
