@@ -12,16 +12,6 @@ float toDb(float magnitudeSquared)
     return float(10.0 * double(std::log(magnitudeSquared)) / Ln10);
 }
 
-// |H|^2 of A (s^2 + s sqrt(A)/Q + A) / (A s^2 + s sqrt(A)/Q + 1) at s = jw.
-float lowShelfSquared(float w, float q, float a)
-{
-    const float w2 = w * w;
-    const float im = w * std::sqrt(a) / q;
-    const float nr = a - w2;
-    const float dr = 1.0f - a * w2;
-    return a * a * (nr * nr + im * im) / (dr * dr + im * im);
-}
-
 } // namespace
 
 float ChartResponse::effectiveQ(float q)
@@ -61,12 +51,12 @@ float ChartResponse::peakingResponse(float f, float f0, float q, float a)
 
 float ChartResponse::lowShelfResponse(float f, float f0, float q, float a)
 {
-    return toDb(lowShelfSquared(f / f0, effectiveQ(q), a));
+    return toDb(float(lowShelfSquared(f / f0, a, effectiveQ(q))));
 }
 
 float ChartResponse::highShelfResponse(float f, float f0, float q, float a)
 {
-    return toDb(lowShelfSquared(f0 / f, effectiveQ(q), a));
+    return toDb(float(lowShelfSquared(f0 / f, a, effectiveQ(q))));
 }
 
 static float sectionDb(float w, float q)
@@ -115,6 +105,22 @@ bool ChartResponse::sectionQs(int type, float qs[4])
     for (int k = 0; k < 4; ++k)
         qs[k] = table[type][k];
     return true;
+}
+
+double ChartResponse::lowShelfSquared(double w, double a, double q)
+{
+    const double w2 = w * w;
+    const double im = w * std::sqrt(a) / q;
+    const double nr = a - w2;
+    const double dr = 1.0 - a * w2;
+    return a * a * (nr * nr + im * im) / (dr * dr + im * im);
+}
+
+float ChartResponse::squaredToDb(double magnitudeSquared)
+{
+    if (!(magnitudeSquared > 0))
+        return -1000.0f;
+    return float(10.0 * std::log10(magnitudeSquared));
 }
 
 float ChartResponse::pointFrequency(int i, int perOctave)

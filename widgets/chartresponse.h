@@ -33,6 +33,23 @@ public:
     // type outside 0..9 and leaves `qs` untouched.
     static bool sectionQs(int type, float qs[4]);
 
+    // |H|^2 of the same prototypes, for summing many responses with one logarithm.
+    static double peakingSquared(double w, double a, double q)
+    {
+        const double re = 1.0 - w * w;
+        const double numIm = w * (a / q);
+        const double denIm = w * (1.0 / (a * q));
+        return (re * re + numIm * numIm) / (re * re + denIm * denIm);
+    }
+    static double lowShelfSquared(double w, double a, double q);
+    static double sectionSquared(double w, double q)
+    {
+        const double re = 1.0 - w * w;
+        const double im = w * (1.0 / q);
+        return 1.0 / (re * re + im * im);
+    }
+    static float squaredToDb(double magnitudeSquared);
+
     static float pointFrequency72(int i);
     static float pointFrequency24(int i);
 

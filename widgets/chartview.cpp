@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QPaintEvent>
 #include <QResizeEvent>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +92,7 @@ Chartview::Chartview(QWidget *parent)
     : QWidget(parent)
 {
     qRegisterMetaType<GEQ_Param>("GEQ_Param");
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(670, 210);
     initBandColors();
     initCutSections(0);
@@ -345,10 +348,21 @@ void Chartview::resizeEvent(QResizeEvent *event)
     emit sizeChange();
 }
 
-void Chartview::paintEvent(QPaintEvent *)
+void Chartview::paintEvent(QPaintEvent *event)
 {
+    // The chart is opaque: the pixmap covers it, and whatever it does not cover
+    // yet (before the first drawing) gets the background.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shownPixmap);
+    const QRect dirty = event->rect();
+    const QRect covered = dirty & QRect(QPoint(0, 0), shownPixmap.size());
+    if (!covered.isEmpty())
+        painter.drawPixmap(covered, shownPixmap, covered);
+    if (covered != dirty) {
+        QRegion rest(dirty);
+        rest -= covered;
+        for (const QRect &r : rest)
+            painter.fillRect(r, QColor(25, 25, 25));
+    }
 }
 
 // ---------------------------------------------------------------- responses
@@ -391,18 +405,84 @@ static float finiteDb(float v)
     return qBound(-1000.0f, v, 1000.0f);
 }
 
+namespace {
+
+const int SumFirst = 27;
+const int SumPoints = 717;
+
+// The summed curve's sample frequencies and their logarithms never change.
+struct SumGrid
+{
+    float f[SumPoints];
+    float lnF[SumPoints];
+    SumGrid()
+    {
+        for (int i = 0; i < SumPoints; ++i) {
+            f[i] = ChartResponse::pointFrequency72(SumFirst + i);
+            lnF[i] = std::log(f[i]);
+        }
+    }
+};
+
+const SumGrid &sumGrid()
+{
+    static const SumGrid grid;
+    return grid;
+}
+
+} // namespace
+
 void Chartview::sumCurve()
 {
-    sumPolygon.clear();
-    sumPolygon.reserve(717);
+    // Every band and cut section multiplies |H|^2; the sum in dB is then one
+    // logarithm of the product per sample instead of one per band.
+    const SumGrid &grid = sumGrid();
+    double product[SumPoints];
+    std::fill(std::begin(product), std::end(product), 1.0);
+    bool any = false;
+
     const int count = qMin(bands.count, int(ChartBands::MaxBands));
-    for (int i = 27; i <= 743; ++i) {
-        const float f = ChartResponse::pointFrequency72(i);
-        float sum = 0;
-        for (int j = 0; j < count; ++j)
-            sum += bandValue(j, f);
-        sum += cutResponse(f);
-        sumPolygon.append(toPoint(f, finiteDb(sum)));
+    for (int j = 0; j < count; ++j) {
+        if (ChartResponse::effectiveGain(bands.gain[j]) == 0.0f)
+            continue;   // exactly 1 at every frequency
+        any = true;
+        const double f0 = clampHz(bands.freq[j]);
+        const double a = ChartResponse::gainFactor(bands.gain[j]);
+        const double q = ChartResponse::effectiveQ(bands.q[j]);
+        const bool shelf = bands.type[j] == ChartResponse::ShelfType;
+        if (shelf && j == 0) {
+            for (int i = 0; i < SumPoints; ++i)
+                product[i] *= ChartResponse::lowShelfSquared(grid.f[i] / f0, a, q);
+        } else if (shelf && j == 3) {
+            for (int i = 0; i < SumPoints; ++i)
+                product[i] *= ChartResponse::lowShelfSquared(f0 / grid.f[i], a, q);
+        } else {
+            const double toW = 1.0 / f0;
+            for (int i = 0; i < SumPoints; ++i)
+                product[i] *= ChartResponse::peakingSquared(grid.f[i] * toW, a, q);
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (lowCutQ[k] != 0.0f) {
+            any = true;
+            const double fc = bands.lowCutFreq;
+            for (int i = 0; i < SumPoints; ++i)
+                product[i] *= ChartResponse::sectionSquared(fc / grid.f[i], lowCutQ[k]);
+        }
+        if (highCutQ[k] != 0.0f) {
+            any = true;
+            const double toW = 1.0 / double(bands.highCutFreq);
+            for (int i = 0; i < SumPoints; ++i)
+                product[i] *= ChartResponse::sectionSquared(grid.f[i] * toW, highCutQ[k]);
+        }
+    }
+
+    sumPolygon.resize(SumPoints);
+    QPointF *out = sumPolygon.data();
+    for (int i = 0; i < SumPoints; ++i) {
+        const float db = any ? finiteDb(ChartResponse::squaredToDb(product[i])) : 0.0f;
+        const float x = float((double(grid.lnF[i]) - Ln20) * pixelsPerLn + plotLeft);
+        out[i] = QPointF(x, gainToY(db));
     }
 }
 
@@ -504,6 +584,18 @@ void Chartview::drawGrid()
     gridPixmap = pixmap;
 }
 
+// Makes shownPixmap a private copy of source, reusing its buffer when it can:
+// a drag starts every step from the base, and a fresh 3 MB buffer per step costs
+// more than the copy.
+void Chartview::startShown(const QPixmap &source)
+{
+    if (shownPixmap.isNull() || shownPixmap.size() != source.size() || !shownPixmap.isDetached())
+        shownPixmap = QPixmap(source.size());
+    QPainter painter(&shownPixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, source);
+}
+
 void Chartview::repaintChart()
 {
     if (s_selectedIndex == NoSelection)
@@ -520,13 +612,16 @@ void Chartview::redrawAll()
     leftQDrag = false;
     setFilterType(bands.lowCutType, 0);
     setFilterType(bands.highCutType, 1);
-    shownPixmap = gridPixmap;
-    if (shownPixmap.isNull())
+    if (gridPixmap.isNull()) {
+        shownPixmap = gridPixmap;
         return;
+    }
     if (bands.count == -1) {
+        shownPixmap = gridPixmap;
         update();
         return;
     }
+    startShown(gridPixmap);
     QPainter painter(&shownPixmap);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < bands.count; ++i) {
@@ -572,7 +667,7 @@ void Chartview::redraw()
         rebuildBase(s_selectedIndex);
     const int selection = s_selectedIndex;
     const bool bandSelected = isBandSelection(selection);
-    shownPixmap = basePixmap;
+    startShown(basePixmap);
     QPainter painter(&shownPixmap);
     painter.setPen(QPen(Qt::transparent, 2));
     painter.setBrush(areaBrush());
@@ -630,7 +725,56 @@ void Chartview::drawBandArea(QPainter &painter)
         path.lineTo(plotRight, zeroDbY);
     painter.setPen(QPen(Qt::transparent, 2));
     painter.setBrush(areaBrush());
+    // The dithered pattern hides edge smoothing, and an antialiased pattern
+    // fill costs ten times as much: a drag repaints an area on every move.
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawPath(path);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+// The curve has more samples than pixels across; samples that lie within a
+// tenth of a pixel of the line between their neighbours are left out of the
+// drawing, and the rest is drawn as separate lines, which the painter strokes
+// several times faster than one long polyline (the joins look the same).
+static void drawCurvePiece(QPainter &painter, const QPolygonF &piece)
+{
+    const int n = piece.size();
+    if (n < 2)
+        return;
+    const double tol = 0.1;
+    QVarLengthArray<QLineF, 800> lines;
+    QPointF anchor = piece[0];
+    double lo = -1e300;
+    double hi = 1e300;
+    for (int j = 1; j < n; ++j) {
+        const QPointF &p = piece[j];
+        double dx = p.x() - anchor.x();
+        if (dx > 0) {
+            const double slope = (p.y() - anchor.y()) / dx;
+            if (slope < lo || slope > hi) {
+                // p cannot end a line from the anchor: the previous sample does.
+                lines.append(QLineF(anchor, piece[j - 1]));
+                anchor = piece[j - 1];
+                lo = -1e300;
+                hi = 1e300;
+                dx = p.x() - anchor.x();
+            }
+        }
+        if (!(dx > 0)) {
+            // Not to the right of the anchor: draw it as it is.
+            lines.append(QLineF(anchor, p));
+            anchor = p;
+            lo = -1e300;
+            hi = 1e300;
+            continue;
+        }
+        lo = qMax(lo, (p.y() - tol - anchor.y()) / dx);
+        hi = qMin(hi, (p.y() + tol - anchor.y()) / dx);
+    }
+    if (anchor != piece[n - 1])
+        lines.append(QLineF(anchor, piece[n - 1]));
+    painter.drawLines(lines.constData(), lines.size());
 }
 
 void Chartview::drawSumCurve(QPainter &painter)
@@ -675,13 +819,13 @@ void Chartview::drawSumCurve(QPainter &painter)
             pending = true;
             if (!segment.isEmpty()) {
                 segment.append(border);
-                painter.drawPolyline(segment);
+                drawCurvePiece(painter, segment);
                 segment.clear();
             }
         }
     }
     if (!segment.isEmpty())
-        painter.drawPolyline(segment);
+        drawCurvePiece(painter, segment);
 }
 
 void Chartview::drawMarkers(QPainter &painter, int band, bool selected, int penWidth)
@@ -718,9 +862,25 @@ void Chartview::drawMarkers(QPainter &painter, int band, bool selected, int penW
     painter.setPen(Qt::white);
     painter.setBrush(bandColor(band));
     painter.drawEllipse(dot);
-    painter.setFont(QFont(ChartFont, 8, QFont::Normal));
+    // The numbers are laid out once; laying out 15 texts on every drag step costs more
+    // than the rest of the markers.
+    QStaticText &label = bandLabels[band];
+    if (label.text().isEmpty()) {
+        label.setText(QString::number(band + 1));
+        label.setTextFormat(Qt::PlainText);
+        label.setPerformanceHint(QStaticText::AggressiveCaching);
+        label.prepare(QTransform(), markerFont());
+    }
+    painter.setFont(markerFont());
     painter.setPen(Qt::white);
-    painter.drawText(dot, Qt::AlignCenter, QString::number(band + 1));
+    const QSizeF size = label.size();
+    painter.drawStaticText(dot.center() - QPointF(size.width() / 2, size.height() / 2), label);
+}
+
+const QFont &Chartview::markerFont()
+{
+    static const QFont font(ChartFont, 8, QFont::Normal);
+    return font;
 }
 
 void Chartview::drawArrow(QPainter &painter, QPoint a, QPoint b)

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QStaticText>
 #include <QWidget>
 
 class QPainter;
@@ -97,11 +98,13 @@ protected:
     void redrawAll();
     void redraw();
     void repaintChart();
+    void startShown(const QPixmap &source);
     void rebuildBase(int selection);
     void drawBandArea(QPainter &painter);
     void drawSumCurve(QPainter &painter);
     void drawMarkers(QPainter &painter, int band, bool selected, int penWidth);
     void drawArrow(QPainter &painter, QPoint from, QPoint to);
+    static const QFont &markerFont();
     void drawCutHandles(QPainter &painter, int side, bool highlighted, int penWidth);
     QString infoText() const;
     void drawInfo(QPainter &painter);
@@ -167,6 +170,7 @@ protected:
     bool leftQDrag = false;
     bool pressed = false;
     bool grabbed = false;
+    QStaticText bandLabels[ChartBands::MaxBands];
 };
 
 #endif // CHARTVIEW_H
