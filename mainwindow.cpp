@@ -1359,9 +1359,11 @@ void MainWindow::action_Load(QAction *action)
         loadPresetFile();
         return;
     }
+    const int mode = action->text().toInt(nullptr, 10);
+    if (mode < 1 || mode > 12)
+        return;
     m_pcFileLoad = false;
     setEnabled(false);
-    const int mode = action->text().toInt(nullptr, 10);
     AllData::userMode = mode;
     m_heartbeat->stop();
     sendCommand(CmdRecallUserMode, MsgUserMode, mode);
@@ -1378,6 +1380,8 @@ void MainWindow::action_Save(QAction *action)
         return;
     }
     const int mode = action->text().toInt(nullptr, 10);
+    if (mode < 1 || mode > 12)
+        return;
     sendCommand(CmdStoreUserMode, MsgUserMode, mode);
     aboutBox(labelText("保存模式完成！"));
 }

@@ -61,6 +61,7 @@ struct MainWindowProbe
     static QToolButton *mp3Mode(MainWindow *w) { return w->m_mp3Mode; }
     static QToolButton *mp3Record(MainWindow *w) { return w->m_mp3Record; }
     static QActionGroup *loadGroup(MainWindow *w) { return w->m_loadGroup; }
+    static QActionGroup *saveGroup(MainWindow *w) { return w->m_saveGroup; }
     static QActionGroup *playGroup(MainWindow *w) { return w->m_playGroup; }
     static QActionGroup *recordGroup(MainWindow *w) { return w->m_recordGroup; }
     static QActionGroup *footSwitchGroup(MainWindow *w) { return w->m_footSwitchGroup; }

@@ -1,0 +1,240 @@
+// Presets and user modes from the main window: preset files loaded read-only
+// and uploaded, saved through a new file that replaces the old one only when
+// complete, the mixer's twelve user modes recalled and stored.
+#include "tst_mainwindowfixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace mwtest;
+
+class MainWindowPresetsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoopbackFolder> m_folder;
+
+    // A block the scene parser takes, different from what the store holds.
+    static QByteArray sceneBlock()
+    {
+        const QByteArray saved = AllData::sceneToBytes();
+        AllData::inputChannels[6].fader = 123;
+        AllData::outputChannels[2].eqGain[9] = 77;
+        const QByteArray block = AllData::sceneToBytes();
+        AllData::sceneFromBytes(saved);
+        return block;
+    }
+
+    static QString writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile file(name);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(content);
+        file.close();
+        return QFileInfo(name).absoluteFilePath();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = std::make_unique<LoopbackFolder>();
+        QVERIFY(m_folder->isValid());
+    }
+
+    void cleanupTestCase() { m_folder.reset(); }
+
+    // While not connected no entry does anything, not even open a dialog.
+    void notConnected()
+    {
+        WindowFixture f;
+        f.nextFile = writeFile(QStringLiteral("any.ov"), sceneBlock());
+        const QList<QAction *> load = Probe::loadGroup(f.get())->actions();
+        for (QAction *entry : load)
+            f->action_Load(entry);
+        for (QAction *entry : Probe::saveGroup(f.get())->actions())
+            f->action_Save(entry);
+        QVERIFY(f.fileRequests.isEmpty());
+        QVERIFY(f.boxes.isEmpty());
+        QVERIFY(f.frames.isEmpty());
+        QVERIFY(!Probe::pcFileLoad(f.get()));
+        QVERIFY(f->isEnabled());
+    }
+
+    void loadReadOnlyPreset()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        const QByteArray block = sceneBlock();
+        const QString path = writeFile(QStringLiteral("preset.ov"), block);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        f.nextFile = path;
+        AllData::customChannelNames[4] = QStringLiteral("Keys");
+
+        f->action_Load(f.action("action_LPC"));
+        QCOMPARE(f.fileRequests.size(), 1);
+        QCOMPARE(f.fileRequests.at(0).save, false);
+        QCOMPARE(f.fileRequests.at(0).caption, QStringLiteral("打开数据"));
+        QCOMPARE(f.fileRequests.at(0).folder, QStringLiteral("./data"));
+        QCOMPARE(f.fileRequests.at(0).filter, QStringLiteral("Orvid Files(*.ov)"));
+        QCOMPARE(AllData::sceneToBytes(), block);
+        QCOMPARE(AllData::inputChannels[6].fader, 123);
+        QCOMPARE(AllData::presetBuffer, block);
+        QVERIFY(!Probe::heartbeat(f.get())->isActive());
+        QVERIFY(Probe::pcFileLoad(f.get()));
+        QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xF2, 0x00}) + block});
+        QCOMPARE(f.frames.at(0).size(), 2752);
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("调用数据完成！")});
+        QVERIFY(!f.boxes.at(0).hasParent);
+        // The overview was refreshed from the store.
+        QCOMPARE(Probe::selectView(f.get())->findChild<QLineEdit *>(QStringLiteral("lineEdit_Name_CH5"))->text(),
+                 QStringLiteral("Keys"));
+        AllData::customChannelNames[4].clear();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // Only the first dialog of a run starts in the data folder.
+        f->action_Save(f.action("action_SPC"));
+        QCOMPARE(f.fileRequests.size(), 2);
+        QCOMPARE(f.fileRequests.at(1).folder, QString());
+        QCOMPARE(f.fileRequests.at(1).caption, QStringLiteral("保存数据"));
+        QCOMPARE(f.fileRequests.at(1).save, true);
+    }
+
+    void loadRejected_data()
+    {
+        QTest::addColumn<int>("size");   // -1: no such file
+        QTest::newRow("2739 bytes") << 2739;
+        QTest::newRow("2741 bytes") << 2741;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("much bigger") << 100000;
+        QTest::newRow("missing") << -1;
+    }
+
+    void loadRejected()
+    {
+        QFETCH(int, size);
+        WindowFixture f;
+        f.connectMixer();
+        f.nextFile = size < 0 ? QStringLiteral("nothing-here.ov")
+                              : writeFile(QStringLiteral("odd.ov"), QByteArray(size, char(0x11)));
+        AllData::presetBuffer.clear();
+        const int sequence = AllData::sequence;
+        const auto before = DumpFixture::snapshot();
+        f->action_Load(f.action("action_LPC"));
+        QVERIFY(DumpFixture::snapshot() == before);
+        QCOMPARE(AllData::sequence, sequence);
+        QVERIFY(f.frames.isEmpty());
+        QVERIFY(AllData::presetBuffer.isEmpty());
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("数据错误，请核对数据!")});
+        QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
+        QVERIFY(f.boxes.at(0).hasParent);
+        QVERIFY(Probe::heartbeat(f.get())->isActive());
+    }
+
+    void loadCancelled()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        f.nextFile.clear();
+        f->action_Load(f.action("action_LPC"));
+        QCOMPARE(f.fileRequests.size(), 1);
+        QVERIFY(Probe::pcFileLoad(f.get()));
+        QVERIFY(Probe::dataPath(f.get()).isEmpty());
+        QVERIFY(f.frames.isEmpty());
+        QVERIFY(f.boxes.isEmpty());
+    }
+
+    void saveOverLongerFile()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        const QString path = writeFile(QStringLiteral("long.ov"), QByteArray(5000, char(0x55)));
+        f.nextFile = path;
+        AllData::inputChannels[1].pan = 42;
+        f->action_Save(f.action("action_SPC"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), AllData::sceneToBytes());
+        QCOMPARE(file.size(), 2740);
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("PC数据保存完成!")});
+        QVERIFY(!f.boxes.at(0).hasParent);
+        QVERIFY(f.frames.isEmpty());
+    }
+
+    // A write that cannot complete is reported and leaves what was there.
+    void saveFails_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder that does not exist") << "missing/folder/x.ov";
+        QTest::newRow("a folder in the way") << "taken.ov";
+    }
+
+    void saveFails()
+    {
+        QFETCH(QString, target);
+        WindowFixture f;
+        f.connectMixer();
+        QDir().mkpath(QStringLiteral("taken.ov"));
+        writeFile(QStringLiteral("taken.ov/inside"), "keep");
+        f.nextFile = target;
+        f->action_Save(f.action("action_SPC"));
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("数据保存中，出现未知错误!")});
+        QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
+        QVERIFY(f.boxes.at(0).hasParent);
+        QVERIFY(QFileInfo(QStringLiteral("taken.ov")).isDir());
+        QVERIFY(QFile::exists(QStringLiteral("taken.ov/inside")));
+        QVERIFY(!QFile::exists(QStringLiteral("missing")));
+        // No temporary file left behind.
+        const QStringList left = QDir().entryList({QStringLiteral("*.ov.*"), QStringLiteral("taken.ov*")},
+                                                  QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    void recallUserMode()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        Probe::pcFileLoad(f.get()) = true;
+        f.action("action_L7")->trigger();
+        QVERIFY(!f->isEnabled());
+        QVERIFY(!Probe::heartbeat(f.get())->isActive());
+        QVERIFY(!Probe::pcFileLoad(f.get()));
+        QCOMPARE(AllData::userMode, 7);
+        QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xF3, 0x01, 0x07})});
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("调用模式完成！")});
+        QVERIFY(!f.boxes.at(0).hasParent);
+        QVERIFY(f.action("action_L7")->isChecked());
+        QVERIFY(f->isWaitingForMixer());
+
+        // The mixer initialises its DSP; then the whole state is asked for.
+        f.clearRecords();
+        f.feed({0xF1, 0x00, 0x00});
+        f.feed({0xF1, 0x00, 0x7F});
+        QVERIFY(f->isEnabled());
+        QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xFF, 0xF2, 0x00})});
+        AllData::userMode = 7;
+        f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
+        QVERIFY(Probe::overlay(f.get())->isHidden());
+        QVERIFY(Probe::heartbeat(f.get())->isActive());
+        QVERIFY(!f->isWaitingForMixer());
+        QVERIFY(f.action("action_L7")->isChecked());
+        QVERIFY(f.boxes.isEmpty());   // "已连接!" only once per connection
+    }
+
+    void storeUserMode()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        f->action_Save(f.action("action_S5"));
+        QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xF3, 0x00, 0x05})});
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("保存模式完成！")});
+        QVERIFY(f->isEnabled());
+        QVERIFY(Probe::heartbeat(f.get())->isActive());
+        QVERIFY(!f->isWaitingForMixer());
+        f->action_Save(f.action("action_S12"));
+        QCOMPARE(f.sent().last(), bytes({0xF3, 0x00, 0x0C}));
+    }
+};
+
+QTEST_MAIN(MainWindowPresetsTest)
+#include "tst_mainwindow_presets.moc"
