@@ -290,9 +290,65 @@ private slots:
         QCOMPARE(window->windowTitle(), connectedTitle());
     }
 
+    void unansweredWaitEnds_data()
+    {
+        QTest::addColumn<QByteArray>("unanswered");
+        QTest::addColumn<bool>("dsp");
+        QTest::newRow("identity") << b({0xFF, 0xF7}) << false;
+        QTest::newRow("connect result") << b({0xF0, 0x7F}) << false;
+        QTest::newRow("state dump") << b({0xFF, 0xF2, 0x00}) << false;
+        QTest::newRow("DSP never done") << QByteArray() << true;
+    }
+
     void unansweredWaitEnds()
     {
-        QSKIP("needs the main window's control of its answer wait (10 s) to run in test time");
+        QFETCH(QByteArray, unanswered);
+        QFETCH(bool, dsp);
+        QCOMPARE(window->answerTimeout(), int(MainWindow::DefaultAnswerTimeoutMs));
+        window->setAnswerTimeout(400);
+        if (!unanswered.isEmpty())
+            mixer->setUnanswered({unanswered});
+        mixer->setDspInitialisation(dsp, -1);
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        QVERIFY(chooseConnect());
+        // Acknowledged but never answered: the wait ends as a time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 1, 4000);
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY(!mixer->acks().isEmpty() || unanswered == b({0xFF, 0xF7}));
+        QTRY_COMPARE(gone.count(), 1);
+        verifyIdle();
+        QCOMPARE(mixer->count(b({0xF5, 0x7F})), 0);
+    }
+
+    void slowAnswersKeepTheWaitAlive()
+    {
+        // Each answer takes longer than half the wait, the whole load far longer than it.
+        window->setAnswerTimeout(900);
+        mixer->setAckDelay(400);
+        QVERIFY(chooseConnect());
+        QTRY_VERIFY_WITH_TIMEOUT(mixer->count(b({0xF5, 0x7F})) == 1, 6000);
+        QTRY_VERIFY(window->isEnabled());
+        QCOMPARE(Probe::connected(window.get()), 1);
+        QCOMPARE(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 0);
+        QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
+    }
+
+    void serialCandidatesThatDoNotOpen()
+    {
+        // Two CH340 entries that cannot be opened and one other adapter: the
+        // CH340 ones are tried and skipped silently, then the network target.
+        window->setSerialPortLister([] {
+            return QList<QPair<QString, QString>>{
+                {QStringLiteral("/dev/m9tx-e2e-missing-0"), QStringLiteral("USB-SERIAL CH340")},
+                {QStringLiteral("/dev/m9tx-e2e-missing-1"), QStringLiteral("Some other adapter")},
+                {QStringLiteral("/dev/m9tx-e2e-missing-2"), QStringLiteral("USB2.0-Serial CH340 (COM7)")}};
+        });
+        QVERIFY(connectAndLoad());
+        QVERIFY(dialogs.size() == 1);
+        QCOMPARE(mixer->connectionCount(), 1);
+        mixer->requestLinkType();
+        QTRY_COMPARE(mixer->count(b({0xF7, 0x0C})), 1);
+        QCOMPARE(mixer->frames().last().payload, b({0xF7, 0x0C, 0x02}));
     }
 };
 

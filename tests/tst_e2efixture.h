@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSerialPortInfo>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -79,16 +78,6 @@ inline bool loopbackOnly()
     return AllData::networkSettings.ip == QLatin1String("127.0.0.1");
 }
 
-// Connect tries CH340 serial ports before the network; a machine that has
-// one must not be driven by these tests.
-inline bool hasCh340()
-{
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        if (info.description().contains(QLatin1String("CH340")))
-            return true;
-    return false;
-}
-
 } // namespace e2e
 
 // Base of every end-to-end test class: call setUp() from init() and
@@ -107,10 +96,6 @@ protected:
     // portOverride >= 0 names that port instead of the mixer's.
     bool setUp(int portOverride = -1)
     {
-        if (e2e::hasCh340()) {
-            qWarning("a CH340 serial port is present: end-to-end tests would drive it");
-            return false;
-        }
         m_dir.reset(new QTemporaryDir);
         if (!m_dir->isValid())
             return false;
@@ -134,6 +119,8 @@ protected:
         dialogs.clear();
         dialogAnswer = QMessageBox::Ok;
         window.reset(new MainWindow);
+        // The machine's own serial ports are never tried: connect goes to the network target.
+        window->setSerialPortLister([] { return QList<QPair<QString, QString>>(); });
         window->setDialogRunner([this](QDialog &d) {
             e2e::DialogRecord r;
             r.className = QString::fromLatin1(d.metaObject()->className());

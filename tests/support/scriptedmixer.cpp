@@ -96,6 +96,9 @@ SimMixer::Reply ScriptedMixer::reply(const Frame &f)
         m_recalledMode = quint8(p.at(2));
     if (!m_answering)
         return r;
+    for (const QByteArray &prefix : qAsConst(m_unanswered))
+        if (p.startsWith(prefix))
+            return r;
 
     if (p == bytes({0xFF, 0xF7})) {
         r.payloads << m_identity;
@@ -112,7 +115,8 @@ SimMixer::Reply ScriptedMixer::reply(const Frame &f)
         r.payloads << DumpFixture::payload(dump);
         if (m_dspPending) {
             m_dspPending = false;
-            pushLater(m_dspDelayMs, bytes({0xF1, 0x00, m_dspResult}));
+            if (m_dspDelayMs >= 0)
+                pushLater(m_dspDelayMs, bytes({0xF1, 0x00, m_dspResult}));
         }
     } else if (code == 0xF3 && p.size() >= 3 && p.at(1) == 1) {
         r.payloads << bytes({0xF1, 0x00, 0x00});

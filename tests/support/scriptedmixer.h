@@ -58,7 +58,8 @@ public:
     void setDumpBody(const QByteArray &body) { m_dump = body; }
     QByteArray dumpBody() const { return m_dump; }
     // Reports DSP initialisation with the connect result; the result byte
-    // (0x7F done, 0x7E failed) follows the first dump after doneAfterMs.
+    // (0x7F done, 0x7E failed) follows the first dump after doneAfterMs
+    // (never when it is negative).
     void setDspInitialisation(bool on, int doneAfterMs = 150, int result = 0x7F);
     // Delay between F1 00 00 and F1 00 7F after a user-mode recall.
     void setRecallDspDelay(int ms) { m_recallDelayMs = ms; }
@@ -72,6 +73,9 @@ public:
     void setEffectData(int c, const QByteArray &data) { m_effectData.insert(c, data); }
     // false: requests are acknowledged but never answered.
     void setAnswering(bool on) { m_answering = on; }
+    // Requests whose payload starts with one of these are acknowledged but
+    // not answered.
+    void setUnanswered(const QList<QByteArray> &prefixes) { m_unanswered = prefixes; }
     // true: no acknowledgements and no answers at all.
     void setSilent(bool on);
 
@@ -113,6 +117,7 @@ private:
     QHash<int, QByteArray> m_effectData;
     QHash<int, int> m_lastProgram;
     bool m_answering = true;
+    QList<QByteArray> m_unanswered;
     bool m_silent = false;
     QByteArray m_lastScene;
     QByteArray m_lastUploadFrame;
