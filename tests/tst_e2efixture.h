@@ -39,6 +39,7 @@ struct MainWindowProbe
     static QLabel *overlay(MainWindow *w) { return w->m_overlay; }
     static QLabel *linkIcon(MainWindow *w) { return w->m_linkIcon; }
     static QTimer *heartbeat(MainWindow *w) { return w->m_heartbeat; }
+    static communication::CommunicationExecute *link(MainWindow *w) { return w->m_link; }
     static int connected(MainWindow *w) { return w->m_connected; }
     static bool pcFileLoad(MainWindow *w) { return w->m_pcFileLoad; }
     static int mp3Present(MainWindow *w) { return w->m_mp3Present; }
