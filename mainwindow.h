@@ -55,6 +55,11 @@ public:
     void shutdownLink();
 
     // ---- test hooks (kept stable for the unit and end-to-end tests) ----
+    // Besides these: setDialogRunner above (every message box is a
+    // QMessageBox run through runDialog), and friend struct MainWindowProbe,
+    // which a test defines with static accessors to the private members.
+    // Effect-program answers (F1 1F, F2 A0) are taken only after a frame with
+    // code 1F went out through CommunicationWrite of the window or a page.
     // Chooses the preset file: save false for the open dialog, true for the
     // save dialog; returns the path, or an empty text for a cancelled dialog.
     // Without a runner the platform's file dialogs are used.

@@ -371,6 +371,8 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::newRow("fault -2") << "fault -2" << TimeoutText << int(QMessageBox::Information);
         QTest::newRow("fault -3") << "fault -3" << "USB断开 !" << int(QMessageBox::Information);
+        QTest::newRow("fault -3 during a recall") << "recall, fault -3" << "USB断开 !"
+                                                  << int(QMessageBox::Information);
         QTest::newRow("wrong model while connected") << "F7 0F 33" << "请检查当前机型!"
                                                      << int(QMessageBox::Information);
         QTest::newRow("fault -4") << "fault -4" << "请检查当前机型!" << int(QMessageBox::Information);
@@ -401,7 +403,12 @@ private slots:
             f->CommunicationCheckout(-2);
         else if (how == QLatin1String("fault -3"))
             f->CommunicationCheckout(-3);
-        else if (how == QLatin1String("fault -4"))
+        else if (how == QLatin1String("recall, fault -3")) {
+            f.action("action_L4")->trigger();
+            QVERIFY(!f->isEnabled());
+            f.clearRecords();
+            f->CommunicationCheckout(-3);
+        } else if (how == QLatin1String("fault -4"))
             f->CommunicationCheckout(-4);
         else if (how == QLatin1String("F7 0F 33"))
             f.feed({0xF7, 0x0F, 0x33});
