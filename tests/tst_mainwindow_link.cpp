@@ -339,26 +339,34 @@ private slots:
         QVERIFY(f->isEnabled());
     }
 
-    void wrongModel_data()
+    // The mixer ends the attempt during the handshake.
+    void handshakeRefused_data()
     {
-        QTest::addColumn<QByteArray>("identity");
-        QTest::newRow("F7 0F 33") << bytes({0xF7, 0x0F, 0x33});
-        QTest::newRow("F7 0E 32") << bytes({0xF7, 0x0E, 0x32});
-        QTest::newRow("short F7 0F") << bytes({0xF7, 0x0F});
-        QTest::newRow("bare F7") << bytes({0xF7});
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("icon");
+        const QString model = QStringLiteral("请检查当前机型!");
+        QTest::newRow("F7 0F 33") << bytes({0xF7, 0x0F, 0x33}) << model << int(QMessageBox::Information);
+        QTest::newRow("F7 0E 32") << bytes({0xF7, 0x0E, 0x32}) << model << int(QMessageBox::Information);
+        QTest::newRow("short F7 0F") << bytes({0xF7, 0x0F}) << model << int(QMessageBox::Information);
+        QTest::newRow("bare F7") << bytes({0xF7}) << model << int(QMessageBox::Information);
+        QTest::newRow("connection refused") << bytes({0xF1, 0xF0, 0x7E}) << "联机失败!" << int(QMessageBox::NoIcon);
+        QTest::newRow("dsp failed") << bytes({0xF1, 0x00, 0x7E}) << "DSP初始化出错!" << int(QMessageBox::NoIcon);
     }
 
-    void wrongModel()
+    void handshakeRefused()
     {
-        QFETCH(QByteArray, identity);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, box);
+        QFETCH(int, icon);
         WindowFixture f;
         f->deviceMenu(f.action("action_C"));
         f->CommInitStatus(2);
         f.clearRecords();
-        f.feed(identity);
+        f.feed(answer);
         QVERIFY(f.sent().isEmpty());
-        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("请检查当前机型!")});
-        QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
+        QCOMPARE(f.boxTexts(), QStringList{box});
+        QCOMPARE(int(f.boxes.at(0).icon), icon);
         verifyLinkDown(f);
     }
 
