@@ -5,8 +5,49 @@
 
 #include <QTcpServer>
 
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 using e2e::b;
 using e2e::qlabel;
+
+namespace {
+
+// A scripted mixer behind a pseudo-terminal: the window opens the slave side
+// by name as if it were the mixer's CH340 serial port.
+struct PtyMixer
+{
+    int master = -1;
+    int slave = -1;   // kept open so the master never sees a hang-up early
+    QString name;
+    std::unique_ptr<ScriptedMixer> mixer;
+
+    bool open()
+    {
+        struct termios raw {};
+        cfmakeraw(&raw);
+        char buffer[256] = {};
+        if (openpty(&master, &slave, buffer, &raw, nullptr) != 0)
+            return false;
+        name = QString::fromLocal8Bit(buffer);
+        mixer.reset(new ScriptedMixer);
+        mixer->attachPty(master);
+        return true;
+    }
+    ~PtyMixer()
+    {
+        if (mixer)
+            mixer->detachPty(false);
+        mixer.reset();
+        if (master >= 0)
+            ::close(master);
+        if (slave >= 0)
+            ::close(slave);
+    }
+};
+
+} // namespace
 
 class E2eConnect : public E2eBase
 {
@@ -288,6 +329,113 @@ private slots:
         QCOMPARE(mixer->count(b({0xFF, 0xF2, 0x00})), 2);
         QCOMPARE(dialogsWithText(qlabel("已连接!")), 2);
         QCOMPARE(window->windowTitle(), connectedTitle());
+    }
+
+    void linkDownWhileConnected_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("connection withdrawn") << b({0xF1, 0xF0, 0x7E}) << qlabel("联机失败!");
+        QTest::newRow("DSP failed") << b({0xF1, 0x00, 0x7E}) << qlabel("DSP初始化出错!");
+        QTest::newRow("another model") << b({0xF7, 0x0F, 0x33}) << qlabel("请检查当前机型!");
+    }
+
+    void linkDownWhileConnected()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, box);
+        QVERIFY(connectAndLoad());
+        showMetersAndMp3();
+        dialogs.clear();
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        mixer->push(message);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(box), 1, 3000);
+        // The same reset as a time-out: link closed, state idle, meters cleared, store kept.
+        QTRY_COMPARE(gone.count(), 1);
+        verifyIdle();
+        verifyMetersCleared();
+        const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
+        // The heartbeat stays quiet afterwards.
+        const int beats = mixer->count(b({0xFA}));
+        SimMixer::settle(3300);
+        QCOMPARE(mixer->count(b({0xFA})), beats);
+    }
+
+    void dspFailsWhileConnecting()
+    {
+        mixer->setDspInitialisation(true, 100, 0x7E);
+        QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
+        QVERIFY(chooseConnect());
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("DSP初始化出错!")), 1, 4000);
+        QTRY_COMPARE(gone.count(), 1);
+        verifyIdle();
+        QCOMPARE(mixer->count(b({0xF5, 0x7F})), 0);
+    }
+
+    void serialLink()
+    {
+        PtyMixer serial;
+        QVERIFY(serial.open());
+        window->setSerialPortLister([&serial] {
+            return QList<QPair<QString, QString>>{{serial.name, QStringLiteral("USB-SERIAL CH340")}};
+        });
+        QVERIFY(chooseConnect());
+        QTRY_VERIFY_WITH_TIMEOUT(serial.mixer->count(b({0xF5, 0x7F})) == 1, 5000);
+        QCOMPARE(serial.mixer->payloads().mid(0, 4),
+                 (QList<QByteArray>{b({0xFF, 0xF7}), b({0xF0, 0x7F}), b({0xFF, 0xF2, 0x00}), b({0xF5, 0x7F})}));
+        QTRY_VERIFY(window->isEnabled());
+        QCOMPARE(Probe::connected(window.get()), 1);
+        QCOMPARE(mixer->connectionCount(), 0);   // the network target was not needed
+        QCOMPARE(Probe::linkIcon(window.get())->pixmap(Qt::ReturnByValue).toImage(),
+                 QPixmap(QStringLiteral(":/new/prefix1/image/ic_usb.png")).toImage());
+        serial.mixer->requestLinkType();
+        QTRY_COMPARE(serial.mixer->count(b({0xF7, 0x0C})), 1);
+        QCOMPARE(serial.mixer->frames().last().payload, b({0xF7, 0x0C, 0x01}));
+        // F0 00 gets out only when nothing waits for its acknowledgement (the
+        // close drops the queue): let the worker read the ack of F7 0C first.
+        SimMixer::settle(300);
+        action("action_D")->trigger();
+        QTRY_COMPARE(serial.mixer->count(b({0xF0, 0x00})), 1);
+        verifyIdle();
+    }
+
+    void serialCandidates_data()
+    {
+        QTest::addColumn<bool>("secondAnswers");
+        QTest::newRow("the second answers") << true;
+        QTest::newRow("none answers") << false;
+    }
+
+    void serialCandidates()
+    {
+        QFETCH(bool, secondAnswers);
+        PtyMixer first, second;
+        QVERIFY(first.open());
+        QVERIFY(second.open());
+        first.mixer->setSilent(true);
+        second.mixer->setSilent(!secondAnswers);
+        window->setSerialPortLister([&] {
+            return QList<QPair<QString, QString>>{{first.name, QStringLiteral("USB-SERIAL CH340")},
+                                                  {second.name, QStringLiteral("USB-SERIAL CH340")}};
+        });
+        QVERIFY(chooseConnect());
+        // The first port gets FF F7 until the worker gives up; then the second is opened.
+        QTRY_VERIFY_WITH_TIMEOUT(second.mixer->count(b({0xFF, 0xF7})) >= 1, 5000);
+        QCOMPARE(first.mixer->count(b({0xFF, 0xF7})), 4);
+        QVERIFY(dialogs.isEmpty());
+        if (secondAnswers) {
+            QTRY_VERIFY_WITH_TIMEOUT(second.mixer->count(b({0xF5, 0x7F})) == 1, 5000);
+            QTRY_VERIFY(window->isEnabled());
+            QCOMPARE(Probe::connected(window.get()), 1);
+            QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
+        } else {
+            // The last candidate ends with the time-out; the network target is not tried.
+            QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 1, 5000);
+            QCOMPARE(dialogs.size(), 1);
+            verifyIdle();
+        }
+        QCOMPARE(mixer->connectionCount(), 0);
     }
 
     void unansweredWaitEnds_data()

@@ -329,6 +329,7 @@ private slots:
         QTest::newRow("block without sub-code") << b({0xF2});
         QTest::newRow("result without sub-code") << b({0xF1});
         QTest::newRow("effect result cut short") << b({0xF1, 0x1F, 28});
+        QTest::newRow("effect result nobody asked for") << b({0xF1, 0x1F, 28, 0x7F});
         QTest::newRow("effect data nobody asked for") << b({0xF2, 0xA0, 0, 28, 20, 3, 9, 9});
         QTest::newRow("effect data channel 99") << b({0xF2, 0xA0, 0, 99, 20, 3, 9, 9});
         QTest::newRow("copy cut short") << b({0xF6, 3});
@@ -496,6 +497,16 @@ private slots:
         mixer->pushStatus(s);
         QTRY_COMPARE(first.count(), 1);
         QVERIFY(!Probe::mp3Widgets(window.get()).first()->isHidden());
+
+        // A presence byte of 2 is kept but shows or hides nothing; the texts still follow.
+        ScriptedMixer::Status odd = s;
+        odd.mp3Present = 2;
+        odd.fileCount = 6;
+        mixer->pushStatus(odd);
+        QTRY_COMPARE(first.count(), 2);
+        QCOMPARE(Probe::mp3Present(window.get()), 2);
+        QVERIFY(!Probe::mp3Widgets(window.get()).first()->isHidden());
+        QCOMPARE(Probe::countLabel(window.get())->text(), qlabel("文件数:") + "2/6 ");
         const QString count = Probe::countLabel(window.get())->text();
 
         ScriptedMixer::Status gone = meterStatus(9);
@@ -574,6 +585,8 @@ private slots:
         QTest::newRow("mode 1 to 2") << 3 << 1 << b({0xFE, 0x04, 0x02});
         QTest::newRow("mode 3 to 1") << 3 << 3 << b({0xFE, 0x04, 0x01});
         QTest::newRow("record") << 4 << 1 << b({0xFE, 0x03});
+        QTest::newRow("stored mode 0 steps to 1") << 3 << 0 << b({0xFE, 0x04, 0x01});
+        QTest::newRow("stored mode 9 steps to 1") << 3 << 9 << b({0xFE, 0x04, 0x01});
     }
 
     void mp3Buttons()
