@@ -35,6 +35,23 @@ void send(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt:
     QApplication::sendEvent(w, &e);
 }
 
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// What the event loop does after the move: paint the region the chart marked.
+void paintNow(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents(w->window(), QEvent::UpdateRequest);
+}
+
 void run(int width, int height)
 {
     Chartview chart;
@@ -64,9 +81,11 @@ void run(int width, int height)
 
     for (int i = 0; i < 50; ++i) {   // warm up
         send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
-        chart.repaint();
+        paintNow(&chart);
     }
 
+    PaintCounter counter;
+    chart.installEventFilter(&counter);
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < steps; ++i)
@@ -76,9 +95,10 @@ void run(int width, int height)
     t.restart();
     for (int i = 0; i < steps; ++i) {
         send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
-        chart.repaint();
+        paintNow(&chart);
     }
     const double full = t.nsecsElapsed() / 1e6 / steps;
+    const int paints = counter.paints;
     send(&chart, QEvent::MouseButtonRelease, stepPos(0), Qt::LeftButton, Qt::NoButton);
 
     t.restart();
@@ -87,9 +107,9 @@ void run(int width, int height)
         send(&chart, QEvent::MouseButtonRelease, QPoint(x0, y0), Qt::LeftButton, Qt::NoButton);
     const double press = t.nsecsElapsed() / 1e6 / 100;
 
-    std::printf("%4dx%-4d drag step (recompute + redraw + repaint): %.3f ms  [recompute + redraw only: %.3f ms]"
-                "  press (rebuild of the band areas): %.3f ms  target < 2 ms: %s\n",
-                width, height, full, moveOnly, press, full < 2.0 ? "met" : "MISSED");
+    std::printf("%4dx%-4d drag step (recompute + redraw + paint): %.3f ms  [recompute + redraw only: %.3f ms]"
+                "  press (rebuild of the band areas): %.3f ms  paints: %d  target < 2 ms: %s\n",
+                width, height, full, moveOnly, press, paints, full < 2.0 ? "met" : "MISSED");
 }
 
 } // namespace

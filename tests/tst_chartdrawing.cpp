@@ -30,6 +30,7 @@ private slots:
     void bypassText();
     void bandColoursBeyondTable();
     void qHandlesOnlyForSelectedBand();
+    void stepwiseRedrawMatchesFreshDrawing();
 
 private:
     ChartProbe *chart = nullptr;
@@ -373,6 +374,58 @@ void TstChartDrawing::qHandlesOnlyForSelectedBand()
     load(*chart, b);
     chart->select(1);
     QCOMPARE(int(chart->rightQRects[1].center().x()), int(chart->freqToX(1000) + 10 * (15 - 0.3f / 1.2f) + 18));
+}
+
+// Drag steps redraw only what changed; after any series of them the chart must
+// look exactly as when drawn afresh in its final state.
+void TstChartDrawing::stepwiseRedrawMatchesFreshDrawing()
+{
+    ChartBands b = flatBands(15);
+    for (int i = 0; i < 15; ++i) {
+        b.freq[i] = 20 * std::pow(1000.0, (i + 0.5) / 15.0);
+        b.gain[i] = (i % 3 - 1) * 5;
+        b.q[i] = 0.5f + i * 0.4f;
+    }
+    b.lowCutFreq = 50;
+    b.highCutFreq = 12000;
+    b.lowCutType = 4;
+    b.highCutType = 1;
+    load(*chart, b);
+    chart->select(6);
+    const float gains[] = {11.5f, -11.9f, 0.f, 7.3f, -2.2f};
+    const float freqs[] = {20.f, 19000.f, 400.f, 2500.f, 777.f};
+    const float qs[] = {0.3f, 15.f, 2.f, 0.7f, 4.4f};
+    for (int k = 0; k < 5; ++k) {
+        chart->setGain(gains[k]);
+        chart->setFreq(freqs[k]);
+        chart->setQ(qs[k]);
+        chart->setBypass(k % 2 == 1);
+    }
+    chart->setBypass(false);
+    chart->setGain(-6.5f);
+
+    ChartProbe fresh;
+    fresh.setFixedSize(670, 210);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    load(fresh, chart->getBands());
+    fresh.select(6);
+    fresh.setQ(chart->getBands().q[6]);   // the arrows are red in both
+    QCOMPARE(chart->shown(), fresh.shown());
+
+    // The widget shows the same as its pixmap.
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->grab().toImage().convertToFormat(QImage::Format_RGB32), chart->shown());
+
+    // Cut handles dragged through the slider path as well.
+    chart->select(Chartview::LowCutHandle);
+    fresh.select(Chartview::LowCutHandle);
+    for (int pos : {0, 300, 1000, 520})
+        chart->setCutFromSlider(0, pos);
+    chart->setCutFromSlider(1, 10);
+    fresh.setCutFromSlider(0, 520);
+    fresh.setCutFromSlider(1, 10);
+    QCOMPARE(chart->shown(), fresh.shown());
 }
 
 QTEST_MAIN(TstChartDrawing)

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -353,15 +355,17 @@ void Chartview::paintEvent(QPaintEvent *event)
     // The chart is opaque: the pixmap covers it, and whatever it does not cover
     // yet (before the first drawing) gets the background.
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    const QRect covered = dirty & QRect(QPoint(0, 0), shownPixmap.size());
-    if (!covered.isEmpty())
-        painter.drawPixmap(covered, shownPixmap, covered);
-    if (covered != dirty) {
-        QRegion rest(dirty);
-        rest -= covered;
-        for (const QRect &r : rest)
-            painter.fillRect(r, QColor(25, 25, 25));
+    const QRect pixmapRect(QPoint(0, 0), shownPixmap.size());
+    for (const QRect &dirty : event->region()) {
+        const QRect covered = dirty & pixmapRect;
+        if (!covered.isEmpty())
+            painter.drawPixmap(covered, shownPixmap, covered);
+        if (covered != dirty) {
+            QRegion rest(dirty);
+            rest -= covered;
+            for (const QRect &r : rest)
+                painter.fillRect(r, QColor(25, 25, 25));
+        }
     }
 }
 
@@ -490,11 +494,22 @@ void Chartview::bandCurve(int band)
 {
     if (band < 0 || band >= bands.count || band >= ChartBands::MaxBands)
         return;
-    bandPolygon.clear();
-    bandPolygon.reserve(245);
-    for (int i = 8; i <= 252; ++i) {
-        const float f = ChartResponse::pointFrequency24(i);
-        bandPolygon.append(toPoint(f, finiteDb(bandValue(band, f))));
+    static const struct BandGrid {
+        float f[245];
+        float lnF[245];
+        BandGrid()
+        {
+            for (int i = 0; i < 245; ++i) {
+                f[i] = ChartResponse::pointFrequency24(8 + i);
+                lnF[i] = std::log(f[i]);
+            }
+        }
+    } grid;
+    bandPolygon.resize(245);
+    QPointF *out = bandPolygon.data();
+    for (int i = 0; i < 245; ++i) {
+        const float x = float((double(grid.lnF[i]) - Ln20) * pixelsPerLn + plotLeft);
+        out[i] = QPointF(x, gainToY(finiteDb(bandValue(band, grid.f[i]))));
     }
 }
 
@@ -610,6 +625,7 @@ void Chartview::redrawAll()
         return;
     rightQDrag = false;
     leftQDrag = false;
+    overlayOnBase = false;
     setFilterType(bands.lowCutType, 0);
     setFilterType(bands.highCutType, 1);
     if (gridPixmap.isNull()) {
@@ -642,6 +658,7 @@ void Chartview::redrawAll()
 
 void Chartview::rebuildBase(int selection)
 {
+    overlayOnBase = false;
     basePixmap = gridPixmap;
     if (basePixmap.isNull())
         return;
@@ -667,7 +684,20 @@ void Chartview::redraw()
         rebuildBase(s_selectedIndex);
     const int selection = s_selectedIndex;
     const bool bandSelected = isBandSelection(selection);
-    startShown(basePixmap);
+    // A drag redraws on every move: put back only what the last redraw drew
+    // over the base, and repaint only what changed.
+    const bool incremental = overlayOnBase && !shownPixmap.isNull() && shownPixmap.size() == basePixmap.size()
+        && shownPixmap.isDetached();
+    if (incremental) {
+        QPainter restore(&shownPixmap);
+        restore.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &r : overlayStrips.rects())
+            restore.drawPixmap(r, basePixmap, r);
+    } else {
+        startShown(basePixmap);
+    }
+    drawnStrips.reset(shownPixmap.size());
+    tracking = true;
     QPainter painter(&shownPixmap);
     painter.setPen(QPen(Qt::transparent, 2));
     painter.setBrush(areaBrush());
@@ -697,7 +727,71 @@ void Chartview::redraw()
     if (bypass)
         drawBypass(painter);
     painter.end();
-    update();
+    tracking = false;
+    if (incremental) {
+        DirtyStrips changed = overlayStrips;
+        changed.add(drawnStrips);
+        QRegion region;
+        for (const QRect &r : changed.rects())
+            region += r;
+        update(region);
+    } else {
+        update();
+    }
+    overlayStrips = drawnStrips;
+    overlayOnBase = true;
+}
+
+void Chartview::markDrawn(const QRectF &r)
+{
+    // Pens up to 2 wide and antialiasing reach a little beyond the geometry.
+    if (tracking)
+        drawnStrips.add(r.normalized().toAlignedRect().adjusted(-3, -3, 3, 3));
+}
+
+void Chartview::DirtyStrips::reset(QSize size)
+{
+    bounds = size;
+    const int n = qMax(0, (size.width() + Width - 1) / Width);
+    top.fill(INT_MAX, n);
+    bottom.fill(INT_MIN, n);
+}
+
+void Chartview::DirtyStrips::add(const QRect &r)
+{
+    const QRect c = r & QRect(QPoint(0, 0), bounds);
+    if (c.isEmpty())
+        return;
+    for (int i = c.left() / Width; i <= c.right() / Width && i < top.size(); ++i) {
+        top[i] = qMin(top[i], c.top());
+        bottom[i] = qMax(bottom[i], c.bottom());
+    }
+}
+
+void Chartview::DirtyStrips::add(const DirtyStrips &other)
+{
+    if (other.top.size() != top.size())
+        return;
+    for (int i = 0; i < top.size(); ++i) {
+        top[i] = qMin(top[i], other.top[i]);
+        bottom[i] = qMax(bottom[i], other.bottom[i]);
+    }
+}
+
+QVector<QRect> Chartview::DirtyStrips::rects() const
+{
+    QVector<QRect> out;
+    for (int i = 0; i < top.size(); ++i) {
+        if (top[i] > bottom[i])
+            continue;
+        const QRect r(QPoint(i * Width, top[i]), QPoint(qMin(bounds.width() - 1, i * Width + Width - 1), bottom[i]));
+        if (!out.isEmpty() && out.last().top() == r.top() && out.last().bottom() == r.bottom()
+            && out.last().right() + 1 == r.left())
+            out.last().setRight(r.right());
+        else
+            out.append(r);
+    }
+    return out;
 }
 
 void Chartview::drawBandArea(QPainter &painter)
@@ -730,6 +824,7 @@ void Chartview::drawBandArea(QPainter &painter)
     const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawPath(path);
+    markDrawn(path.controlPointRect());
     painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
@@ -737,7 +832,7 @@ void Chartview::drawBandArea(QPainter &painter)
 // tenth of a pixel of the line between their neighbours are left out of the
 // drawing, and the rest is drawn as separate lines, which the painter strokes
 // several times faster than one long polyline (the joins look the same).
-static void drawCurvePiece(QPainter &painter, const QPolygonF &piece)
+void Chartview::drawCurvePiece(QPainter &painter, const QPolygonF &piece)
 {
     const int n = piece.size();
     if (n < 2)
@@ -775,6 +870,15 @@ static void drawCurvePiece(QPainter &painter, const QPolygonF &piece)
     if (anchor != piece[n - 1])
         lines.append(QLineF(anchor, piece[n - 1]));
     painter.drawLines(lines.constData(), lines.size());
+    if (!tracking)
+        return;
+    // Bounds of runs of a few lines keep the repainted area close to the curve.
+    for (int i = 0; i < lines.size(); i += 8) {
+        QRectF run(lines[i].p1(), lines[i].p2());
+        for (int k = i + 1; k < qMin(i + 8, int(lines.size())); ++k)
+            run |= QRectF(lines[k].p1(), lines[k].p2()).normalized();
+        markDrawn(run.normalized());
+    }
 }
 
 void Chartview::drawSumCurve(QPainter &painter)
@@ -856,25 +960,42 @@ void Chartview::drawMarkers(QPainter &painter, int band, bool selected, int penW
         painter.setPen(QPen(Qt::green, penWidth));
         painter.setBrush(Qt::black);
         painter.drawEllipse(QRectF(x - 11, y - 11, 22, 22));
+        const float reach = std::abs(10 * u) + 34;
+        markDrawn(QRectF(x - reach, y - 13, 2 * reach, 26));
     }
 
-    const QRectF dot(x - 8, y - 8, 16, 16);
+    // The numbered point is drawn once per band and quarter-pixel position and then
+    // copied: fifteen antialiased discs and texts per drag step cost more than the
+    // rest of the markers.
+    const int ix = int(std::floor(x));
+    const int iy = int(std::floor(y));
+    const int phase = int((x - ix) * 4) * 4 + int((y - iy) * 4);
+    const QImage &sprite = bandPointSprite(band, qBound(0, phase, 15));
+    const QPoint at(ix - SpriteHalf, iy - SpriteHalf);
+    painter.drawImage(at, sprite);
+    markDrawn(QRectF(at, sprite.size()));
+}
+
+const QImage &Chartview::bandPointSprite(int band, int phase)
+{
+    const int key = band * 16 + phase;
+    auto it = pointSprites.constFind(key);
+    if (it != pointSprites.constEnd())
+        return *it;
+    QImage sprite(2 * SpriteHalf, 2 * SpriteHalf, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(SpriteHalf + (phase / 4) / 4.0, SpriteHalf + (phase % 4) / 4.0);
+    const QRectF dot(centre.x() - 8, centre.y() - 8, 16, 16);
     painter.setPen(Qt::white);
     painter.setBrush(bandColor(band));
     painter.drawEllipse(dot);
-    // The numbers are laid out once; laying out 15 texts on every drag step costs more
-    // than the rest of the markers.
-    QStaticText &label = bandLabels[band];
-    if (label.text().isEmpty()) {
-        label.setText(QString::number(band + 1));
-        label.setTextFormat(Qt::PlainText);
-        label.setPerformanceHint(QStaticText::AggressiveCaching);
-        label.prepare(QTransform(), markerFont());
-    }
     painter.setFont(markerFont());
     painter.setPen(Qt::white);
-    const QSizeF size = label.size();
-    painter.drawStaticText(dot.center() - QPointF(size.width() / 2, size.height() / 2), label);
+    painter.drawText(dot, Qt::AlignCenter, QString::number(band + 1));
+    painter.end();
+    return *pointSprites.insert(key, sprite);
 }
 
 const QFont &Chartview::markerFont()
@@ -924,6 +1045,7 @@ void Chartview::drawCutHandles(QPainter &painter, int side, bool highlighted, in
     painter.setBrush(gradient);
     painter.drawEllipse(centre, 8, 8);
     cutRects[side] = QRectF(x - 10, y - 10, 20, 20);
+    markDrawn(QRectF(x - 13, y - 13, 26, 26));
 }
 
 QString Chartview::infoText() const
@@ -958,6 +1080,7 @@ void Chartview::drawInfo(QPainter &painter)
     painter.setPen(Qt::white);
     infoPos.setX(float((std::log(25.0) - Ln20) * pixelsPerLn + plotLeft));
     painter.drawText(infoPos, text);
+    markDrawn(QFontMetricsF(font).boundingRect(text).translated(infoPos).adjusted(-2, -2, 2, 2));
 }
 
 void Chartview::drawBypass(QPainter &painter)
@@ -967,8 +1090,10 @@ void Chartview::drawBypass(QPainter &painter)
     font.setPixelSize(qMax(1, toInt(pixelsPerDb * 12)));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(plotLeft, plotTop, plotWidth, plotHeight), Qt::AlignCenter,
-                     QStringLiteral("EQ BYPASS"));
+    const QRectF plot(plotLeft, plotTop, plotWidth, plotHeight);
+    QRectF used;
+    painter.drawText(plot, Qt::AlignCenter, QStringLiteral("EQ BYPASS"), &used);
+    markDrawn(plot | used);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -11,7 +11,10 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
-#include <QStaticText>
+#include <QSize>
+#include <QVector>
+#include <QHash>
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -102,9 +105,12 @@ protected:
     void rebuildBase(int selection);
     void drawBandArea(QPainter &painter);
     void drawSumCurve(QPainter &painter);
+    void drawCurvePiece(QPainter &painter, const QPolygonF &piece);
+    void markDrawn(const QRectF &r);
     void drawMarkers(QPainter &painter, int band, bool selected, int penWidth);
     void drawArrow(QPainter &painter, QPoint from, QPoint to);
     static const QFont &markerFont();
+    const QImage &bandPointSprite(int band, int phase);
     void drawCutHandles(QPainter &painter, int side, bool highlighted, int penWidth);
     QString infoText() const;
     void drawInfo(QPainter &painter);
@@ -170,7 +176,25 @@ protected:
     bool leftQDrag = false;
     bool pressed = false;
     bool grabbed = false;
-    QStaticText bandLabels[ChartBands::MaxBands];
+    static constexpr int SpriteHalf = 10;
+    QHash<int, QImage> pointSprites;
+    // What redraw drew over basePixmap last time (shownPixmap equals the base elsewhere).
+    // Per 32-pixel column, the rows drawn: cheap to grow and to walk.
+    struct DirtyStrips
+    {
+        static constexpr int Width = 32;
+        QSize bounds;
+        QVector<int> top;
+        QVector<int> bottom;
+        void reset(QSize size);
+        void add(const QRect &r);
+        void add(const DirtyStrips &other);
+        QVector<QRect> rects() const;
+    };
+    DirtyStrips overlayStrips;
+    DirtyStrips drawnStrips;
+    bool overlayOnBase = false;
+    bool tracking = false;
 };
 
 #endif // CHARTVIEW_H
