@@ -86,7 +86,8 @@ private:
     }
 
     // Meters and an MP3 unit on screen, so that a reset has something to clear.
-    void showMetersAndMp3()
+    void showMetersAndMp3() { showMetersAndMp3(*mixer); }
+    void showMetersAndMp3(ScriptedMixer &mixer)
     {
         ScriptedMixer::Status s;
         for (int i = 0; i < 53; ++i)
@@ -99,7 +100,7 @@ private:
         s.seconds = 5;
         s.totalSeconds = 100;
         s.song = "a";
-        mixer->pushStatus(s);
+        mixer.pushStatus(s);
         QTRY_COMPARE(AllData::inputChannels[5].meter[0], 15);
         QTRY_VERIFY(!Probe::mp3Widgets(window.get()).first()->isHidden());
         QCOMPARE(Probe::selectView(window.get())->mainMeterL(), 53);
@@ -398,6 +399,28 @@ private slots:
         action("action_D")->trigger();
         QTRY_COMPARE(serial.mixer->count(b({0xF0, 0x00})), 1);
         verifyIdle();
+    }
+
+    void serialDeviceLost()
+    {
+        PtyMixer serial;
+        QVERIFY(serial.open());
+        window->setSerialPortLister([&serial] {
+            return QList<QPair<QString, QString>>{{serial.name, QStringLiteral("USB-SERIAL CH340")}};
+        });
+        QVERIFY(chooseConnect());
+        QTRY_VERIFY_WITH_TIMEOUT(Probe::connected(window.get()) && window->isEnabled(), 5000);
+        showMetersAndMp3(*serial.mixer);
+        dialogs.clear();
+        // Unplugged: the master side of the line goes away.
+        serial.mixer->detachPty(true);
+        serial.master = -1;
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("USB断开 !")), 1, 4000);
+        QCOMPARE(dialogs.size(), 1);
+        verifyIdle();
+        verifyMetersCleared();
+        const QStringList wrong = DumpFixture::mismatches(serial.mixer->dumpBody());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
     }
 
     void serialCandidates_data()

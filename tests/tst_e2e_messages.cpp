@@ -613,6 +613,7 @@ private slots:
         QTest::newRow("foot switch 1: FX1+FX2") << "action_FX1_FX2" << b({0x22, 0x1C, 0x03});
         QTest::newRow("foot switch 2: FX3+FX4") << "action_FX3_FX4" << b({0x22, 0x1E, 0x03});
         QTest::newRow("foot switch 2: FX4") << "action_FX4" << b({0x22, 0x1E, 0x02});
+        QTest::newRow("mix edit: link SUB2") << "action_SUB2" << b({0x1B, 0x01, 0x7F});
     }
 
     void systemMenus()

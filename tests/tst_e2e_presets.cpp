@@ -241,16 +241,25 @@ private slots:
 
     // ---- user modes ----
 
+    void userModeRecall_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (int n : {1, 5, 12})
+            QTest::newRow(qPrintable(QStringLiteral("mode %1").arg(n))) << n;
+    }
+
     void userModeRecall()
     {
-        QVERIFY(!action("action_L5")->isChecked());
-        action("action_L5")->trigger();
+        QFETCH(int, mode);
+        QAction *entry = window->findChild<QAction *>(QStringLiteral("action_L%1").arg(mode));
+        QVERIFY(!entry->isChecked());
+        entry->trigger();
         QCOMPARE(dialogsWithText(qlabel("调用模式完成！")), 1);
         QVERIFY(!window->isEnabled());
         QVERIFY(!Probe::heartbeat(window.get())->isActive());
-        QCOMPARE(AllData::userMode, 5);
-        QTRY_COMPARE(mixer->recalledMode(), 5);
-        QCOMPARE(mixer->frames().at(mixer->indexOf(b({0xF3}))).payload, b({0xF3, 0x01, 0x05}));
+        QCOMPARE(AllData::userMode, mode);
+        QTRY_COMPARE(mixer->recalledMode(), mode);
+        QCOMPARE(mixer->frames().at(mixer->indexOf(b({0xF3}))).payload, b({0xF3, 0x01, mode}));
 
         // F1 00 00, F1 00 7F, then the whole state again.
         QTRY_COMPARE_WITH_TIMEOUT(mixer->count(b({0xFF, 0xF2, 0x00})), 2, 4000);
@@ -258,18 +267,22 @@ private slots:
         QTRY_VERIFY(window->isEnabled());
         QVERIFY(Probe::overlay(window.get())->isHidden());
         QVERIFY(Probe::heartbeat(window.get())->isActive());
-        QVERIFY(action("action_L5")->isChecked());
-        QCOMPARE(AllData::userMode, 5);
+        QVERIFY(entry->isChecked());
+        QCOMPARE(AllData::userMode, mode);
         QVERIFY(!Probe::pcFileLoad(window.get()));
         QCOMPARE(dialogsWithText(qlabel("已连接!")), 0);   // greeted once per connection
     }
 
     void userModeStore()
     {
-        action("action_S5")->trigger();
-        QCOMPARE(dialogsWithText(qlabel("保存模式完成！")), 1);
-        QTRY_VERIFY(mixer->indexOf(b({0xF3, 0x00})) >= 0);
-        QCOMPARE(mixer->frames().at(mixer->indexOf(b({0xF3, 0x00}))).payload, b({0xF3, 0x00, 0x05}));
+        // All twelve entries, each its own number.
+        for (int n = 1; n <= 12; ++n) {
+            const int from = mixer->frames().size();
+            window->findChild<QAction *>(QStringLiteral("action_S%1").arg(n))->trigger();
+            QCOMPARE(dialogsWithText(qlabel("保存模式完成！")), n);
+            QTRY_VERIFY(mixer->indexOf(b({0xF3, 0x00}), from) >= 0);
+            QCOMPARE(mixer->frames().at(mixer->indexOf(b({0xF3, 0x00}), from)).payload, b({0xF3, 0x00, n}));
+        }
         QVERIFY(window->isEnabled());
         QVERIFY(Probe::heartbeat(window.get())->isActive());
         SimMixer::settle(300);
