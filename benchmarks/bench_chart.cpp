@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QVector>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -76,7 +78,7 @@ void run(int width, int height)
     if (Chartview::selectedIndex() != 7)
         std::printf("  (press did not pick band 8: %d)\n", Chartview::selectedIndex());
 
-    const int steps = 600;
+    const int steps = 200;
     auto stepPos = [&](int i) { return QPoint(x0 + (i % 40) - 20, y0 + (i % 30) - 15); };
 
     for (int i = 0; i < 50; ++i) {   // warm up
@@ -84,21 +86,32 @@ void run(int width, int height)
         paintNow(&chart);
     }
 
+    // Rounds of steps; the median and the best round are printed, so other load
+    // on the machine shows as spread rather than as a slower chart.
     PaintCounter counter;
     chart.installEventFilter(&counter);
+    const int rounds = 9;
+    QVector<double> moveOnly, full;
     QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < steps; ++i)
-        send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
-    const double moveOnly = t.nsecsElapsed() / 1e6 / steps;
-
-    t.restart();
-    for (int i = 0; i < steps; ++i) {
-        send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
+    for (int r = 0; r < rounds; ++r) {
+        t.restart();
+        for (int i = 0; i < steps; ++i)
+            send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
+        moveOnly.append(t.nsecsElapsed() / 1e6 / steps);
         paintNow(&chart);
+
+        const int paintsBefore = counter.paints;
+        t.restart();
+        for (int i = 0; i < steps; ++i) {
+            send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
+            paintNow(&chart);
+        }
+        full.append(t.nsecsElapsed() / 1e6 / steps);
+        if (counter.paints - paintsBefore != steps)
+            std::printf("  (%d paints for %d steps)\n", counter.paints - paintsBefore, steps);
     }
-    const double full = t.nsecsElapsed() / 1e6 / steps;
-    const int paints = counter.paints;
+    std::sort(moveOnly.begin(), moveOnly.end());
+    std::sort(full.begin(), full.end());
     send(&chart, QEvent::MouseButtonRelease, stepPos(0), Qt::LeftButton, Qt::NoButton);
 
     t.restart();
@@ -107,9 +120,10 @@ void run(int width, int height)
         send(&chart, QEvent::MouseButtonRelease, QPoint(x0, y0), Qt::LeftButton, Qt::NoButton);
     const double press = t.nsecsElapsed() / 1e6 / 100;
 
-    std::printf("%4dx%-4d drag step (recompute + redraw + paint): %.3f ms  [recompute + redraw only: %.3f ms]"
-                "  press (rebuild of the band areas): %.3f ms  paints: %d  target < 2 ms: %s\n",
-                width, height, full, moveOnly, press, paints, full < 2.0 ? "met" : "MISSED");
+    std::printf("%4dx%-4d drag step (recompute + redraw + paint): median %.3f ms, best %.3f ms"
+                "  [recompute + redraw only: median %.3f ms]  press: %.3f ms  target < 2 ms: %s\n",
+                width, height, full[rounds / 2], full[0], moveOnly[rounds / 2], press,
+                full[rounds / 2] < 2.0 ? "met" : "MISSED");
 }
 
 } // namespace

@@ -505,11 +505,20 @@ void Chartview::bandCurve(int band)
             }
         }
     } grid;
+    const float f0 = clampHz(bands.freq[band]);
+    const float q = bands.q[band];
+    const float a = ChartResponse::gainFactor(bands.gain[band]);
+    const bool shelf = bands.type[band] == ChartResponse::ShelfType;
+    float (*response)(float, float, float, float) = ChartResponse::peakingResponse;
+    if (shelf && band == 0)
+        response = ChartResponse::lowShelfResponse;
+    else if (shelf && band == 3)
+        response = ChartResponse::highShelfResponse;
     bandPolygon.resize(245);
     QPointF *out = bandPolygon.data();
     for (int i = 0; i < 245; ++i) {
         const float x = float((double(grid.lnF[i]) - Ln20) * pixelsPerLn + plotLeft);
-        out[i] = QPointF(x, gainToY(finiteDb(bandValue(band, grid.f[i]))));
+        out[i] = QPointF(x, gainToY(finiteDb(response(grid.f[i], f0, q, a))));
     }
 }
 
@@ -824,7 +833,24 @@ void Chartview::drawBandArea(QPainter &painter)
     const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawPath(path);
-    markDrawn(path.controlPointRect());
+    if (tracking) {
+        // Runs of a few points between the curve and 0 dB, not the whole width.
+        const int n = bandPolygon.size();
+        for (int i = 0; i < n; i += 12) {
+            qreal top = zeroDbY;
+            qreal bottom = zeroDbY;
+            const int end = qMin(n - 1, i + 12);
+            for (int k = i; k <= end; ++k) {
+                top = qMin(top, bandPolygon[k].y());
+                bottom = qMax(bottom, bandPolygon[k].y());
+            }
+            top = qMax(top, qreal(plotTop));
+            bottom = qMin(bottom, qreal(plotBottom));
+            const qreal left = qMax(qreal(plotLeft), bandPolygon[i].x());
+            markDrawn(QRectF(QPointF(left, top), QPointF(bandPolygon[end].x(), bottom)));
+        }
+        markDrawn(QRectF(QPointF(plotLeft, zeroDbY), QPointF(plotRight, zeroDbY)));
+    }
     painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
