@@ -144,6 +144,8 @@ private slots:
         QCOMPARE(Probe::heartbeat(window.get())->interval(), 3000);
         QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
         QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().title, AllData::titleText);
+        QVERIFY(!dialogs.first().hasParent);   // an about box
 
         // The store holds exactly what the dump carried.
         const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
@@ -231,6 +233,7 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs.first().icon, QMessageBox::Information);
         QVERIFY(dialogs.first().hasParent);
+        QCOMPARE(dialogs.first().title, AllData::titleText);
         // The link is closed and the handshake goes no further.
         QTRY_COMPARE(gone.count(), 1);
         QCOMPARE(mixer->payloads(), (QList<QByteArray>{b({0xFF, 0xF7})}));

@@ -68,6 +68,7 @@ inline QString qlabel(const char *source) { return QCoreApplication::translate("
 struct DialogRecord
 {
     QString className;
+    QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool hasParent = false;
@@ -125,6 +126,7 @@ protected:
         window->setDialogRunner([this](QDialog &d) {
             e2e::DialogRecord r;
             r.className = QString::fromLatin1(d.metaObject()->className());
+            r.title = d.windowTitle();
             r.hasParent = d.parentWidget() != nullptr;
             if (auto *box = qobject_cast<QMessageBox *>(&d)) {
                 r.text = box->text();
