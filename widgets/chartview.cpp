@@ -80,7 +80,11 @@ int toInt(float v)
 
 int toInt(double v)
 {
-    return toInt(float(v));
+    if (!(v > -1e8))
+        return -100000000;
+    if (!(v < 1e8))
+        return 100000000;
+    return int(v);
 }
 
 QPen gridPen(const QColor &color, qreal width)
