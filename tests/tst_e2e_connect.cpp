@@ -184,6 +184,44 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
     }
 
+    void fragmentedStream()
+    {
+        // Every write of the mixer arrives in small pieces, a millisecond apart.
+        mixer->setChunking({7, 1, 13, 3}, 1);
+        QVERIFY(connectAndLoad(15000));
+        const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
+        ScriptedMixer::Status s;
+        s.meters[42] = 99;
+        s.mainRight = 98;
+        QSignalSpy redraw(window.get(), &MainWindow::vumeterChange);
+        mixer->pushStatus(s);
+        QTRY_COMPARE_WITH_TIMEOUT(redraw.count(), 1, 3000);
+        QCOMPARE(AllData::outputChannels[10].meter[0], 99);
+        QCOMPARE(dialogs.size(), 1);
+    }
+
+    void messagesBeforeTheConnectionAreIgnored()
+    {
+        AllData::inputChannels[0].meter[0] = 5;
+        QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
+        QSignalSpy redraw(window.get(), &MainWindow::vumeterChange);
+        // Right as the link comes up, before the handshake: a push and a status frame.
+        ScriptedMixer::Status s;
+        for (int &m : s.meters)
+            m = 77;
+        connect(mixer.get(), &SimMixer::clientConnected, this, [this, s] {
+            mixer->push(b({0x01, 3, 0x99}));
+            mixer->pushStatus(s);
+        });
+        QVERIFY(connectAndLoad());
+        QVERIFY(sync.isEmpty());
+        QVERIFY(redraw.isEmpty());
+        QCOMPARE(AllData::inputChannels[0].meter[0], 5);
+        const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
+    }
+
     void linkTypeRequest()
     {
         QVERIFY(connectAndLoad());
