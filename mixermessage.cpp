@@ -392,7 +392,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
     int need;
     switch (sub) {
     case 0x01: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
-    case 0x09: kind = Result::Kind::EqGains; need = 4; break;
+    case 0x09: kind = Result::Kind::EqGains; need = 4; break;   // gains checked by channel
     case 0x11: kind = Result::Kind::FxSends; need = 3 + 16; break;
     case 0x14: kind = Result::Kind::AuxSends; need = 3 + 32; break;
     default:
@@ -436,10 +436,11 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         } else {
             return rejected(kind, Result::Reject::OutOfRange);
         }
-        // A short block sets the gains it carries and no more.
+        // A gain list cut short is dropped whole, like the other blocks.
         if (byteAt(p, 3) == 0x01) {
-            const int n = qMin(count, p.size() - 4);
-            for (int i = 0; i < n; ++i)
+            if (p.size() < 4 + count)
+                return rejected(kind, Result::Reject::TooShort);
+            for (int i = 0; i < count; ++i)
                 gains[i] = byteAt(p, 4 + i);
         }
         r.syncs.append({ MsgEqBand, ch, 0 });

@@ -395,6 +395,13 @@ void TstMixerMessage::effectParam_data()
     QTest::newRow("fx4 type 15 s1") << 31 << 15 << 1 << 5;
     QTest::newRow("fx4 type 15 s2") << 31 << 15 << 2 << -1;
     QTest::newRow("fx4 type 17") << 31 << 17 << 0 << -1;
+    // A third position exists on FX4 only; it never shifts into the next group.
+    QTest::newRow("fx2 type 9 s2") << 29 << 9 << 2 << -1;
+    QTest::newRow("fx3 type 13 s2") << 30 << 13 << 2 << -1;
+    QTest::newRow("fx1 type 1 s3") << 28 << 1 << 3 << -1;
+    // On FX4 the first group takes every type up to 5, as the program data does.
+    QTest::newRow("fx4 type 0 s0") << 31 << 0 << 0 << 6;
+    QTest::newRow("fx4 type 0 s2") << 31 << 0 << 2 << 7;
     QTest::newRow("fx4 s 3") << 31 << 1 << 3 << -1;
     QTest::newRow("fx4 s 255") << 31 << 1 << 255 << -1;
     QTest::newRow("input channel") << 5 << 1 << 0 << -1;
@@ -488,12 +495,20 @@ void TstMixerMessage::eqGains_data()
         main15.append({ &out(42).eqGain[i], 11 + i });
     QTest::newRow("main, fifteen gains") << bytes({ 0xF2, 0x09, 42, 0x01 }) + g15.left(15) << Reject::None
                                          << main15 << sync(9, 42, 0);
-    QTest::newRow("short block sets what it carries")
-        << bytes({ 0xF2, 0x09, 40, 0x01 }) + g15.left(2) << Reject::None
-        << Writes{ { &out(40).eqGain[0], 11 }, { &out(40).eqGain[1], 12 } } << sync(9, 40, 0);
-    QTest::newRow("no gains") << bytes({ 0xF2, 0x09, 40, 0x01 }) << Reject::None << Writes{} << sync(9, 40, 0);
+    // A gain list cut short stores none of its gains.
+    QTest::newRow("input, four of five gains") << bytes({ 0xF2, 0x09, 5, 0x01 }) + g15.left(4) << Reject::TooShort
+                                               << Writes{} << Syncs{};
+    QTest::newRow("effect, four of five gains") << bytes({ 0xF2, 0x09, 28, 0x01 }) + g15.left(4) << Reject::TooShort
+                                                << Writes{} << Syncs{};
+    QTest::newRow("aux, five of fifteen gains") << bytes({ 0xF2, 0x09, 40, 0x01 }) + g15.left(5) << Reject::TooShort
+                                                << Writes{} << Syncs{};
+    QTest::newRow("main, fourteen of fifteen") << bytes({ 0xF2, 0x09, 42, 0x01 }) + g15.left(14) << Reject::TooShort
+                                               << Writes{} << Syncs{};
+    QTest::newRow("no gains") << bytes({ 0xF2, 0x09, 40, 0x01 }) << Reject::TooShort << Writes{} << Syncs{};
     QTest::newRow("byte 3 not 01 still signals") << bytes({ 0xF2, 0x09, 5, 0x02 }) + g15.left(5) << Reject::None
                                                  << Writes{} << sync(9, 5, 0);
+    QTest::newRow("byte 3 not 01 needs no gains") << bytes({ 0xF2, 0x09, 40, 0x00 }) << Reject::None
+                                                  << Writes{} << sync(9, 40, 0);
     QTest::newRow("channel 43") << bytes({ 0xF2, 0x09, 43, 0x01 }) + g15 << Reject::OutOfRange << Writes{} << Syncs{};
     QTest::newRow("channel 255") << bytes({ 0xF2, 0x09, 255, 0x01 }) + g15 << Reject::OutOfRange << Writes{} << Syncs{};
     QTest::newRow("no byte 3") << bytes({ 0xF2, 0x09, 5 }) << Reject::TooShort << Writes{} << Syncs{};
