@@ -2,6 +2,7 @@
 
 #include "widgets/chartresponse.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Response maths against figures worked out independently (double precision,
@@ -21,7 +22,31 @@ private slots:
     void degenerateQAndGainStayFinite();
     void sampleGrids();
     void curvesOnTheAxis();
+    void summedCurveOfAMixedBlock();
 };
+
+namespace {
+
+// Straight from the prototypes, in double precision, without the code under test.
+double refDb(double magnitudeSquared) { return 10 * std::log10(magnitudeSquared); }
+
+double refPeak(double f, double f0, double q, double gainDb)
+{
+    const double a = std::pow(10.0, gainDb / 40), w = f / f0, re = 1 - w * w;
+    return refDb((re * re + std::pow(w * a / q, 2)) / (re * re + std::pow(w / (a * q), 2)));
+}
+
+double refLowShelfAt(double w, double q, double gainDb)
+{
+    const double a = std::pow(10.0, gainDb / 40), im2 = a * w * w / (q * q);
+    return refDb(a * a * (std::pow(a - w * w, 2) + im2) / (std::pow(1 - a * w * w, 2) + im2));
+}
+
+double refSection(double w, double q) { return -refDb(std::pow(1 - w * w, 2) + std::pow(w / q, 2)); }
+
+double refFrequency72(int i) { return std::min(20000.0, 15.625 * std::pow(2.0, i / 72.0)); }
+
+} // namespace
 
 void TstChartResponse::cutTypes_data()
 {
@@ -253,8 +278,8 @@ void TstChartResponse::curvesOnTheAxis()
     chartprobe::load(chart, b);
     chart.sumCurve();
     const int at100 = 193 - 27;           // sample nearest 100 Hz
-    const float f = ChartResponse::pointFrequency72(at100 + 27);
-    QCOMPARE(chart.sumPolygon[at100].y(), qreal(chart.gainToY(chart.cutResponse(f))));
+    const double f = refFrequency72(at100 + 27);
+    QVERIFY(qAbs(chart.sumPolygon[at100].y() - chart.gainToY(float(refSection(100 / f, 0.707)))) < 0.01);
 
     // Bands add up in dB.
     b = chartprobe::flatBands(3);
@@ -275,6 +300,51 @@ void TstChartResponse::curvesOnTheAxis()
     chart.bandCurve(3);
     chart.bandCurve(30);
     QCOMPARE(chart.bandPolygon, before);
+}
+
+// Every shape and both cuts at once, sample by sample, against the reference sum.
+void TstChartResponse::summedCurveOfAMixedBlock()
+{
+    ChartProbe chart;
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    ChartBands b = chartprobe::flatBands(5);
+    const float freqs[5] = {80, 400, 1500, 6000, 12000};
+    const float gains[5] = {9, -7.5f, 4, -5, 3};
+    const float qs[5] = {0.707f, 2.5f, 0.5f, 1.2f, 8};
+    for (int i = 0; i < 5; ++i) {
+        b.freq[i] = freqs[i];
+        b.gain[i] = gains[i];
+        b.q[i] = qs[i];
+    }
+    b.type[0] = 127;   // low shelf
+    b.type[3] = 127;   // high shelf
+    b.type[4] = 127;   // no shelf on band 4: peaking
+    b.lowCutFreq = 35;
+    b.lowCutType = 4;
+    b.highCutFreq = 15000;
+    b.highCutType = 7;
+    chartprobe::load(chart, b);
+    chart.sumCurve();
+    QCOMPARE(chart.sumPolygon.size(), 717);
+
+    const double lowQs[] = {1.306, 0.5412};
+    const double highQs[] = {2.536, 0.9, 0.601, 0.51};
+    const double pixelsPerDb = 175.0 / 36;
+    const double pixelsPerLn = 630.0 / 3 / std::log(10.0);
+    for (int i = 0; i < 717; ++i) {
+        const double f = refFrequency72(27 + i);
+        double db = refLowShelfAt(f / 80, 0.707, 9) + refPeak(f, 400, 2.5, -7.5) + refPeak(f, 1500, 0.5, 4)
+            + refLowShelfAt(6000 / f, 1.2, -5) + refPeak(f, 12000, 8, 3);
+        for (double q : lowQs)
+            db += refSection(35 / f, q);
+        for (double q : highQs)
+            db += refSection(f / 15000, q);
+        const QPointF p = chart.sumPolygon[i];
+        QVERIFY2(qAbs(p.x() - (25 + std::log(f / 20) * pixelsPerLn)) < 0.01, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(p.y() - (15 + (12 - db) * pixelsPerDb)) < 0.01,
+                 qPrintable(QStringLiteral("%1 Hz: %2 dB").arg(f).arg(12 - (p.y() - 15) / pixelsPerDb)));
+    }
 }
 
 QTEST_MAIN(TstChartResponse)
