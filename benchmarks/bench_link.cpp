@@ -32,14 +32,28 @@ QByteArray fader(int ch, int v)
     return p;
 }
 
-bool openOn(CommunicationExecute &worker, SimMixer &mixer)
+// A worker with manual ticks, connected to a simulated mixer on loopback and
+// fed through a queued signal the way the main window feeds it.
+struct Rig
 {
-    QSignalSpy status(&worker, &CommunicationExecute::InitStatus);
-    QMetaObject::invokeMethod(&worker, [&] { worker.init(SimMixer::host(), mixer.port()); });
-    worker.sync();
-    return status.count() == 1 && status.at(0).at(0).toInt() == 2
-            && QTest::qWaitFor([&] { return mixer.isConnected(); }, 2000);
-}
+    SimMixer mixer;
+    CommunicationExecute worker;
+    Driver driver;
+
+    bool open(bool autoAck)
+    {
+        mixer.listen();
+        mixer.setAutoAck(autoAck);
+        worker.setAutoTick(false);
+        QObject::connect(&driver, &Driver::write, &worker,
+                         qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
+        QSignalSpy status(&worker, &CommunicationExecute::InitStatus);
+        QMetaObject::invokeMethod(&worker, [this] { worker.init(SimMixer::host(), mixer.port()); });
+        worker.sync();
+        return status.count() == 1 && status.at(0).at(0).toInt() == 2
+                && QTest::qWaitFor([this] { return mixer.isConnected(); }, 5000);
+    }
+};
 
 double percentile(std::vector<double> v, double p)
 {
@@ -49,17 +63,14 @@ double percentile(std::vector<double> v, double p)
 
 void editToWire()
 {
-    SimMixer mixer;
-    mixer.listen();
-    CommunicationExecute worker;
-    worker.setAutoTick(false);
-    Driver driver;
-    QObject::connect(&driver, &Driver::write, &worker,
-                     qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
-    if (!openOn(worker, mixer)) {
+    Rig rig;
+    if (!rig.open(true)) {
         std::printf("edit to wire: could not connect\n");
         return;
     }
+    SimMixer &mixer = rig.mixer;
+    CommunicationExecute &worker = rig.worker;
+    Driver &driver = rig.driver;
     const int samples = 1000;
     std::vector<double> us;
     us.reserve(samples);
@@ -72,7 +83,9 @@ void editToWire()
         while (mixer.frames().size() == before && clock.elapsed() < 2000)
             QCoreApplication::processEvents();
         us.push_back(double(clock.nsecsElapsed()) / 1000.0);
-        worker.tickNow();      // reads the ack: nothing in flight for the next edit
+        // Reads the ack: nothing in flight for the next edit.
+        worker.waitForReceived(mixer.sentBytes());
+        worker.tickNow();
     }
     std::printf("edit to wire (onWrite in the GUI thread -> bytes at the simulated mixer, %d edits):\n"
                 "  median %.1f us, p95 %.1f us, p99 %.1f us, max %.1f us (target < 2000 us)\n",
@@ -155,18 +168,13 @@ void parserThroughput()
 
 void queueBound()
 {
-    SimMixer mixer;
-    mixer.listen();
-    mixer.setAutoAck(false);
-    CommunicationExecute worker;
-    worker.setAutoTick(false);
-    Driver driver;
-    QObject::connect(&driver, &Driver::write, &worker,
-                     qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
-    if (!openOn(worker, mixer)) {
+    Rig rig;
+    if (!rig.open(false)) {
         std::printf("queue: could not connect\n");
         return;
     }
+    CommunicationExecute &worker = rig.worker;
+    Driver &driver = rig.driver;
     emit driver.write(SimMixer::ack(1), SimMixer::frame(QByteArray(1, char(0xFA)), 1));
     QRandomGenerator rng(43);
     QElapsedTimer clock;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QThread>
@@ -80,15 +81,20 @@ void CommunicationExecute::shutdown()
         // Called from inside the worker: nobody to wait for us here.
         Close();
         m_timer->stop();
+        m_stopping = true;
         m_thread->quit();
         return;
     }
-    QMetaObject::invokeMethod(this, [this, owner] {
-        Close();
-        m_timer->stop();
-        m_timer->moveToThread(owner);
-        moveToThread(owner);
-    }, Qt::BlockingQueuedConnection);
+    // A thread told to end from inside runs no more queued calls: waiting
+    // for one would never return.
+    if (!m_stopping.exchange(true) && m_thread->isRunning()) {
+        QMetaObject::invokeMethod(this, [this, owner] {
+            Close();
+            m_timer->stop();
+            m_timer->moveToThread(owner);
+            moveToThread(owner);
+        }, Qt::BlockingQueuedConnection);
+    }
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -236,6 +242,7 @@ void CommunicationExecute::init(const QString &port)
     }
     m_device = new LinkDevice;
     m_device->setDevice(LinkDevice::Serial, serial);
+    m_received = 0;
     connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
     startTimer100();
     emit InitStatus(1);
@@ -258,6 +265,7 @@ void CommunicationExecute::init(const QString &ip, int port)
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_device = new LinkDevice;
         m_device->setDevice(LinkDevice::Tcp, socket);
+        m_received = 0;
         startTimer100();
         emit InitStatus(2);
     } else {
@@ -273,7 +281,9 @@ void CommunicationExecute::timerReadData()
     if (!m_device)
         return;
     m_inFlight.tick();
-    parseIncoming(m_device->readAll());
+    const QByteArray bytes = m_device->readAll();
+    m_received += bytes.size();
+    parseIncoming(bytes);
     checkResend();
 }
 
@@ -428,6 +438,37 @@ int CommunicationExecute::bufferedBytes()
     int out = 0;
     runInWorker([&] { out = m_parser.buffered(); });
     return out;
+}
+
+qint64 CommunicationExecute::receivedBytes()
+{
+    qint64 out = 0;
+    runInWorker([&] { out = m_received; });
+    return out;
+}
+
+bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
+{
+    bool done = false;
+    runInWorker([&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            // Looked up afresh each time: an error inside the wait may close the link.
+            QIODevice *device = m_device ? m_device->device() : nullptr;
+            if (!device || m_received + device->bytesAvailable() >= total) {
+                done = true;
+                return;
+            }
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0)
+                return;
+            // False at once on a dead device: do not spin on it.
+            if (!device->waitForReadyRead(int(left)))
+                QThread::msleep(1);
+        }
+    });
+    return done;
 }
 
 } // namespace communication

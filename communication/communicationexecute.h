@@ -7,6 +7,7 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 #include "inflightmessage.h"
@@ -71,6 +72,13 @@ public:
     int inFlightSends();
     int inFlightTimeout();
     int bufferedBytes();
+    // Bytes read from the device since the link was opened.
+    qint64 receivedBytes();
+    // Waits in the worker's thread until the device has delivered total bytes
+    // since the link was opened (read or ready to read), so that the next tick
+    // sees them however slowly the system passes them on. True at once
+    // without a device; false when the time ran out.
+    bool waitForReceived(qint64 total, int timeoutMs = 5000);
 
 signals:
     void response(const QByteArray &payload);
@@ -109,6 +117,9 @@ private:
     LinkParser m_parser;
     QThread *m_thread = nullptr;
     bool m_autoTick = true;
+    qint64 m_received = 0;
+    // Set once the thread has been told to end; later calls must not wait for it.
+    std::atomic<bool> m_stopping{false};
 };
 
 } // namespace communication

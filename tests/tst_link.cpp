@@ -3,6 +3,7 @@
 #include "communication/communicationexecute.h"
 #include "share/alldata.h"
 #include "share/commandtype.h"
+#include "linkbytes.h"
 #include "simmixer.h"
 
 #include <memory>
@@ -10,15 +11,9 @@
 using communication::CommunicationExecute;
 
 namespace {
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int b : list)
-        out.append(char(b));
-    return out;
-}
-QByteArray frame(const QByteArray &payload, int seq) { return SimMixer::frame(payload, quint8(seq)); }
-QByteArray ack(int seq) { return SimMixer::ack(quint8(seq)); }
+using linkbytes::ack;
+using linkbytes::bytes;
+using linkbytes::frame;
 QByteArray fader(int ch, int v) { return bytes({0x01, ch, v}); }
 QByteArray heartbeat() { return bytes({0xFA}); }
 } // namespace
@@ -79,6 +74,11 @@ private:
     // Queues one frame through the signal and waits until the worker took it.
     void write(const QByteArray &payload, int seq);
     int sends() { return worker->inFlightSends(); }
+    // Ticks once all the mixer wrote has reached the worker.
+    void tick(int count = 1)
+    {
+        QVERIFY2(linkbytes::deliverAndTick(*worker, *mixer, count), "the mixer's bytes did not arrive");
+    }
 
     std::unique_ptr<SimMixer> mixer;
     std::unique_ptr<CommunicationExecute> worker;
@@ -117,7 +117,7 @@ bool TstLink::open()
     worker->sync();
     if (status.count() != 1 || status.at(0).at(0).toInt() != 2)
         return false;
-    return QTest::qWaitFor([this] { return mixer->isConnected(); }, 2000);
+    return QTest::qWaitFor([this] { return mixer->isConnected(); }, 5000);
 }
 
 void TstLink::write(const QByteArray &payload, int seq)
@@ -162,7 +162,10 @@ void TstLink::tcpOpen()
     QCOMPARE(spy.at(0).at(0).toInt(), status);
     QCOMPARE(worker->isOpen(), status == 2);
     QCOMPARE(worker->linkKind(), status == 2 ? 0 : -1);
-    SimMixer::settle(50);
+    if (status == 2)
+        QVERIFY(QTest::qWaitFor([this] { return mixer->connectionCount() == 1; }, 5000));
+    else
+        SimMixer::settle(50);
     QCOMPARE(mixer->connectionCount(), status == 2 ? 1 : 0);
 
     // A refused connection (nobody listens any more) fails the same way.
@@ -184,7 +187,7 @@ void TstLink::nothingSentWhileClosed()
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
     QVERIFY(open());
-    worker->tickNow(3);
+    tick(3);
     SimMixer::settle(50);
     QVERIFY(mixer->rawReceived().isEmpty());
 }
@@ -217,11 +220,11 @@ void TstLink::oneFrameInFlight()
     SimMixer::settle(50);
     QCOMPARE(mixer->frames().size(), 1);
     QCOMPARE(worker->queuedFrames().size(), 1);
-    worker->tickNow();
+    tick();
     QVERIFY(mixer->waitForFrames(2));
     QCOMPARE(mixer->frames().at(1).raw, frame(fader(2, 20), 2));
     QVERIFY(worker->queuedFrames().isEmpty());
-    worker->tickNow();
+    tick();
     QVERIFY(worker->inFlightFrame().isEmpty());
 }
 
@@ -256,14 +259,14 @@ void TstLink::queueReplacesSameParameter()
 
     // Its own ack releases it; the replaced ack would not.
     mixer->sendAck(1);
-    worker->tickNow();
+    tick();
     QVERIFY(mixer->waitForFrames(2));
     QCOMPARE(mixer->frames().at(1).raw, frame(fader(3, 5), 8));
     mixer->sendAck(2);
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(fader(3, 5), 8));
     mixer->sendAck(8);
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(bytes({0x02, 0x03, 0x7F}), 3));
 }
 
@@ -326,7 +329,7 @@ void TstLink::resendAndGiveUp()
     QList<int> seen;
     int last = 1;
     for (int t = 1; t < giveUpTick; ++t) {
-        worker->tickNow();
+        tick();
         const int s = sends();
         if (s != last)
             seen << t;
@@ -335,13 +338,13 @@ void TstLink::resendAndGiveUp()
     QCOMPARE(seen, sendTicks);
     QVERIFY(faults.isEmpty());
     QVERIFY(mixer->waitForFrames(4));
-    worker->tickNow();
+    tick();
     QCOMPARE(faults.count(), 1);
     QCOMPARE(faults.at(0).at(0).toInt(), -2);
     QVERIFY(!worker->isOpen());
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
-    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
     QCOMPARE(mixer->frames().size(), 4);    // written four times in all
     for (const SimMixer::Frame &f : mixer->frames())
         QCOMPARE(f.raw, frame(payload, 1));
@@ -353,9 +356,9 @@ void TstLink::lateAckInTimeoutTick()
     QVERIFY(open());
     mixer->setAutoAck(false);
     write(fader(1, 1), 1);
-    worker->tickNow(6);
+    tick(6);
     mixer->sendAck(1);
-    worker->tickNow();
+    tick();
     QCOMPARE(sends(), 0);
     QVERIFY(worker->inFlightFrame().isEmpty());
     SimMixer::settle(30);
@@ -381,12 +384,12 @@ void TstLink::timeoutOfReleasedFrames()
     write(payload, 1);
     QCOMPARE(worker->inFlightTimeout(), timeout);
     mixer->sendAck(1);
-    worker->tickNow();
+    tick();
     write(heartbeat(), 2);
     write(payload, 3);
     QCOMPARE(worker->inFlightTimeout(), 5);
     mixer->sendAck(2);
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(payload, 3));
     QCOMPARE(worker->inFlightTimeout(), timeout);
 }
@@ -399,9 +402,9 @@ void TstLink::ackFaults()
     // A dropped ack: the frame goes out again at tick 7 and is acked then.
     mixer->dropAcks(1);
     write(fader(1, 1), 1);
-    worker->tickNow(7);
+    tick(7);
     QVERIFY(mixer->waitForFrames(2));
-    worker->tickNow();
+    tick();
     QVERIFY(worker->inFlightFrame().isEmpty());
 
     // A corrupted ack matches nothing and is consumed; a duplicated one
@@ -409,31 +412,32 @@ void TstLink::ackFaults()
     mixer->corruptAcks(1);
     write(fader(1, 2), 2);
     QVERIFY(mixer->waitForFrames(3));
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(fader(1, 2), 2));
-    worker->tickNow(6);
+    tick(6);
     QVERIFY(mixer->waitForFrames(4));
-    worker->tickNow();
+    tick();
     QVERIFY(worker->inFlightFrame().isEmpty());
 
     mixer->setDuplicateAcks(true);
     write(fader(1, 3), 3);
     write(fader(2, 3), 4);
     QVERIFY(mixer->waitForFrames(5));
-    worker->tickNow();
+    tick();
     QVERIFY(mixer->waitForFrames(6));
     QCOMPARE(worker->inFlightFrame(), frame(fader(2, 3), 4));
-    worker->tickNow();
+    tick();
     QVERIFY(worker->inFlightFrame().isEmpty());
 
     // A delayed ack: nothing resent while it is under way.
     mixer->setDuplicateAcks(false);
     mixer->setAckDelay(150);
+    const qint64 sent = mixer->sentBytes();
     write(fader(1, 4), 5);
-    worker->tickNow(3);
+    tick(3);        // the mixer has not even read the frame yet
     QVERIFY(!worker->inFlightFrame().isEmpty());
-    SimMixer::settle(250);
-    worker->tickNow();
+    QVERIFY(QTest::qWaitFor([&] { return mixer->sentBytes() >= sent + 4; }, 5000));
+    tick();
     QVERIFY(worker->inFlightFrame().isEmpty());
     QCOMPARE(mixer->frames().size(), 7);
     QVERIFY(faults.isEmpty());
@@ -455,10 +459,10 @@ void TstLink::splitAcks()
     write(fader(1, 1), 7);
     write(fader(2, 2), 8);
     mixer->sendRaw(ack(7).left(cut));
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(fader(1, 1), 7));
     mixer->sendRaw(ack(7).mid(cut));
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(fader(2, 2), 8));
 }
 
@@ -471,10 +475,10 @@ void TstLink::framesSplitAtEveryByte()
     for (int cut = 1; cut < f.size(); ++cut) {
         responses.clear();
         mixer->sendRaw(f.left(cut));
-        worker->tickNow();
+        tick();
         QVERIFY(responses.isEmpty());
         mixer->sendRaw(f.mid(cut));
-        worker->tickNow();
+        tick();
         QCOMPARE(responses.count(), 1);
         QCOMPARE(responses.at(0).at(0).toByteArray(), payload);
     }
@@ -498,7 +502,7 @@ void TstLink::receivedFrames()
             + header + bytes({0x05, 0x00, 0x01, 0x00})                    // empty payload
             + frame(fader(6, 6), 12);
     mixer->sendRaw(stream);
-    worker->tickNow();
+    tick();
     QCOMPARE(responses.count(), 2);
     QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0xF5, 0x01, 0x02}));
     QCOMPARE(responses.at(1).at(0).toByteArray(), fader(6, 6));
@@ -518,7 +522,7 @@ void TstLink::markerInsidePayload()
     QSignalSpy responses(worker.get(), &CommunicationExecute::response);
     const QByteArray payload = bytes({0xF2, 0x00, 0x65, 0x82, 0x48, 0x07, 0x33});
     mixer->pushFrame(payload, 20);
-    worker->tickNow();
+    tick();
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toByteArray(), payload);
     QCOMPARE(worker->inFlightFrame(), frame(fader(1, 1), 7));
@@ -536,7 +540,7 @@ void TstLink::interleavedAck()
     QByteArray f = frame(payload, 21);
     f.insert(11, ack(7));
     mixer->sendRaw(f);
-    worker->tickNow();
+    tick();
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toByteArray(), payload);
     QCOMPARE(worker->inFlightFrame(), frame(fader(2, 2), 8));   // the ack counted
@@ -571,9 +575,9 @@ void TstLink::reinitDiscardsQueue()
     write(fader(1, 1), 1);
     write(fader(2, 2), 2);
     mixer->sendRaw(frame(fader(3, 3), 4).left(10));   // half a frame in the buffer
-    worker->tickNow();
+    tick();
     QVERIFY(open());
-    QVERIFY(QTest::qWaitFor([this] { return mixer->connectionCount() == 2; }, 2000));
+    QVERIFY(QTest::qWaitFor([this] { return mixer->connectionCount() == 2; }, 5000));
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
     QCOMPARE(worker->bufferedBytes(), 0);
@@ -591,7 +595,7 @@ void TstLink::closeDiscardsQueue()
     QVERIFY(!worker->isOpen());
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
-    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
     emit driver->close();       // closing twice is harmless
     worker->sync();
     QVERIFY(faults.isEmpty());
@@ -601,12 +605,10 @@ void TstLink::exceptionSlot()
 {
     QVERIFY(open());
     QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
-    QMetaObject::invokeMethod(worker.get(), [this] { worker->Exception_slot(-2); });
-    worker->sync();
+    linkbytes::callInWorker(*worker, [this] { worker->Exception_slot(-2); });
     QVERIFY(faults.isEmpty());
     QVERIFY(worker->isOpen());
-    QMetaObject::invokeMethod(worker.get(), [this] { worker->Exception_slot(-3); });
-    worker->sync();
+    linkbytes::callInWorker(*worker, [this] { worker->Exception_slot(-3); });
     QCOMPARE(faults.count(), 1);
     QCOMPARE(faults.at(0).at(0).toInt(), -3);
     QVERIFY(!worker->isOpen());
@@ -630,8 +632,9 @@ void TstLink::handlerAnswers()
     QSignalSpy responses(worker.get(), &CommunicationExecute::response);
     write(bytes({0xFF, 0xF7}), 1);
     QVERIFY(mixer->waitForPayload(bytes({0xFF})));
-    SimMixer::settle(80);
-    worker->tickNow();
+    const qint64 answer = ack(1).size() + frame(bytes({0xF7, 0x0F, 0x32})).size();
+    QVERIFY(QTest::qWaitFor([&] { return mixer->sentBytes() >= answer; }, 5000));
+    tick();
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0xF7, 0x0F, 0x32}));
     QVERIFY(worker->inFlightFrame().isEmpty());
@@ -639,9 +642,9 @@ void TstLink::handlerAnswers()
     QCOMPARE(mixer->acks().first(), quint8(1));    // the mixer's first own seq
 
     write(bytes({0x21, 0x1C, 0x02}), 2);
-    QVERIFY(mixer->waitForPayload(bytes({0x21}), 3000, 1));
+    QVERIFY(mixer->waitForPayload(bytes({0x21}), 5000, 1));
     SimMixer::settle(30);
-    worker->tickNow();
+    tick();
     QCOMPARE(worker->inFlightFrame(), frame(bytes({0x21, 0x1C, 0x02}), 2));
     QCOMPARE(mixer->framesStartingWith(bytes({0x21})).size(), 1);
 }
@@ -687,7 +690,7 @@ void TstLink::shutdownIsClean()
     worker->shutdown();                                       // twice: nothing
     QVERIFY(mixer->waitForFrames(2));                         // flushed before closing
     QCOMPARE(mixer->frames().at(1).payload, bytes({0xF0, 0x00}));
-    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
     QVERIFY(!worker->isOpen());
     worker.reset();                                           // destructor after shutdown
 }
@@ -717,7 +720,7 @@ void TstLink::destructorEndsRunningLink()
     qInstallMessageHandler(previous);
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     QVERIFY(watch.isNull());
-    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 2000));
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
 }
 
 QTEST_GUILESS_MAIN(TstLink)

@@ -3,6 +3,7 @@
 #include "communication/communicationexecute.h"
 #include "communication/inflightmessage.h"
 #include "communication/linkparser.h"
+#include "linkbytes.h"
 #include "simmixer.h"
 
 using communication::CommunicationExecute;
@@ -10,15 +11,9 @@ using communication::InFlightMessage;
 using communication::LinkParser;
 
 namespace {
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int b : list)
-        out.append(char(b));
-    return out;
-}
-QByteArray frame(const QByteArray &payload, int seq = 1) { return SimMixer::frame(payload, quint8(seq)); }
-QByteArray ack(int seq) { return SimMixer::ack(quint8(seq)); }
+using linkbytes::ack;
+using linkbytes::bytes;
+using linkbytes::frame;
 
 // Units rendered as text so that a whole sequence compares in one go.
 QStringList drain(LinkParser &parser)

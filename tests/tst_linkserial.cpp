@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "communication/communicationexecute.h"
+#include "linkbytes.h"
 #include "simmixer.h"
 
 #include <fcntl.h>
@@ -12,15 +13,8 @@
 
 using communication::CommunicationExecute;
 
-namespace {
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int b : list)
-        out.append(char(b));
-    return out;
-}
-} // namespace
+using linkbytes::bytes;
+using linkbytes::callInWorker;
 
 // The serial link over a pseudo-terminal: the worker opens the slave side by
 // name, the simulated mixer serves the master side.
@@ -77,8 +71,7 @@ void TstLinkSerial::cleanup()
 bool TstLinkSerial::openWorker()
 {
     QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
-    QMetaObject::invokeMethod(worker.get(), [this] { worker->init(slaveName); });
-    worker->sync();
+    callInWorker(*worker, [this] { worker->init(slaveName); });
     return status.count() == 1 && status.at(0).at(0).toInt() == 1;
 }
 
@@ -98,8 +91,7 @@ void TstLinkSerial::openAndConfigure()
 void TstLinkSerial::openFailure()
 {
     QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
-    QMetaObject::invokeMethod(worker.get(), [this] { worker->init(QStringLiteral("/dev/m9tx-no-such-port")); });
-    worker->sync();
+    callInWorker(*worker, [this] { worker->init(QStringLiteral("/dev/m9tx-no-such-port")); });
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toInt(), -1);
     QVERIFY(!worker->isOpen());
@@ -109,8 +101,7 @@ void TstLinkSerial::openFailure()
     QVERIFY(file.open());
     status.clear();
     const QString path = file.fileName();
-    QMetaObject::invokeMethod(worker.get(), [this, path] { worker->init(path); });
-    worker->sync();
+    callInWorker(*worker, [this, path] { worker->init(path); });
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toInt(), -1);
     QVERIFY(!worker->isOpen());
@@ -122,24 +113,23 @@ void TstLinkSerial::exchangeFrames()
     QSignalSpy responses(worker.get(), &CommunicationExecute::response);
     const QByteArray first = SimMixer::frame(bytes({0x01, 0x04, 0x55}), 3);
     const QByteArray second = SimMixer::frame(bytes({0x02, 0x04, 0x7F}), 4);
-    QMetaObject::invokeMethod(worker.get(), [&] {
+    callInWorker(*worker, [&] {
         worker->onWrite(SimMixer::ack(3), first);
         worker->onWrite(SimMixer::ack(4), second);
     });
-    worker->sync();
     QVERIFY(mixer->waitForFrames(1));
     QCOMPARE(mixer->frames().at(0).raw, first);
-    worker->tickNow();
+    QVERIFY(linkbytes::deliverAndTick(*worker, *mixer));
     QVERIFY(mixer->waitForFrames(2));
     QCOMPARE(mixer->frames().at(1).raw, second);
 
     // A push from the mixer, cut in two reads.
     const QByteArray push = SimMixer::frame(bytes({0x10, 0x00, 0x64}), 9);
     mixer->sendRaw(push.left(5));
-    worker->tickNow();
+    QVERIFY(linkbytes::deliverAndTick(*worker, *mixer));
     QVERIFY(responses.isEmpty());
     mixer->sendRaw(push.mid(5));
-    worker->tickNow();
+    QVERIFY(linkbytes::deliverAndTick(*worker, *mixer));
     QCOMPARE(responses.count(), 1);
     QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0x10, 0x00, 0x64}));
     QVERIFY(mixer->waitForAcks(1));
@@ -152,17 +142,16 @@ void TstLinkSerial::deviceVanishes()
     QVERIFY(openWorker());
     QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
     mixer->setAutoAck(false);
-    QMetaObject::invokeMethod(worker.get(), [this] {
+    callInWorker(*worker, [this] {
         worker->onWrite(SimMixer::ack(1), SimMixer::frame(bytes({0x01, 0x00, 0x01}), 1));
         worker->onWrite(SimMixer::ack(2), SimMixer::frame(bytes({0x01, 0x01, 0x01}), 2));
     });
-    worker->sync();
     QVERIFY(mixer->waitForFrames(1));
 
     // Unplugged: the master side goes away.
     mixer->detachPty(true);
     master = -1;
-    QVERIFY(QTest::qWaitFor([&] { return faults.count() >= 1; }, 3000));
+    QVERIFY(QTest::qWaitFor([&] { return faults.count() >= 1; }, 5000));
     SimMixer::settle(200);
     worker->tickNow(3);
     QCOMPARE(faults.count(), 1);
@@ -180,8 +169,7 @@ void TstLinkSerial::serialThenTcp()
     QVERIFY(net.listen());
     QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
     const quint16 port = net.port();
-    QMetaObject::invokeMethod(worker.get(), [this, port] { worker->init(SimMixer::host(), int(port)); });
-    worker->sync();
+    callInWorker(*worker, [this, port] { worker->init(SimMixer::host(), int(port)); });
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toInt(), 2);
     QCOMPARE(worker->linkKind(), 0);

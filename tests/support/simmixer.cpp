@@ -61,6 +61,7 @@ void SimMixer::onNewConnection()
         }
         m_client = socket;
         m_in.clear();
+        m_sent = 0;
         ++m_connections;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onBytes(socket->readAll()); });
@@ -80,6 +81,7 @@ void SimMixer::attachPty(int masterFd)
     detachPty(false);
     m_ptyFd = masterFd;
     m_in.clear();
+    m_sent = 0;
     ++m_connections;
     m_ptyNotifier = new QSocketNotifier(masterFd, QSocketNotifier::Read, this);
     connect(m_ptyNotifier, &QSocketNotifier::activated, this, [this] {
@@ -330,10 +332,13 @@ void SimMixer::writeNow(const QByteArray &bytes)
                 break;
             done += int(n);
         }
+        m_sent += done;
         return;
     }
     if (m_client) {
-        m_client->write(bytes);
+        const qint64 n = m_client->write(bytes);
+        if (n > 0)
+            m_sent += n;
         m_client->flush();
     }
 }

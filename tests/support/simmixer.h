@@ -98,16 +98,19 @@ public:
     const QList<quint8> &acks() const { return m_acks; }   // LinkAcks the program sent
     const QByteArray &rawReceived() const { return m_raw; }
     int junkBytes() const { return m_junk; }
+    // Bytes written to the current client (TCP) or pty since it was attached;
+    // a worker has seen them all once its received count reaches this.
+    qint64 sentBytes() const { return m_sent; }
     void clearRecord();
     // Received frames whose payload starts with prefix (e.g. one code byte).
     QList<Frame> framesStartingWith(const QByteArray &prefix) const;
     // Spin the event loop until a frame whose payload starts with prefix has
     // been received (counting from frame index from).
-    bool waitForPayload(const QByteArray &prefix, int timeoutMs = 3000, int from = 0);
+    bool waitForPayload(const QByteArray &prefix, int timeoutMs = 5000, int from = 0);
     // Spin the event loop until that many frames/acks/bytes are recorded.
-    bool waitForFrames(int count, int timeoutMs = 3000);
-    bool waitForAcks(int count, int timeoutMs = 3000);
-    bool waitForBytes(int count, int timeoutMs = 3000);
+    bool waitForFrames(int count, int timeoutMs = 5000);
+    bool waitForAcks(int count, int timeoutMs = 5000);
+    bool waitForBytes(int count, int timeoutMs = 5000);
     // Spin the event loop for ms (to show that nothing arrives).
     static void settle(int ms);
 
@@ -138,6 +141,7 @@ private:
     QList<quint8> m_acks;
     QByteArray m_raw;
     int m_junk = 0;
+    qint64 m_sent = 0;
 
     Handler m_handler;
     bool m_autoAck = true;
