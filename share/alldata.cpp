@@ -479,9 +479,8 @@ QByteArray AllData::expectedAck()
 
 QByteArray AllData::buildCommand(int type, int ch, int a, int b)
 {
-    ++sequence;
-    if (sequence <= 0 || sequence > 250)
-        sequence = 1;
+    // 1-250 and round again; a stray value restarts at 1 without overflowing.
+    sequence = (sequence >= 0 && sequence < 250) ? sequence + 1 : 1;
 
     // Only a channel 0-42 selects a record; anything else reads no field.
     InputChannelData *in = (ch >= 0 && ch < FirstEffect) ? &inputChannels[ch] : nullptr;
@@ -572,7 +571,8 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdToneInsert:
         return buildParamFrame(ch, MsgToneInsert, bytes({ a }));
     case CmdToneGain:
-        return buildParamFrame(ch + 42, MsgToneGain, bytes({ a, b }));
+        // Only the low byte goes out; unsigned so that no channel argument overflows.
+        return buildParamFrame(int((unsigned(ch) + 42u) & 0xFFu), MsgToneGain, bytes({ a, b }));
     case CmdCopyChannel:
         if ((currentChannel >= 0 && currentChannel <= 26) || (currentChannel >= 32 && currentChannel <= 39))
             return buildRawFrame(bytes({ ch, currentChannel, a }));
@@ -701,7 +701,7 @@ QString AllData::faderDbText(int v)
     if (v >= 0 && v <= 34)
         return QStringLiteral("-") + oneDecimal((60 - v) * 2) + QStringLiteral("dB");
     if (v <= 134)
-        return QStringLiteral("-") + oneDecimal((160 - v) * 0.4) + QStringLiteral("dB");
+        return QStringLiteral("-") + oneDecimal((160.0 - v) * 0.4) + QStringLiteral("dB");
     if (v <= 159)
         return QStringLiteral("-") + oneDecimal(10 + (135 - v) * 5.0 / 25) + QStringLiteral(" dB");
     if (v <= 189)
@@ -715,9 +715,10 @@ QString AllData::faderDbText(int v)
 
 QString AllData::inputGainText(int v)
 {
+    // 64-bit and double arithmetic: no step value can overflow.
     if (v <= 10)
-        return oneDecimal(v - 42) + QStringLiteral("dB");
-    const int w = (v - 10) * 20 / 3;
+        return oneDecimal(double(v) - 42) + QStringLiteral("dB");
+    const qint64 w = (qint64(v) - 10) * 20 / 3;
     if (w <= 319)
         return QStringLiteral("-") + oneDecimal((320 - w) / 10.0) + QStringLiteral("dB");
     if (w <= 420)
@@ -728,7 +729,7 @@ QString AllData::inputGainText(int v)
 QString AllData::panText(int v)
 {
     if (v < 100)
-        return QStringLiteral("L ") + QString::number(100 - v) + QStringLiteral("%");
+        return QStringLiteral("L ") + QString::number(100 - qint64(v)) + QStringLiteral("%");
     if (v == 100)
         return QStringLiteral("L = R ");
     return QStringLiteral("R ") + QString::number(v - 100) + QStringLiteral("%");
@@ -737,7 +738,7 @@ QString AllData::panText(int v)
 QString AllData::thresholdText(int v)
 {
     if (v < 50)
-        return QStringLiteral("-") + oneDecimal(50 - v) + QStringLiteral("dB");
+        return QStringLiteral("-") + oneDecimal(50.0 - v) + QStringLiteral("dB");
     if (v == 50)
         return QStringLiteral("0dB");
     return QStringLiteral("+") + oneDecimal(v - 50) + QStringLiteral("dB");
@@ -815,7 +816,7 @@ void AllData::setEchoDelayLabel(QLabel *label, int v)
 void AllData::setFx4EchoDelayLabel(int program, QLabel *label, int v)
 {
     if (label && (program <= 8 || program == 15))
-        label->setText(QString::number(v * 5) + QStringLiteral("ms"));
+        label->setText(QString::number(qint64(v) * 5) + QStringLiteral("ms"));
 }
 
 void AllData::setEchoRepeatLabel(QLabel *label, int v)
@@ -836,11 +837,11 @@ void AllData::setFx4FrequenceLabel(int program, QLabel *label, int v)
         return;
     double hz;
     if (program == 10)
-        hz = v * 40 / 100.0;
+        hz = v * 40.0 / 100;
     else if (program == 11 || program == 12)
-        hz = v * 8 / 100.0;
+        hz = v * 8.0 / 100;
     else if (program == 13 || program == 14)
-        hz = v * 33 / 100.0;
+        hz = v * 33.0 / 100;
     else
         return;
     label->setText(QString::number(double(float(hz)), 'f', 2) + QStringLiteral("Hz"));
@@ -856,7 +857,7 @@ void AllData::setPreDelayLabel(int program, QLabel *label, int v)
 {
     if (!label)
         return;
-    const double ms = (program < 5 || program == 9) ? v * 340 / 100.0 : v * 198 / 100.0;
+    const double ms = (program < 5 || program == 9) ? v * 340.0 / 100 : v * 198.0 / 100;
     label->setText(QString::number(ms, 'f', 2) + QStringLiteral("ms"));
 }
 
@@ -919,8 +920,11 @@ void AllData::saveCustomNames(const QString &path)
 {
     QString text;
     for (int c = 0; c < ChannelCount; ++c) {
-        if (!customChannelNames[c].isEmpty())
-            text += QStringLiteral("<CustomName:%1:%2>").arg(c).arg(customChannelNames[c]);
+        // Loading drops everything from a '>' on anyway; writing it would let a
+        // name forge records of other channels.
+        const QString name = customChannelNames[c].section(QLatin1Char('>'), 0, 0);
+        if (!name.isEmpty())
+            text += QStringLiteral("<CustomName:%1:%2>").arg(c).arg(name);
     }
     writeTextFile(path, text);
 }

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 
 #include "alldata.h"
 #include "dumpfixture.h"
@@ -334,6 +335,8 @@ void TstStoreCommands::otherCommands_data()
     QTest::newRow("tone insert") << int(CmdToneInsert) << 45 << 7 << -1 << 0 << body({ 0x24, 45, 7 });
     QTest::newRow("tone gain EQ1") << int(CmdToneGain) << 1 << 8 << 130 << 0 << body({ 0x23, 43, 8, 130 });
     QTest::newRow("tone gain EQ12") << int(CmdToneGain) << 12 << 0 << 240 << 0 << body({ 0x23, 54, 0, 240 });
+    QTest::newRow("tone gain stray channel") << int(CmdToneGain) << std::numeric_limits<int>::max() << 1 << 2 << 0
+                                             << body({ 0x23, 0x29, 1, 2 });
     QTest::newRow("copy from input") << int(CmdCopyChannel) << 246 << 9 << -1 << 5 << body({ 0xF6, 5, 9 });
     QTest::newRow("copy from 26") << int(CmdCopyChannel) << 246 << 0 << -1 << 26 << body({ 0xF6, 26, 0 });
     QTest::newRow("copy from group") << int(CmdCopyChannel) << 246 << 33 << -1 << 39 << body({ 0xF6, 39, 33 });
@@ -430,7 +433,7 @@ void TstStoreCommands::emptyResultStillConsumesSequence()
 
 void TstStoreCommands::strayCounterRestartsAtOne()
 {
-    for (int stray : { 251, 300, -7 }) {
+    for (int stray : { 251, 300, -7, std::numeric_limits<int>::max(), std::numeric_limits<int>::min() }) {
         AllData::sequence = stray;
         QCOMPARE(int(quint8(AllData::buildCommand(CmdHeartbeat, 250, -1, -1).at(6))), 1);
     }

@@ -1,6 +1,8 @@
 #include <QtTest>
 #include <QLabel>
 
+#include <limits>
+
 #include "alldata.h"
 
 // Conversions between wire values and physical values, and the label texts.
@@ -192,6 +194,14 @@ void TstStoreEncodings::valueTexts_data()
     row("time 600", AllData::timeText(600), "10:00");
     row("time 609", AllData::timeText(609), "10:09");
     row("time 725", AllData::timeText(725), "12:05");
+    // the far ends of int give plain numbers, not overflowed ones
+    const int lowest = std::numeric_limits<int>::min();
+    const int highest = std::numeric_limits<int>::max();
+    row("fader lowest", AllData::faderDbText(lowest), "-858993523.2dB");
+    row("gain lowest", AllData::inputGainText(lowest), "-2147483690.0dB");
+    row("gain highest", AllData::inputGainText(highest), "");
+    row("pan lowest", AllData::panText(lowest), "L 2147483748%");
+    row("threshold lowest", AllData::thresholdText(lowest), "-2147483698.0dB");
 }
 
 void TstStoreEncodings::valueTexts()
@@ -239,6 +249,9 @@ void TstStoreEncodings::effectLabels_data()
     row("pre-delay program 9", PreDelay, 9, 1, "3.40ms");
     row("pre-delay program 5", PreDelay, 5, 10, "19.80ms");
     row("pre-delay program 15", PreDelay, 15, 3, "5.94ms");
+    row("fx4 echo highest", Fx4Echo, 0, std::numeric_limits<int>::max(), "10737418235ms");
+    row("fx4 frequency highest", Fx4Freq, 10, std::numeric_limits<int>::max(), "858993472.00Hz");
+    row("pre-delay highest", PreDelay, 0, std::numeric_limits<int>::max(), "7301444399.80ms");
     row("damp", Damp, 0, 50, "50%");
 }
 

@@ -15,6 +15,8 @@ private slots:
     void saveWithNoNamesWritesEmptyFile();
     void saveEmptiesALongerFile();
     void utf8NamesSurvive();
+    void awkwardNamesRoundTrip_data();
+    void awkwardNamesRoundTrip();
     void load_data();
     void load();
     void missingFileChangesNothing();
@@ -90,6 +92,38 @@ void TstStoreNames::utf8NamesSurvive()
     AllData::loadCustomNames(path("names.ini"));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(AllData::customChannelNames[10 + i], names[i]);
+}
+
+void TstStoreNames::awkwardNamesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("loaded");   // name of channel 2 after loading
+    auto row = [](const char *tag, const char *name, const char *file, const char *loaded) {
+        QTest::newRow(tag) << QString::fromUtf8(name) << QByteArray(file) << QString::fromUtf8(loaded);
+    };
+    row("colon keeps the format's cut", "A:B", "<CustomName:2:A:B>", "A");
+    row("leading colon", ":Sax", "<CustomName:2::Sax>", "Sax");
+    row("forged record", "Gtr><CustomName:7:Evil", "<CustomName:2:Gtr>", "Gtr");
+    row("leading bracket", ">Tail", "", "old");
+}
+
+void TstStoreNames::awkwardNamesRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, loaded);
+    AllData::customChannelNames[2] = name;
+    AllData::saveCustomNames(path("names.ini"));
+    QCOMPARE(readAll(path("names.ini")), file);
+    QCOMPARE(AllData::customChannelNames[2], name);   // memory keeps what was typed
+
+    // no name can reach into another channel's record
+    for (int c = 0; c < 43; ++c)
+        AllData::customChannelNames[c] = QStringLiteral("old");
+    AllData::loadCustomNames(path("names.ini"));
+    for (int c = 0; c < 43; ++c)
+        QCOMPARE(AllData::customChannelNames[c], c == 2 ? loaded : QStringLiteral("old"));
 }
 
 void TstStoreNames::load_data()
