@@ -1,4 +1,5 @@
 #include "tst_chartprobe.h"
+#include "tst_textprobe.h"
 
 #include <cmath>
 
@@ -31,6 +32,7 @@ private slots:
     void bandColoursBeyondTable();
     void qHandlesOnlyForSelectedBand();
     void stepwiseRedrawMatchesFreshDrawing();
+    void blockChangeUnderSelection();
 
 private:
     ChartProbe *chart = nullptr;
@@ -91,6 +93,7 @@ void TstChartDrawing::gridLines()
 
 void TstChartDrawing::gridLabels()
 {
+    SKIP_WITHOUT_TEXT();
     const QImage img = chart->grid();
     const QRgb bg = qRgb(25, 25, 25);
     auto inked = [&](const QRect &r) {
@@ -171,7 +174,8 @@ void TstChartDrawing::layers()
     const QPoint p0 = chart->bandPoint(0);
     QCOMPARE(img.pixel(p0.x() - 6, p0.y()), chart->bandColors[0].rgb());
     QCOMPARE(img.pixel(chart->bandPoint(1).x() - 6, chart->bandPoint(1).y()), chart->bandColors[1].rgb());
-    QVERIFY(countPixels(img, QRect(p0.x() - 4, p0.y() - 5, 8, 10), isWhite) > 0);
+    if (textprobe::textRenders())
+        QVERIFY(countPixels(img, QRect(p0.x() - 4, p0.y() - 5, 8, 10), isWhite) > 0);
 
     // Selected: black disc with a green ring between the arrows, point on top.
     chart->select(1);
@@ -312,6 +316,7 @@ void TstChartDrawing::infoText()
 
 void TstChartDrawing::infoLineDrawnOnlyWithSelection()
 {
+    SKIP_WITHOUT_TEXT();
     load(*chart, flatBands(4));
     const QRect infoArea(40, 155, 200, 22);
     QCOMPARE(countPixels(chart->shown(), infoArea, isWhite), 0);
@@ -321,6 +326,7 @@ void TstChartDrawing::infoLineDrawnOnlyWithSelection()
 
 void TstChartDrawing::bypassText()
 {
+    SKIP_WITHOUT_TEXT();
     load(*chart, flatBands(0));
     const QRect centre(150, 85, 370, 45);
     QCOMPARE(countPixels(chart->shown(), centre, isWhite), 0);
@@ -426,6 +432,35 @@ void TstChartDrawing::stepwiseRedrawMatchesFreshDrawing()
     fresh.setCutFromSlider(0, 520);
     fresh.setCutFromSlider(1, 10);
     QCOMPARE(chart->shown(), fresh.shown());
+}
+
+// A new block or band shape arriving while a band stays selected: the next
+// redraw of the selection shows the other bands as they now are.
+void TstChartDrawing::blockChangeUnderSelection()
+{
+    ChartBands b = flatBands(4);
+    b.freq[0] = 100;
+    b.gain[0] = 9;
+    b.freq[2] = 3000;
+    b.gain[2] = 4;
+    load(*chart, b);
+    chart->select(2);
+
+    b.gain[0] = -9;
+    chart->setBands(b);
+    chart->setBandType(0, 127);
+    chart->setGain(-5);
+
+    ChartProbe fresh;
+    fresh.setFixedSize(670, 210);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    load(fresh, chart->getBands());
+    fresh.setBandType(0, 127);
+    fresh.select(2);
+    QCOMPARE(chart->shown(), fresh.shown());
+    // Under the old +9 dB peak of band 0 nothing is shaded any more.
+    QCOMPARE(countPixels(chart->shown(), QRect(at(70, 8), at(140, 1)), isShade), 0);
 }
 
 QTEST_MAIN(TstChartDrawing)

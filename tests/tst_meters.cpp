@@ -5,6 +5,7 @@
 #include "newvumeter1.h"
 #include "newvumeter2.h"
 #include "vumeter2.h"
+#include "tst_textprobe.h"
 
 namespace {
 
@@ -402,6 +403,7 @@ void TstMeters::plainMeterIgnoresRightValue()
 
 void TstMeters::captions()
 {
+    SKIP_WITHOUT_TEXT();
     NewVumeter1 mono;
     mono.setText(QString());
     QCOMPARE(captionPixels(renderAtNaturalSize(&mono), QRect(20, 475, 60, 50)), 0);
@@ -431,8 +433,12 @@ void TstMeters::textWaitsForNextRepaint()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QTRY_VERIFY(counter.paints > 0);
-    QTest::qWait(20);
-    const int settled = counter.paints;
+    // Let the paints of showing the window end, however late they come.
+    int settled = -1;
+    for (int i = 0; i < 100 && settled != counter.paints; ++i) {
+        settled = counter.paints;
+        QTest::qWait(20);
+    }
     m.setText(QStringLiteral("S1"));
     QTest::qWait(50);
     QCOMPARE(counter.paints, settled);
@@ -472,6 +478,8 @@ void TstMeters::lookChangesReachThePicture()
     m.render(&half);
     QVERIFY(isDark(half, 25, 15));
 
+    if (!textprobe::textRenders())
+        return;
     NewVumeter2 stereo;
     stereo.setText(QStringLiteral("ST1"));
     stereo.setFont(10);

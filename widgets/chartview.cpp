@@ -118,6 +118,8 @@ void Chartview::setBands(ChartBands block)
     bands.highCutFreq = clampHz(bands.highCutFreq);
     // Picks left from another block may name bands this one does not have.
     clearCandidates();
+    // The other bands' areas behind a selection came from the old block.
+    basePixmap = QPixmap();
     redrawAll();
 }
 
@@ -189,6 +191,7 @@ void Chartview::setBandType(int band, int type)
     if (band < 0 || band > 3)
         return;
     bands.type[band] = type;
+    basePixmap = QPixmap();   // that band's area behind a selection changes shape
     repaintChart();
 }
 
