@@ -66,6 +66,7 @@ private slots:
     void handlerAnswers();
     void builtCommandsMerge();
     void shutdownIsClean();
+    void shutdownFromInsideThenOutside();
     void destructorEndsRunningLink();
 
 private:
@@ -693,6 +694,20 @@ void TstLink::shutdownIsClean()
     QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
     QVERIFY(!worker->isOpen());
     worker.reset();                                           // destructor after shutdown
+}
+
+void TstLink::shutdownFromInsideThenOutside()
+{
+    // Ended from its own thread first, the worker must still shut down from
+    // the owner's thread (and be deleted) without waiting for that thread.
+    QVERIFY(open());
+    QPointer<QThread> watch(worker->workerThread());
+    QMetaObject::invokeMethod(worker.get(), [this] { worker->shutdown(); }, Qt::BlockingQueuedConnection);
+    QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
+    worker->shutdown();
+    QVERIFY(!worker->workerThread());
+    QVERIFY(watch.isNull());
+    worker.reset();
 }
 
 namespace {
