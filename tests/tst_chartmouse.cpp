@@ -24,6 +24,8 @@ private slots:
     void bandDrag();
     void qDrag_data();
     void qDrag();
+    void qDragFromUnusableQ_data();
+    void qDragFromUnusableQ();
     void cutDrag_data();
     void cutDrag();
     void moveNeedsLeftButtonAlone_data();
@@ -246,6 +248,36 @@ void TstChartMouse::qDrag()
     // The arrows are drawn red while a Q handle is in use.
     const int y = int(chart->gainToY(0));
     QVERIFY(isRed(chart->shown().pixel(int(chart->rightQRects[1].center().x()), y)));
+}
+
+void TstChartMouse::qDragFromUnusableQ_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("q");
+    QTest::newRow("0 from a preset") << 0.f << 0.5f;   // 0 + 5 px / 10
+    QTest::newRow("not a number") << float(qQNaN()) << 0.3f;
+    QTest::newRow("infinite") << float(qInf()) << 15.f;
+    QTest::newRow("above the drag range") << 40.f << 15.f;
+}
+
+// Whatever Q a block brings, a drag reports a Q the editors can use.
+void TstChartMouse::qDragFromUnusableQ()
+{
+    QFETCH(float, start);
+    QFETCH(float, q);
+    ChartBands b = flatBands(4);
+    b.q[1] = start;
+    load(*chart, b);
+    chart->select(1);
+    const QPoint handle = chart->rightQRects[1].center().toPoint();
+    QVERIFY(chart->rect().contains(handle));
+    press(handle);
+    QCOMPARE(lastSelect(), 1);
+    QVERIFY(chart->rightQDrag);
+    moveWith(chart, handle - QPoint(5, 0));
+    QCOMPARE(values->count(), 1);
+    QVERIFY2(qAbs(lastValue().q - q) < 1e-5, qPrintable(QString::number(lastValue().q)));
+    QCOMPARE(chart->getBands().q[1], lastValue().q);
 }
 
 void TstChartMouse::cutDrag_data()

@@ -981,7 +981,9 @@ void Chartview::drawMarkers(QPainter &painter, int band, bool selected, int penW
     const int selection = s_selectedIndex;
     float u = 0;
     if (isBandSelection(selection)) {
-        u = 15.0f - ChartResponse::effectiveQ(bands.q[selection]) / 1.2f;
+        // Placed for a Q within the drag range, so a handle never leaves the plot.
+        const float q = qMin(ChartResponse::effectiveQ(bands.q[selection]), ChartResponse::MaximumDragQ);
+        u = 15.0f - q / 1.2f;
         rightQRects[band] = QRectF(toInt(x + 10 * u + 18) - 10, yi - 11, 20, 22);
         leftQRects[band] = QRectF(toInt(x - 10 * u - 18) - 10, yi - 11, 20, 22);
     }
@@ -1263,7 +1265,7 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
         const int dx = rightQDrag ? x - pressPos.x() : pressPos.x() - x;
         if (std::abs(dx) > 1) {
             float q = qAtPress - dx / 10.0f;
-            if (q < ChartResponse::MinimumQ)
+            if (!(q >= ChartResponse::MinimumQ))   // also a Q that was not a number
                 q = ChartResponse::MinimumQ;
             else if (q > ChartResponse::MaximumDragQ)
                 q = ChartResponse::MaximumDragQ;
