@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 
 #include "mainwindow.h"
 #include "qsingleapplication.h"
+#include "startup.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class FirstPaint : public QObject
 {
 public:
     FirstPaint(QWidget *window, qint64 mainNs)
-        : m_window(window), m_mainNs(mainNs) {}
+        : QObject(window), m_window(window), m_mainNs(mainNs) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -83,27 +83,17 @@ private:
     bool m_seen = false;
 };
 
-// One start, as the program's main does it.
+// One start, as the program's main does it, with the probe on the window.
 int runChild(int argc, char **argv, qint64 mainNs)
 {
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 2;
-    QTranslator translator;
-    MainWindow window;
-    const int language = QSingleApplication::storedLanguage(QStringLiteral("./translations/user.ini"));
-    const QString catalogue = QSingleApplication::catalogue(language);
-    if (!catalogue.isEmpty())
-        translator.load(catalogue);
-    app.installTranslator(&translator);
-    window.setTranslator(&translator, language);
-    FirstPaint probe(&window, mainNs);
-    app.installEventFilter(&probe);
-    window.show();
-    QTimer::singleShot(20000, &app, []() { QCoreApplication::exit(3); });
-    const int rc = app.exec();
-    window.shutdownLink();
-    return rc;
+    return runMainWindow(app, [&app, mainNs](MainWindow &window) {
+        // A child of the window: it leaves the application's filters with it.
+        app.installEventFilter(new FirstPaint(&window, mainNs));
+        QTimer::singleShot(20000, &app, []() { QCoreApplication::exit(3); });
+    });
 }
 
 struct Sample

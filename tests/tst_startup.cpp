@@ -11,6 +11,7 @@
 
 #include "mainwindow.h"
 #include "qsingleapplication.h"
+#include "startup.h"
 #include "tone.h"
 
 namespace {
@@ -96,7 +97,7 @@ private slots:
         }
     }
 
-    // The same order as main: window, translator, install, hand over.
+    // As main does it: the window first, then the stored language.
     void startupSequence_data()
     {
         QTest::addColumn<QString>("language");
@@ -129,12 +130,9 @@ private slots:
         LanguageChangeCounter counter;
         window->installEventFilter(&counter);
 
-        const int index = QSingleApplication::storedLanguage(QStringLiteral("./translations/user.ini"));
-        const QString catalogue = QSingleApplication::catalogue(index);
-        if (!catalogue.isEmpty())
-            QVERIFY(translator.load(catalogue));
-        qApp->installTranslator(&translator);
-        window->setTranslator(&translator, index);
+        const int index = installStoredLanguage(translator, *window);
+        QCOMPARE(index, language.toInt());
+        QCOMPARE(translator.isEmpty(), checked.isEmpty());
         QCoreApplication::processEvents();
 
         auto action = [&](const char *name) { return window->findChild<QAction *>(QLatin1String(name)); };
