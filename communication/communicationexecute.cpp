@@ -187,10 +187,13 @@ void CommunicationExecute::Exception_slot(int code)
 void CommunicationExecute::Close()
 {
     if (m_device) {
-        m_device->close();
-        m_timer->stop();
-        delete m_device;
+        // Detached first: an error the port raises while it is flushed and
+        // closed must not close the link a second time under us.
+        LinkDevice *const device = m_device;
         m_device = nullptr;
+        device->close();
+        m_timer->stop();
+        delete device;
     }
     m_acks.clear();
     m_frames.clear();

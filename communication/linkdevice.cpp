@@ -24,12 +24,16 @@ void LinkDevice::write(const QByteArray &bytes)
 {
     if (!m_device || bytes.isEmpty())
         return;
-    m_device->write(bytes);
+    // Locals only from here: an error raised inside the write may close the
+    // link and delete this object before the call returns.
+    QIODevice *const device = m_device;
+    const int kind = m_kind;
+    device->write(bytes);
     // Hand the bytes to the system now instead of on the next event loop pass.
-    if (m_kind == Tcp)
-        static_cast<QAbstractSocket *>(m_device)->flush();
-    else if (m_kind == Serial)
-        static_cast<QSerialPort *>(m_device)->flush();
+    if (kind == Tcp)
+        static_cast<QAbstractSocket *>(device)->flush();
+    else if (kind == Serial)
+        static_cast<QSerialPort *>(device)->flush();
 }
 
 QByteArray LinkDevice::readAll()

@@ -29,6 +29,7 @@ private slots:
     void openFailure();
     void exchangeFrames();
     void deviceVanishes();
+    void closeOfVanishedDevice();
     void serialThenTcp();
 
 private:
@@ -159,6 +160,26 @@ void TstLinkSerial::deviceVanishes()
     QVERIFY(!worker->isOpen());
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
+}
+
+void TstLinkSerial::closeOfVanishedDevice()
+{
+    // Output waits in the port when the adapter goes; the operator's Close
+    // then fails to flush it. That is a plain close, not a fault, and the
+    // error raised inside it must not close the link a second time.
+    QVERIFY(openWorker());
+    mixer->detachPty(false);                     // nobody reads the master side
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    const QByteArray bulk(256 * 1024, '\x11');
+    callInWorker(*worker, [&] {
+        worker->onWrite(bulk);
+        ::close(master);
+        worker->Close();
+    });
+    master = -1;
+    QVERIFY(!worker->isOpen());
+    SimMixer::settle(100);
+    QVERIFY(faults.isEmpty());
 }
 
 void TstLinkSerial::serialThenTcp()
