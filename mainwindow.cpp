@@ -1388,40 +1388,35 @@ void MainWindow::action_Save(QAction *action)
 
 // ---- system settings menus ----
 
-void MainWindow::action_Play(QAction *action)
+// Device and foot-switch entries: the entry's place in its group is the
+// value stored and sent.
+void MainWindow::chooseSetting(QActionGroup *group, QAction *action, int &setting, int type, int ch)
 {
-    const int value = m_playGroup->actions().indexOf(action) + 1;
+    const int value = group->actions().indexOf(action) + 1;
     if (value < 1)
         return;
-    AllData::playDevice = value;
-    sendCommand(CmdPlayDevice, 0);
+    setting = value;
+    sendCommand(type, ch);
+}
+
+void MainWindow::action_Play(QAction *action)
+{
+    chooseSetting(m_playGroup, action, AllData::playDevice, CmdPlayDevice, 0);
 }
 
 void MainWindow::action_Record(QAction *action)
 {
-    const int value = m_recordGroup->actions().indexOf(action) + 1;
-    if (value < 1)
-        return;
-    AllData::recordDevice = value;
-    sendCommand(CmdRecordDevice, 0);
+    chooseSetting(m_recordGroup, action, AllData::recordDevice, CmdRecordDevice, 0);
 }
 
 void MainWindow::action_FootSW(QAction *action)
 {
-    const int value = m_footSwitchGroup->actions().indexOf(action) + 1;
-    if (value < 1)
-        return;
-    AllData::footSwitch1 = value;
-    sendCommand(CmdFootSwitch, 28);
+    chooseSetting(m_footSwitchGroup, action, AllData::footSwitch1, CmdFootSwitch, 28);
 }
 
 void MainWindow::action_FootSW_2(QAction *action)
 {
-    const int value = m_footSwitch2Group->actions().indexOf(action) + 1;
-    if (value < 1)
-        return;
-    AllData::footSwitch2 = value;
-    sendCommand(CmdFootSwitch, 30);
+    chooseSetting(m_footSwitch2Group, action, AllData::footSwitch2, CmdFootSwitch, 30);
 }
 
 void MainWindow::action_Edit(QAction *action)

@@ -170,6 +170,7 @@ private:
     void syncMixEditState();
     void refreshVisiblePage();
     void checkGroupEntry(QActionGroup *group, int value, int count);
+    void chooseSetting(QActionGroup *group, QAction *action, int &setting, int type, int ch);
 
     // Presets.
     QString chooseFile(bool save, const QString &caption);

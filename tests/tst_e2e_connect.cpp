@@ -93,13 +93,7 @@ private:
         for (int i = 0; i < 53; ++i)
             s.meters[i] = 10 + i;
         s.mainRight = 90;
-        s.mp3Present = 1;
-        s.mp3State = 1;
-        s.fileCount = 3;
-        s.currentFile = 1;
-        s.seconds = 5;
-        s.totalSeconds = 100;
-        s.song = "a";
+        s.playing(3, 1, 5, 100, "a");
         mixer.pushStatus(s);
         QTRY_COMPARE(AllData::inputChannels[5].meter[0], 15);
         QTRY_VERIFY(!Probe::mp3Widgets(window.get()).first()->isHidden());
@@ -329,8 +323,13 @@ private slots:
         QVERIFY(connectAndLoad());
         showMetersAndMp3();
         QSignalSpy gone(mixer.get(), &SimMixer::clientDisconnected);
-        // From now on nothing is acknowledged: the next heartbeat runs into the give-up.
+        // From now on nothing is acknowledged: the next heartbeat runs into the
+        // give-up. The timer's own 3 s period is covered by connectAndFullLoad;
+        // here the tick comes at once.
         mixer->setSilent(true);
+        QVERIFY(Probe::heartbeat(window.get())->isActive());
+        Probe::heartbeat(window.get())->start();
+        window->timeDetectionConnStatus();
         QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 1, 9000);
         QVERIFY(mixer->count(b({0xFA})) >= 4);
         QTRY_COMPARE(gone.count(), 1);
@@ -398,10 +397,12 @@ private slots:
         verifyMetersCleared();
         const QStringList wrong = DumpFixture::mismatches(mixer->dumpBody());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1String(", "))));
-        // The heartbeat stays quiet afterwards.
-        const int beats = mixer->count(b({0xFA}));
-        SimMixer::settle(3300);
-        QCOMPARE(mixer->count(b({0xFA})), beats);
+        // The heartbeat stays quiet afterwards: its timer is stopped, and
+        // nothing more reaches the mixer.
+        QVERIFY(!Probe::heartbeat(window.get())->isActive());
+        const int frames = mixer->frames().size();
+        SimMixer::settle(300);
+        QCOMPARE(mixer->frames().size(), frames);
     }
 
     void dspFailsWhileConnecting()

@@ -488,11 +488,7 @@ private slots:
     void mp3UnitGoesAway()
     {
         ScriptedMixer::Status s = meterStatus(2);
-        s.mp3Present = 1;
-        s.mp3State = 1;
-        s.fileCount = 5;
-        s.currentFile = 2;
-        s.song = "one";
+        s.playing(5, 2, 0, 0, "one");
         QSignalSpy first(window.get(), &MainWindow::vumeterChange);
         mixer->pushStatus(s);
         QTRY_COMPARE(first.count(), 1);
@@ -533,26 +529,14 @@ private slots:
         QFETCH(int, length);
         // A full frame first: every meter at a known level.
         ScriptedMixer::Status full = meterStatus(3);
-        full.mp3Present = 1;
-        full.mp3State = 1;
-        full.fileCount = 9;
-        full.currentFile = 9;
-        full.seconds = 9;
-        full.totalSeconds = 99;
-        full.song = "full";
+        full.playing(9, 9, 9, 99, "full");
         QSignalSpy redraw(window.get(), &MainWindow::vumeterChange);
         mixer->pushStatus(full);
         QTRY_COMPARE(redraw.count(), 1);
         const QString song = Probe::songLabel(window.get())->text();
 
         ScriptedMixer::Status cut = meterStatus(50);
-        cut.mp3Present = 1;
-        cut.mp3State = 1;
-        cut.fileCount = 8;
-        cut.currentFile = 8;
-        cut.seconds = 8;
-        cut.totalSeconds = 88;
-        cut.song = "a much longer name";
+        cut.playing(8, 8, 8, 88, "a much longer name");
         cut.truncateTo = length;
         QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
         mixer->pushStatus(cut);

@@ -31,32 +31,7 @@
 #include "selectview.h"
 #include "titelalllevel.h"
 
-struct MainWindowProbe
-{
-    static QStackedLayout *pages(MainWindow *w) { return w->m_pages; }
-    static SelectView *selectView(MainWindow *w) { return w->m_selectView; }
-    static MainView *mainView(MainWindow *w) { return w->m_mainView; }
-    static QLabel *overlay(MainWindow *w) { return w->m_overlay; }
-    static QLabel *linkIcon(MainWindow *w) { return w->m_linkIcon; }
-    static QTimer *heartbeat(MainWindow *w) { return w->m_heartbeat; }
-    static communication::CommunicationExecute *link(MainWindow *w) { return w->m_link; }
-    static int connected(MainWindow *w) { return w->m_connected; }
-    static bool pcFileLoad(MainWindow *w) { return w->m_pcFileLoad; }
-    static int mp3Present(MainWindow *w) { return w->m_mp3Present; }
-    static int mp3Status(MainWindow *w) { return w->m_mp3Status; }
-    static QList<QWidget *> mp3Widgets(MainWindow *w)
-    {
-        return {w->m_mp3Previous, w->m_mp3Play, w->m_mp3Next, w->m_mp3Mode, w->m_mp3Record,
-                w->m_mp3CountLabel, w->m_mp3TimeLabel, w->m_mp3SongLabel, w->m_mp3Separator};
-    }
-    static QLabel *countLabel(MainWindow *w) { return w->m_mp3CountLabel; }
-    static QLabel *timeLabel(MainWindow *w) { return w->m_mp3TimeLabel; }
-    static QLabel *songLabel(MainWindow *w) { return w->m_mp3SongLabel; }
-    static QLabel *separator(MainWindow *w) { return w->m_mp3Separator; }
-    static QButtonGroup *mp3Buttons(MainWindow *w) { return w->m_mp3Buttons; }
-    static QToolButton *mp3Play(MainWindow *w) { return w->m_mp3Play; }
-    static QToolButton *mp3Mode(MainWindow *w) { return w->m_mp3Mode; }
-};
+#include "tst_mainwindowprobe.h"
 using Probe = MainWindowProbe;
 
 namespace e2e {

@@ -32,38 +32,7 @@
 #include "titelalllevel.h"
 #include "tone.h"
 
-struct MainWindowProbe
-{
-    static QStackedLayout *pages(MainWindow *w) { return w->m_pages; }
-    static SelectView *selectView(MainWindow *w) { return w->m_selectView; }
-    static MainView *mainView(MainWindow *w) { return w->m_mainView; }
-    static Tone *tone(MainWindow *w) { return w->m_tone; }
-    static QLabel *overlay(MainWindow *w) { return w->m_overlay; }
-    static QLabel *linkIcon(MainWindow *w) { return w->m_linkIcon; }
-    static QTimer *heartbeat(MainWindow *w) { return w->m_heartbeat; }
-    static communication::CommunicationExecute *link(MainWindow *w) { return w->m_link; }
-    static int &connected(MainWindow *w) { return w->m_connected; }
-    static QString dataPath(MainWindow *w) { return w->m_dataPath; }
-    static int languageIndex(MainWindow *w) { return w->m_languageIndex; }
-    static QList<QWidget *> mp3Widgets(MainWindow *w)
-    {
-        return {w->m_mp3Previous, w->m_mp3Play, w->m_mp3Next, w->m_mp3Mode, w->m_mp3Record,
-                w->m_mp3CountLabel, w->m_mp3TimeLabel, w->m_mp3SongLabel, w->m_mp3Separator};
-    }
-    static QList<QLabel *> mp3Labels(MainWindow *w)
-    {
-        return {w->m_mp3CountLabel, w->m_mp3TimeLabel, w->m_mp3SongLabel, w->m_mp3Separator};
-    }
-    static QToolButton *mp3Previous(MainWindow *w) { return w->m_mp3Previous; }
-    static QToolButton *mp3Next(MainWindow *w) { return w->m_mp3Next; }
-    static QToolButton *mp3Play(MainWindow *w) { return w->m_mp3Play; }
-    static QToolButton *mp3Mode(MainWindow *w) { return w->m_mp3Mode; }
-    static QList<QActionGroup *> groups(MainWindow *w)
-    {
-        return {w->m_loadGroup, w->m_saveGroup, w->m_footSwitchGroup, w->m_footSwitch2Group,
-                w->m_recordGroup, w->m_playGroup, w->m_languageGroup, w->m_mixEditGroup};
-    }
-};
+#include "tst_mainwindowprobe.h"
 
 using Probe = MainWindowProbe;
 

@@ -42,6 +42,19 @@ public:
         QByteArray song;         // UTF-8, after its length byte
         // Cut the body to this many bytes (-1: whole).
         int truncateTo = -1;
+
+        // An MP3 unit present and playing file current of files.
+        Status &playing(int files, int current, int secs, int totalSecs, const QByteArray &name)
+        {
+            mp3Present = 1;
+            mp3State = 1;
+            fileCount = files;
+            currentFile = current;
+            seconds = secs;
+            totalSeconds = totalSecs;
+            song = name;
+            return *this;
+        }
     };
 
     explicit ScriptedMixer(QObject *parent = nullptr);
