@@ -29,6 +29,7 @@ private slots:
     void openFailure();
     void exchangeFrames();
     void deviceVanishes();
+    void closeOfVanishedDevice_data();
     void closeOfVanishedDevice();
     void serialThenTcp();
 
@@ -162,11 +163,22 @@ void TstLinkSerial::deviceVanishes()
     QVERIFY(worker->inFlightFrame().isEmpty());
 }
 
+void TstLinkSerial::closeOfVanishedDevice_data()
+{
+    QTest::addColumn<bool>("byClose");
+    QTest::addColumn<int>("faultsSeen");
+    // The operator's Close fails to flush: a plain close, not a fault.
+    QTest::newRow("close") << true << 0;
+    // A write fails: the device is lost, reported once.
+    QTest::newRow("write") << false << 1;
+}
+
 void TstLinkSerial::closeOfVanishedDevice()
 {
-    // Output waits in the port when the adapter goes; the operator's Close
-    // then fails to flush it. That is a plain close, not a fault, and the
-    // error raised inside it must not close the link a second time.
+    // Output waits in the port when the adapter goes. The error raised inside
+    // the failing flush must not close the link a second time under the call.
+    QFETCH(bool, byClose);
+    QFETCH(int, faultsSeen);
     QVERIFY(openWorker());
     mixer->detachPty(false);                     // nobody reads the master side
     QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
@@ -174,12 +186,17 @@ void TstLinkSerial::closeOfVanishedDevice()
     callInWorker(*worker, [&] {
         worker->onWrite(bulk);
         ::close(master);
-        worker->Close();
+        if (byClose)
+            worker->Close();
+        else
+            worker->onWrite(bulk);
     });
     master = -1;
-    QVERIFY(!worker->isOpen());
     SimMixer::settle(100);
-    QVERIFY(faults.isEmpty());
+    QVERIFY(!worker->isOpen());
+    QCOMPARE(faults.count(), faultsSeen);
+    if (faultsSeen)
+        QCOMPARE(faults.at(0).at(0).toInt(), -3);
 }
 
 void TstLinkSerial::serialThenTcp()
