@@ -20,6 +20,7 @@ private slots:
     void overlappingPointsCycle();
     void cutHandlePicks_data();
     void cutHandlePicks();
+    void hiddenCutHandlesCannotBePicked();
     void bandDrag_data();
     void bandDrag();
     void qDrag_data();
@@ -153,6 +154,34 @@ void TstChartMouse::cutHandlePicks()
     // The next press at the same spot offers the same pick again.
     press(at(pressHz, 0));
     QCOMPARE(lastSelect(), expected);
+}
+
+// A handle that is not drawn keeps its old pick area, but a press there picks nothing.
+void TstChartMouse::hiddenCutHandlesCannotBePicked()
+{
+    ChartBands b = flatBands(4);
+    b.freq[0] = 100;
+    b.freq[3] = 8000;
+    b.lowCutFreq = 300;
+    b.highCutFreq = 5000;
+    load(*chart, b);
+    press(at(300, 0));
+    QCOMPARE(lastSelect(), 100);
+    release(at(300, 0));
+
+    chart->setLowCutVisible(false);
+    press(at(300, 0));
+    QCOMPARE(lastSelect(), -1);
+    release(at(300, 0));
+
+    // The high-cut handle is drawn only with at least one band.
+    b.count = 0;
+    load(*chart, b);
+    press(at(5000, 0));
+    QCOMPARE(lastSelect(), -1);
+    release(at(5000, 0));
+    press(at(300, 0));
+    QCOMPARE(lastSelect(), 100);
 }
 
 void TstChartMouse::bandDrag_data()

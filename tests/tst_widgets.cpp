@@ -45,6 +45,18 @@ QImage renderWidget(QWidget *w)
 
 QRgb rgb(int r, int g, int b) { return qRgb(r, g, b); }
 
+// A popup list of 120 x 200 on screen, laid out.
+bool showList(DListView &view, QStringListModel &model)
+{
+    view.setModel(&model);
+    view.resize(120, 200);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class TstWidgets : public QObject
@@ -456,9 +468,18 @@ void TstWidgets::listViewSetup()
     DListView view(nullptr);
     QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(view.verticalScrollBar()->styleSheet(), QString::fromLatin1(DListView::scrollBarStyle));
-    QVERIFY(view.verticalScrollBar()->styleSheet().startsWith(
-        QStringLiteral("QScrollBar:vertical    {        width:14px;")));
+    // Written out here on its own: the exact text the popup lists are styled with.
+    const QString expected = QStringLiteral(
+        "QScrollBar:vertical    {        width:14px;        background:rgba(68,68,68,0%);        margin:0px 0px 0px 0px ;        padding-top:14px;        padding-bottom:14px;    }"
+        "    QScrollBar::handle:vertical    {        width:10px;        background:rgba(0,0,0,25%);        margin:0px 2px;        border-radius:4px;        min-height:20;    }"
+        "    QScrollBar::handle:vertical:hover    {        background:rgba(0,0,0,50%);     }"
+        "    QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical    {        border:2px solid rgb(255,255,255,0);        background-color: rgb(255,255,255,0);    }"
+        "    QScrollBar::add-line:vertical:hover,QScrollBar::sub-line:vertical:hover    {        border:1px solid rgb(255,255,255,0);    }"
+        "    QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical    {        background:rgba(0,0,0,0%);        border-radius:5px;    }"
+        "    QScrollBar::handle:vertical:pressed    {         background:rgba(0,0,0,50%)    }"
+        "    QScrollBar::up-arrow:vertical    {        border-image: url(:/new/prefix1/image/up.png);        subcontrol-position:top;    }"
+        "    QScrollBar::down-arrow:vertical    {        border-image: url(:/new/prefix1/image/down.png);        subcontrol-position:bottom;     }");
+    QCOMPARE(view.verticalScrollBar()->styleSheet(), expected);
     QVERIFY(view.getCompanionScrollBar() == nullptr);
     // Without a companion the two slots do nothing.
     view.rangeChanged(0, 50);
@@ -484,11 +505,7 @@ void TstWidgets::listViewScrollBarsAsNeeded()
     for (const QStringList &items : {few, many}) {
         QStringListModel model(items);
         DListView view(nullptr);
-        view.setModel(&model);
-        view.resize(120, 200);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QCoreApplication::processEvents();
+        QVERIFY(showList(view, model));
         QCOMPARE(view.verticalScrollBar()->isVisible(), items.size() > 10);
         QVERIFY(!view.horizontalScrollBar()->isVisible());
     }
@@ -501,11 +518,7 @@ void TstWidgets::listViewCompanion()
         many << QString::number(i);
     QStringListModel model(many);
     DListView view(nullptr);
-    view.setModel(&model);
-    view.resize(120, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCoreApplication::processEvents();
+    QVERIFY(showList(view, model));
     QScrollBar *own = view.verticalScrollBar();
     QVERIFY(own->maximum() > 0);
 

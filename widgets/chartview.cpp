@@ -1059,10 +1059,15 @@ void Chartview::drawArrow(QPainter &painter, QPoint a, QPoint b)
     painter.drawPolygon(shaft, 4);
 }
 
-void Chartview::drawCutHandles(QPainter &painter, int side, bool highlighted, int penWidth)
+bool Chartview::cutHandleDrawn(int side) const
 {
     const bool visible = side == 0 ? lowCutVisible : highCutVisible;
-    if (!visible || bands.count < side)
+    return visible && bands.count >= side;
+}
+
+void Chartview::drawCutHandles(QPainter &painter, int side, bool highlighted, int penWidth)
+{
+    if (!cutHandleDrawn(side))
         return;
     const float y = plotTop + dbTop * pixelsPerDb;
     const float x = freqToX(clampHz(side == 0 ? bands.lowCutFreq : bands.highCutFreq));
@@ -1149,7 +1154,7 @@ void Chartview::clearCandidates()
 bool Chartview::candidateUsable(int index) const
 {
     if (index == LowCutHandle || index == HighCutHandle)
-        return cutHandlesEnabled;
+        return cutHandlesEnabled && cutHandleDrawn(index == LowCutHandle ? 0 : 1);
     return isBandSelection(index);
 }
 
@@ -1199,7 +1204,8 @@ int Chartview::hitTest(QPointF p)
     if (cutHandlesEnabled) {
         static const int handles[2] = {LowCutHandle, HighCutHandle};
         for (int side = 0; side < 2; ++side) {
-            if (!rectContains(cutRects[side], p))
+            // A hidden handle keeps its old area, but nothing there can be picked.
+            if (!cutHandleDrawn(side) || !rectContains(cutRects[side], p))
                 continue;
             rightQDrag = false;
             leftQDrag = false;

@@ -111,6 +111,8 @@ protected:
     void drawArrow(QPainter &painter, QPoint from, QPoint to);
     static const QFont &markerFont();
     const QImage &bandPointSprite(int band, int phase);
+    // The handle is drawn: its side is visible and the block has enough bands.
+    bool cutHandleDrawn(int side) const;
     void drawCutHandles(QPainter &painter, int side, bool highlighted, int penWidth);
     QString infoText() const;
     void drawInfo(QPainter &painter);
