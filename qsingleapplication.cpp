@@ -8,6 +8,12 @@
 
 #include "usersettings.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const int ConnectTimeoutMs = 1000;
@@ -29,7 +35,9 @@ QSingleApplication::QSingleApplication(int &argc, char **argv)
     {
         QLocalSocket socket;
         socket.connectToServer(name, QIODevice::ReadWrite);
-        if (socket.waitForConnected(ConnectTimeoutMs)) {
+        // A listener of another user under our name is not our instance: it
+        // gets nothing, and this instance starts as usual.
+        if (socket.waitForConnected(ConnectTimeoutMs) && peerIsSameUser(socket)) {
             const QStringList args = arguments();
             const QString message = args.size() > 1 ? args.last() : QString();
             QTextStream stream(&socket);
@@ -80,6 +88,11 @@ void QSingleApplication::newLocalConnection()
     QLocalSocket *socket = m_localServer->nextPendingConnection();
     if (!socket)
         return;
+    if (!peerIsSameUser(*socket)) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     socket->setReadBufferSize(MaxMessageBytes);
     // The text arrives without a terminator: it is complete when the peer
     // closes, or when nothing more comes within the read time.
@@ -106,6 +119,28 @@ void QSingleApplication::finishConnection(QLocalSocket *socket)
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
+}
+
+bool QSingleApplication::peerIsSameUser(const QLocalSocket &socket)
+{
+#if defined(Q_OS_LINUX)
+    ucred cred{};
+    socklen_t length = sizeof(cred);
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0
+        || length != sizeof(cred))
+        return false;
+    return cred.uid == ::geteuid();
+#elif defined(Q_OS_UNIX)
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (::getpeereid(int(socket.socketDescriptor()), &uid, &gid) != 0)
+        return false;
+    return uid == ::geteuid();
+#else
+    // Not checked here; our own server admits only the same user.
+    Q_UNUSED(socket)
+    return true;
+#endif
 }
 
 int QSingleApplication::storedLanguage(const QString &settingsFile)

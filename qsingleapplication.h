@@ -21,6 +21,10 @@ public:
     // True when this instance listens for later starts.
     bool isListening() const;
 
+    // True when the process at the other end of a connected local socket
+    // runs as the same user as this one.
+    static bool peerIsSameUser(const QLocalSocket &socket);
+
     // The language index stored under "language" in the settings file;
     // absent, empty or not a decimal number gives 0.
     static int storedLanguage(const QString &settingsFile);

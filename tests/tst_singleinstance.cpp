@@ -11,6 +11,15 @@
 
 #include "qsingleapplication.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
 namespace {
 
 QString g_socketDir;
@@ -57,6 +66,74 @@ bool answers(const QString &entry)
     const bool ok = probe.waitForConnected(500);
     probe.abort();
     return ok;
+}
+
+// True when one of our own instances listens at the entry.
+bool ownInstanceAnswers(const QString &entry)
+{
+    QLocalSocket probe;
+    probe.connectToServer(entry);
+    const bool ok = probe.waitForConnected(500) && QSingleApplication::peerIsSameUser(probe);
+    probe.abort();
+    return ok;
+}
+
+// A listener at path run by the user "nobody" in a child process; every byte
+// a peer sends it comes out of the returned pipe. Returns the child, or -1.
+pid_t startStrangerListener(const QByteArray &path, int &received)
+{
+    int ready[2];
+    int got[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    if (::pipe(got) != 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return -1;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(got[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof(addr.sun_path) - 1);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0 || ::listen(fd, 8) != 0)
+            ::_exit(2);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(3);
+        for (;;) {
+            const int peer = ::accept(fd, nullptr, nullptr);
+            if (peer < 0)
+                ::_exit(4);
+            char buffer[256];
+            ssize_t n;
+            while ((n = ::read(peer, buffer, sizeof(buffer))) > 0) {
+                if (::write(got[1], buffer, size_t(n)) != n)
+                    ::_exit(5);
+            }
+            ::close(peer);
+        }
+    }
+    ::close(ready[1]);
+    ::close(got[1]);
+    char r = 0;
+    const bool listening = pid > 0 && ::read(ready[0], &r, 1) == 1;
+    ::close(ready[0]);
+    if (!listening) {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        ::close(got[0]);
+        return -1;
+    }
+    ::fcntl(got[0], F_SETFL, O_NONBLOCK);
+    received = got[0];
+    return pid;
 }
 
 void stopProgram(QProcess &process)
@@ -182,6 +259,42 @@ private slots:
         QTRY_COMPARE(activated.count(), 1);
         QCOMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toString(), expected);
+    }
+
+    // A listener of another user under the server's name is no running
+    // instance: it is handed nothing, and the program starts by itself.
+    void strangerIsNotHandedOver()
+    {
+        if (::geteuid() != 0)
+            QSKIP("running a listener as another user needs root");
+        // Outside this test's private folder, which the other user cannot enter.
+        QTemporaryDir sockets(QStringLiteral("/tmp/m9tx-stranger-XXXXXX"));
+        QVERIFY(sockets.isValid());
+        QTemporaryDir work;
+        prepareWorkingFolder(work.path());
+        QVERIFY(QFile::setPermissions(sockets.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+        const QString entry = sockets.path() + QStringLiteral("/orvidM9TX");
+        int received = -1;
+        const pid_t stranger = startStrangerListener(QFile::encodeName(entry), received);
+        QVERIFY(stranger > 0);
+        QVERIFY(answers(entry));
+        QVERIFY(!ownInstanceAnswers(entry));
+
+        QProcess program;
+        startProgram(program, work.path(), sockets.path(), {"secret"});
+        const bool started = QTest::qWaitFor([&]() { return ownInstanceAnswers(entry); }, 20000);
+        const bool running = program.state() == QProcess::Running;
+        char buffer[64];
+        const ssize_t leaked = ::read(received, buffer, sizeof(buffer));
+        ::kill(stranger, SIGKILL);
+        ::waitpid(stranger, nullptr, 0);
+        ::close(received);
+        stopProgram(program);
+        QVERIFY(started);
+        QVERIFY(running);
+        QCOMPARE(leaked, ssize_t(-1));
     }
 
     // Both instances as programs; then a killed first instance leaves its
