@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 #include "alldata.h"
@@ -324,6 +325,136 @@ private slots:
             }
         }
         QCOMPARE(AllData::outputChannels[10].toMainL, 127);   // the main output keeps it
+    }
+
+    // Every field of every record: the listed start values are written, every
+    // other field keeps what it held before the window was built.
+    void storeDefaultsEveryField()
+    {
+        const int kept = 77;
+        auto fillInts = [kept](auto &record) {
+            static_assert(sizeof(record) % sizeof(int) == 0, "a record of ints");
+            int *p = reinterpret_cast<int *>(&record);
+            std::fill(p, p + sizeof(record) / sizeof(int), kept);
+        };
+        for (InputChannelData &c : AllData::inputChannels)
+            fillInts(c);
+        for (OutputChannelData &c : AllData::outputChannels)
+            fillInts(c);
+        for (EffectChannelData &c : AllData::effectChannels) {
+            c.eqGain[4] = c.eqQ[4] = c.eqFreq[4] = kept;
+            for (int &v : c.subSend)
+                v = kept;
+            c.spare = kept;
+            c.userProgram = kept;
+            c.meter[0] = c.meter[1] = kept;
+        }
+        for (int i = 0; i < AllData::MixBusCount; ++i) {
+            AllData::mixEditFlags[i] = kept;
+            AllData::mixEditRatios[i] = 0.25f;
+        }
+        int *globals[] = {&AllData::userMode, &AllData::playDevice, &AllData::recordDevice, &AllData::mp3PlayMode,
+                          &AllData::footSwitch1, &AllData::footSwitch2, &AllData::currentChannel};
+        for (int *g : globals)
+            *g = 3;
+
+        // What the records must hold afterwards, derived on their own.
+        InputChannelData in;
+        fillInts(in);
+        in.mute = in.pfl = 127;
+        in.fader = 0;
+        in.lowCutFreq = 20;
+        in.highCutFreq = 2855;
+        in.lowCutType = in.highCutType = 1;
+        in.eqSwitch = 0;
+        const int inFreqs[5] = {50, 550, 1050, 1550, 2050};
+        for (int k = 0; k < 5; ++k) {
+            in.eqGain[k] = 120;
+            in.eqQ[k] = 3;
+            in.eqFreq[k] = inFreqs[k];
+        }
+        in.band1Shape = in.band4Shape = 127;
+        in.compOn = in.phase = 0;
+        in.pan = 100;
+        in.auxPrePost[0] = in.auxPrePost[1] = in.auxSend[0] = in.auxSend[1] = 0;
+        in.toMainL = in.toMainR = 0;
+        for (int &v : in.toSub)
+            v = 0;
+        in.linkPartner = 100;
+
+        const int outFreqs[15] = {50, 130, 210, 290, 370, 450, 530, 730, 930, 1130, 1330, 1530, 1730, 1930, 2130};
+        OutputChannelData out;
+        fillInts(out);
+        out.mute = out.pfl = 127;
+        out.balance = 100;
+        out.fader = 0;
+        out.lowCutFreq = 20;
+        out.highCutFreq = 2855;
+        out.lowCutType = out.highCutType = 1;
+        out.eqSwitch = 0;
+        for (int k = 0; k < 15; ++k) {
+            out.eqGain[k] = 120;
+            out.eqQ[k] = 3;
+            out.eqFreq[k] = outFreqs[k];
+        }
+        out.phase = out.compOn = 0;
+        OutputChannelData mainOut = out;   // keeps its routing to the main bus
+        out.toMainL = out.toMainR = 0;
+
+        auto w = makeWindow();
+
+        auto sameInts = [](const auto &actual, const auto &expected, const QString &what) {
+            const int *a = reinterpret_cast<const int *>(&actual);
+            const int *e = reinterpret_cast<const int *>(&expected);
+            for (size_t i = 0; i < sizeof(actual) / sizeof(int); ++i)
+                if (a[i] != e[i])
+                    return QStringLiteral("%1 int %2: %3, expected %4").arg(what).arg(i).arg(a[i]).arg(e[i]);
+            return QString();
+        };
+        for (int ch = 0; ch < AllData::InputCount; ++ch) {
+            const QString diff = sameInts(AllData::inputChannels[ch], in, QStringLiteral("input %1").arg(ch));
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        }
+        for (int i = 0; i < AllData::OutputCount; ++i) {
+            const QString diff = sameInts(AllData::outputChannels[i], i < 10 ? out : mainOut,
+                                          QStringLiteral("output %1").arg(32 + i));
+            QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        }
+        for (const EffectChannelData &c : AllData::effectChannels) {
+            QCOMPARE(c.mute, 127);
+            QCOMPARE(c.pfl, 127);
+            QCOMPARE(c.fader, 0);
+            QCOMPARE(c.lowCutFreq, 20);
+            QCOMPARE(c.highCutFreq, 2855);
+            QCOMPARE(c.lowCutType, 1);
+            QCOMPARE(c.highCutType, 1);
+            QCOMPARE(c.eqSwitch, 0);
+            for (int k = 0; k < 4; ++k) {
+                QCOMPARE(c.eqGain[k], 120);
+                QCOMPARE(c.eqQ[k], 3);
+                QCOMPARE(c.eqFreq[k], inFreqs[k]);
+            }
+            QCOMPARE(c.eqGain[4], kept);
+            QCOMPARE(c.eqQ[4], kept);
+            QCOMPARE(c.eqFreq[4], kept);
+            QCOMPARE(c.band1Shape, 127);
+            QCOMPARE(c.band4Shape, 127);
+            QCOMPARE(c.auxSend[0] + c.auxSend[1] + c.auxPrePost[0] + c.auxPrePost[1] + c.mainSend, 0);
+            for (int v : c.subSend)
+                QCOMPARE(v, kept);
+            for (int v : c.effectParam)
+                QCOMPARE(v, 20);
+            QCOMPARE(c.effectType, 1);
+            QCOMPARE(c.spare, kept);
+            QCOMPARE(int(c.userProgram), kept);
+            QCOMPARE(c.meter[0], kept);
+        }
+        for (int i = 0; i < AllData::MixBusCount; ++i) {
+            QCOMPARE(AllData::mixEditFlags[i], 0);
+            QCOMPARE(AllData::mixEditRatios[i], 0.25f);
+        }
+        for (int *g : globals)
+            QCOMPARE(*g, 3);
     }
 
     void networkTarget_data()
