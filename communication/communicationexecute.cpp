@@ -387,68 +387,29 @@ void CommunicationExecute::sync()
     runInWorker([] {});
 }
 
-bool CommunicationExecute::isOpen()
+// Reads a value in the worker's thread.
+template <typename T, typename Get>
+T CommunicationExecute::fetch(Get get)
 {
-    bool open = false;
-    runInWorker([&] { open = m_device != nullptr; });
-    return open;
+    T out{};
+    runInWorker([&] { out = get(); });
+    return out;
 }
+
+bool CommunicationExecute::isOpen() { return fetch<bool>([this] { return m_device != nullptr; }); }
 
 int CommunicationExecute::linkKind()
 {
-    int kind = LinkDevice::None;
-    runInWorker([&] { kind = m_device ? m_device->kind() : int(LinkDevice::None); });
-    return kind;
+    return fetch<int>([this] { return m_device ? m_device->kind() : int(LinkDevice::None); });
 }
 
-QList<QByteArray> CommunicationExecute::queuedFrames()
-{
-    QList<QByteArray> out;
-    runInWorker([&] { out = m_frames; });
-    return out;
-}
-
-QList<QByteArray> CommunicationExecute::queuedAcks()
-{
-    QList<QByteArray> out;
-    runInWorker([&] { out = m_acks; });
-    return out;
-}
-
-QByteArray CommunicationExecute::inFlightFrame()
-{
-    QByteArray out;
-    runInWorker([&] { out = m_inFlight.frame(); });
-    return out;
-}
-
-int CommunicationExecute::inFlightSends()
-{
-    int out = 0;
-    runInWorker([&] { out = m_inFlight.sends(); });
-    return out;
-}
-
-int CommunicationExecute::inFlightTimeout()
-{
-    int out = 0;
-    runInWorker([&] { out = m_inFlight.timeout(); });
-    return out;
-}
-
-int CommunicationExecute::bufferedBytes()
-{
-    int out = 0;
-    runInWorker([&] { out = m_parser.buffered(); });
-    return out;
-}
-
-qint64 CommunicationExecute::receivedBytes()
-{
-    qint64 out = 0;
-    runInWorker([&] { out = m_received; });
-    return out;
-}
+QList<QByteArray> CommunicationExecute::queuedFrames() { return fetch<QList<QByteArray>>([this] { return m_frames; }); }
+QList<QByteArray> CommunicationExecute::queuedAcks() { return fetch<QList<QByteArray>>([this] { return m_acks; }); }
+QByteArray CommunicationExecute::inFlightFrame() { return fetch<QByteArray>([this] { return m_inFlight.frame(); }); }
+int CommunicationExecute::inFlightSends() { return fetch<int>([this] { return m_inFlight.sends(); }); }
+int CommunicationExecute::inFlightTimeout() { return fetch<int>([this] { return m_inFlight.timeout(); }); }
+int CommunicationExecute::bufferedBytes() { return fetch<int>([this] { return m_parser.buffered(); }); }
+qint64 CommunicationExecute::receivedBytes() { return fetch<qint64>([this] { return m_received; }); }
 
 bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
 {

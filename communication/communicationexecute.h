@@ -105,6 +105,8 @@ private:
     void sendHead(int timeout);
     void startTimer100();
     void runInWorker(const std::function<void()> &fn);
+    template <typename T, typename Get>
+    T fetch(Get get);
 
     QList<QByteArray> m_frames;
     QList<QByteArray> m_acks;
