@@ -18,7 +18,7 @@ namespace {
 
 const int ConnectTimeoutMs = 1000;
 const int WriteTimeoutMs = 30000;
-// A peer that sends nothing more within this time is taken as done.
+// A peer that has not closed within this time is taken as done.
 const int ReadTimeoutMs = 1000;
 // The handed text is discarded; more than this is never buffered.
 const qint64 MaxMessageBytes = 64 * 1024;
@@ -95,11 +95,11 @@ void QSingleApplication::newLocalConnection()
     }
     socket->setReadBufferSize(MaxMessageBytes);
     // The text arrives without a terminator: it is complete when the peer
-    // closes, or when nothing more comes within the read time.
+    // closes, and at the latest the read time after it connected, so that a
+    // peer that trickles bytes cannot hold the connection open.
     auto *timer = new QTimer(socket);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, socket, [this, socket]() { finishConnection(socket); });
-    connect(socket, &QLocalSocket::readyRead, timer, [timer]() { timer->start(ReadTimeoutMs); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { finishConnection(socket); });
     timer->start(ReadTimeoutMs);
     if (socket->state() != QLocalSocket::ConnectedState)

@@ -26,13 +26,13 @@ void MainView::updateChart(int ch)
 
 void MainView::setMainMeterL(int level)
 {
-    if (level <= 127)
+    if (level >= 0 && level <= 127)
         m_mainMeterL = level;
 }
 
 void MainView::setMainMeterR(int level)
 {
-    if (level <= 127)
+    if (level >= 0 && level <= 127)
         m_mainMeterR = level;
 }
 

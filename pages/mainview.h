@@ -16,7 +16,7 @@ public:
     // Makes ch (0-42) the current channel and shows it.
     void enterChannel(int ch);
     void updateChart(int ch);
-    // Main meter levels 0-127; a higher level changes nothing.
+    // Main meter levels 0-127; any other level changes nothing.
     void setMainMeterL(int level);
     void setMainMeterR(int level);
     int mainMeterL() const { return m_mainMeterL; }

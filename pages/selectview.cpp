@@ -52,13 +52,13 @@ void SelectView::refreshAll()
 
 void SelectView::setMainMeterL(int level)
 {
-    if (level <= 127)
+    if (level >= 0 && level <= 127)
         m_mainMeterL = level;
 }
 
 void SelectView::setMainMeterR(int level)
 {
-    if (level <= 127)
+    if (level >= 0 && level <= 127)
         m_mainMeterR = level;
 }
 

@@ -17,7 +17,7 @@ public:
 
     // Reloads the page from the store.
     void refreshAll();
-    // Left and right main meter, level 0-127; a higher level changes nothing.
+    // Left and right main meter, level 0-127; any other level changes nothing.
     void setMainMeterL(int level);
     void setMainMeterR(int level);
     int mainMeterL() const { return m_mainMeterL; }

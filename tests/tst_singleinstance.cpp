@@ -219,6 +219,29 @@ private slots:
         QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
     }
 
+    // A peer that keeps sending a byte now and then is let go after the read
+    // time, long before it would stop by itself.
+    void tricklingPeerIsLetGo()
+    {
+        QSignalSpy activated(singleApp(), &QSingleApplication::activateWindow);
+        QLocalSocket client;
+        client.connectToServer(singleApp()->serverName());
+        QVERIFY(client.waitForConnected(1000));
+        int sent = 0;
+        QTimer trickle;
+        connect(&trickle, &QTimer::timeout, this, [&]() {
+            if (sent < 40 && client.state() == QLocalSocket::ConnectedState) {
+                client.write("x", 1);
+                ++sent;
+            }
+        });
+        trickle.start(100);
+        QTRY_VERIFY_WITH_TIMEOUT(activated.count() == 1 || sent == 40, 10000);
+        QCOMPARE(activated.count(), 1);
+        QVERIFY2(sent < 40, qPrintable(QString::number(sent)));
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+    }
+
     void oversizedMessageIsCapped()
     {
         QSignalSpy received(singleApp(), &QSingleApplication::messageReceived);
