@@ -772,6 +772,69 @@ private slots:
             QVERIFY(!mp3->isHidden());
     }
 
+    // The status bar from the left: spacer, the five buttons, spacer,
+    // separator, song, file count, time; the link icon stands at the right end.
+    void statusBarLayout()
+    {
+        auto w = makeWindow();
+        QStatusBar *bar = w->statusBar();
+        QList<QLabel *> spacers;
+        for (QLabel *l : bar->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (l != Probe::linkIcon(w.get()) && !Probe::mp3Labels(w.get()).contains(l))
+                spacers << l;
+        QCOMPARE(spacers.size(), 2);
+        for (QLabel *l : spacers) {
+            QCOMPARE(l->minimumHeight(), 20);
+            QCOMPARE(l->maximumHeight(), 20);
+            QCOMPARE(l->minimumWidth(), 20);
+            QVERIFY(l->text().isEmpty());
+        }
+        const QString framed = QStringLiteral(
+            "QLabel{color:rgb(255,255,255);border:0px;border-right:1px solid rgb(100,100,100);} ");
+        const QList<QLabel *> labels = Probe::mp3Labels(w.get());   // count, time, song, separator
+        for (QLabel *l : labels) {
+            QCOMPARE(l->parentWidget(), static_cast<QWidget *>(bar));
+            QCOMPARE(l->maximumHeight(), 20);
+            QCOMPARE(l->minimumHeight(), 20);
+            QCOMPARE(l->alignment(), Qt::AlignCenter);
+            QCOMPARE(l->styleSheet(), l == labels.at(1) ? QStringLiteral("color:rgb(255,255,255)") : framed);
+        }
+        QCOMPARE(Probe::linkIcon(w.get())->maximumHeight(), 20);
+        QCOMPARE(Probe::mp3Play(w.get())->styleSheet(),
+                 QStringLiteral("QToolButton{height:20px;width:20px;border:0px;background-color: rgb(0, 160, 230,0);"
+                                "border-image: url(:/new/prefix1/image/play.png);}"
+                                "QToolButton:hover{border-image: url(:/new/prefix1/image/play_hover.png);}"
+                                "QToolButton:pressed{border-image: url(:/new/prefix1/image/play.png);}"));
+        const QList<QAbstractButton *> ids = {Probe::mp3Previous(w.get()), Probe::mp3Play(w.get()),
+                                              Probe::mp3Next(w.get()), Probe::mp3Mode(w.get()),
+                                              Probe::mp3Record(w.get())};
+        for (int id = 0; id < ids.size(); ++id)
+            QCOMPARE(Probe::mp3Buttons(w.get())->button(id), ids.at(id));
+
+        // Left to right on screen, everything shown and given some width.
+        w->Mp3ShowMode(true);
+        for (QLabel *l : labels)
+            l->setText(QStringLiteral("x"));
+        Probe::linkIcon(w.get())->setText(QStringLiteral("x"));
+        w->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The two spacers look alike: either may be the left one.
+        QList<QWidget *> sorted = {spacers.at(0), spacers.at(1), Probe::mp3Previous(w.get()),
+                                   Probe::mp3Play(w.get()), Probe::mp3Next(w.get()), Probe::mp3Mode(w.get()),
+                                   Probe::mp3Record(w.get()), labels.at(3), labels.at(2), labels.at(0),
+                                   labels.at(1), Probe::linkIcon(w.get())};
+        std::sort(sorted.begin(), sorted.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        QVERIFY(spacers.contains(static_cast<QLabel *>(sorted.at(0))));
+        QVERIFY(spacers.contains(static_cast<QLabel *>(sorted.at(6))));
+        sorted[0] = sorted[6] = nullptr;
+        const QList<QWidget *> expected = {nullptr, Probe::mp3Previous(w.get()), Probe::mp3Play(w.get()),
+                                           Probe::mp3Next(w.get()), Probe::mp3Mode(w.get()),
+                                           Probe::mp3Record(w.get()), nullptr, labels.at(3), labels.at(2),
+                                           labels.at(0), labels.at(1), Probe::linkIcon(w.get())};
+        QCOMPARE(sorted, expected);
+        QVERIFY(Probe::linkIcon(w.get())->geometry().right() > bar->width() - 40);
+    }
+
     void titleStripMeters()
     {
         auto w = makeWindow();
