@@ -6,6 +6,19 @@
 
 using namespace chartprobe;
 
+namespace {
+
+// Four flat bands with the cuts at the given corners.
+ChartBands withCuts(float lowCut, float highCut)
+{
+    ChartBands b = flatBands(4);
+    b.lowCutFreq = lowCut;
+    b.highCutFreq = highCut;
+    return b;
+}
+
+} // namespace
+
 // The chart's block, selection, geometry and the operations the editors call.
 class TstChartview : public QObject
 {
@@ -113,9 +126,7 @@ void TstChartview::cutSliderConversions()
     ChartProbe chart;
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    ChartBands b = flatBands(4);
-    b.lowCutFreq = hz;
-    b.highCutFreq = hz;
+    const ChartBands b = withCuts(hz, hz);
     load(chart, b);
     QCOMPARE(chart.cutFreqToSlider(0), position);
     QCOMPARE(chart.cutFreqToSlider(1), position);
@@ -136,9 +147,7 @@ void TstChartview::cutSliderConversions()
 void TstChartview::cutSliderBeforeFirstLayout()
 {
     ChartProbe chart;
-    ChartBands b = flatBands(4);
-    b.lowCutFreq = 1000;
-    b.highCutFreq = 45;
+    const ChartBands b = withCuts(1000, 45);
     chart.setReady(false);
     chart.setBands(b);
     QCOMPARE(chart.plotWidth, 0.0f);
@@ -155,9 +164,7 @@ void TstChartview::setCutFromSliderNeedsCutSelection()
     ChartProbe chart;
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    ChartBands b = flatBands(4);
-    b.lowCutFreq = 100;
-    b.highCutFreq = 8000;
+    const ChartBands b = withCuts(100, 8000);
     load(chart, b);
 
     for (int sel : {-1, 0, 3, 99, 201}) {
@@ -178,9 +185,7 @@ void TstChartview::setCutFromSliderNeedsCutSelection()
 void TstChartview::setSelectedCutFrequency()
 {
     ChartProbe chart;
-    ChartBands b = flatBands(4);
-    b.lowCutFreq = 100;
-    b.highCutFreq = 8000;
+    const ChartBands b = withCuts(100, 8000);
     chart.setBands(b);
 
     chart.setSelectedCutFrequency(0, 300);
