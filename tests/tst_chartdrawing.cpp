@@ -172,8 +172,8 @@ void TstChartDrawing::layers()
 
     // Band points over the curve, in their own colours, numbered.
     const QPoint p0 = chart->bandPoint(0);
-    QCOMPARE(img.pixel(p0.x() - 6, p0.y()), chart->bandColors[0].rgb());
-    QCOMPARE(img.pixel(chart->bandPoint(1).x() - 6, chart->bandPoint(1).y()), chart->bandColors[1].rgb());
+    QCOMPARE(chart->pointFill(img, 0), chart->bandColors[0].rgb());
+    QCOMPARE(chart->pointFill(img, 1), chart->bandColors[1].rgb());
     if (textprobe::textRenders())
         QVERIFY(countPixels(img, QRect(p0.x() - 4, p0.y() - 5, 8, 10), isWhite) > 0);
 
@@ -181,7 +181,7 @@ void TstChartDrawing::layers()
     chart->select(1);
     img = chart->shown();
     const QPoint p1 = chart->bandPoint(1);
-    QCOMPARE(img.pixel(p1.x() - 6, p1.y()), chart->bandColors[1].rgb());
+    QCOMPARE(chart->pointFill(img, 1), chart->bandColors[1].rgb());
     QCOMPARE(img.pixel(p1.x() - 9, p1.y()), qRgb(0, 0, 0));
     QVERIFY(isGreen(img.pixel(p1.x(), p1.y() - 11)) || isGreen(img.pixel(p1.x(), p1.y() - 12)));
 }
@@ -357,10 +357,8 @@ void TstChartDrawing::bandColoursBeyondTable()
     load(*chart, b);
     chart->select(30);
     const QImage img = chart->shown();
-    const QPoint p15 = chart->bandPoint(15);
-    QCOMPARE(img.pixel(p15.x() - 6, p15.y()), chart->bandColors[0].rgb());
-    const QPoint p29 = chart->bandPoint(29);
-    QCOMPARE(img.pixel(p29.x() - 6, p29.y()), chart->bandColors[14].rgb());
+    QCOMPARE(chart->pointFill(img, 15), chart->bandColors[0].rgb());
+    QCOMPARE(chart->pointFill(img, 29), chart->bandColors[14].rgb());
 }
 
 void TstChartDrawing::qHandlesOnlyForSelectedBand()

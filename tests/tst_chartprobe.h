@@ -58,6 +58,8 @@ public:
 
     // x and y of a band point as the chart places it.
     QPoint bandPoint(int band) const { return bandRects[band].center().toPoint(); }
+    // A pixel of a band point's disc above its number, clear of the digits in any font.
+    QRgb pointFill(const QImage &img, int band) const { return img.pixel(bandPoint(band) - QPoint(0, 6)); }
 };
 
 namespace chartprobe {
