@@ -4,6 +4,8 @@
 // effect-program round trip.
 #include "tst_mainwindowfixture.h"
 
+#include <QFile>
+
 using namespace mwtest;
 
 namespace {
@@ -706,6 +708,78 @@ private slots:
         QCOMPARE(Probe::effectChangesSent(f.get()), 0);
         f.feed({0xF1, 0x1F, 0x1E, 0x7F});   // nothing outstanding any more
         QVERIFY(f->isEnabled());
+    }
+
+    // Errors in an information box on the window, results of an operation in
+    // an about box without parent, a failed upload in a warning box; one OK
+    // button each, the program's title on all of them.
+    void boxKinds_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("parent");
+        const int info = QMessageBox::Information;
+        const int about = QMessageBox::NoIcon;
+        QTest::newRow("tcp failed") << "open -2" << "conn err!" << info << true;
+        QTest::newRow("time-out") << "fault -2" << TimeoutText << info << true;
+        QTest::newRow("connected") << "load" << "已连接!" << about << false;
+        QTest::newRow("upload failed") << "F1 F2 7E" << "数据更新异常!" << int(QMessageBox::Warning) << true;
+        QTest::newRow("effect refused") << "F1 1F 7E" << "模式调用失败!" << about << false;
+        QTest::newRow("copy done") << "F6" << "复制完成! " << about << false;
+        QTest::newRow("mode recalled") << "L3" << "调用模式完成！" << about << false;
+        QTest::newRow("mode stored") << "S3" << "保存模式完成！" << about << false;
+        QTest::newRow("preset rejected") << "LPC" << "数据错误，请核对数据!" << info << true;
+    }
+
+    void boxKinds()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, text);
+        QFETCH(int, icon);
+        QFETCH(bool, parent);
+        WindowFixture f;
+        if (trigger == QLatin1String("open -2")) {
+            f->deviceMenu(f.action("action_C"));
+            f->CommInitStatus(-2);
+        } else if (trigger == QLatin1String("load")) {
+            f->deviceMenu(f.action("action_C"));
+            f->CommInitStatus(2);
+            f.feed({0xF7, 0x0F, 0x32});
+            f.feed({0xF1, 0xF0, 0x7F});
+            f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
+        } else {
+            f.connectMixer();
+            if (trigger == QLatin1String("fault -2")) {
+                f->CommunicationCheckout(-2);
+            } else if (trigger == QLatin1String("F1 F2 7E")) {
+                f.feed({0xF1, 0xF2, 0x7E});
+            } else if (trigger == QLatin1String("F1 1F 7E")) {
+                emit Probe::selectView(f.get())->CommunicationWrite(AllData::expectedAck(),
+                                                                    AllData::buildCommand(CmdEffectType, 30, 0, 0));
+                f.feed({0xF1, 0x1F, 0x1E, 0x7E});
+            } else if (trigger == QLatin1String("F6")) {
+                f.feed({0xF6, 0x03, 0x05});
+            } else if (trigger == QLatin1String("L3") || trigger == QLatin1String("S3")) {
+                f.action(trigger == QLatin1String("L3") ? "action_L3" : "action_S3")->trigger();
+            } else if (trigger == QLatin1String("LPC")) {
+                QTemporaryDir dir;
+                QVERIFY(dir.isValid());
+                QFile file(dir.filePath(QStringLiteral("short.ov")));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(QByteArray(100, '\0'));
+                file.close();
+                f.nextFile = file.fileName();
+                f.action("action_LPC")->trigger();
+            }
+        }
+        QCOMPARE(f.boxTexts(), QStringList{text});
+        const BoxRecord &box = f.boxes.first();
+        QCOMPARE(box.className, QStringLiteral("QMessageBox"));
+        QCOMPARE(int(box.icon), icon);
+        QCOMPARE(box.hasParent, parent);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.title, AllData::titleText);
     }
 
     void effectProgramNotConnected()

@@ -60,6 +60,7 @@ struct BoxRecord
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
     bool hasParent = false;
 };
 
@@ -117,6 +118,7 @@ public:
             if (auto *box = qobject_cast<QMessageBox *>(&d)) {
                 r.text = box->text();
                 r.icon = box->icon();
+                r.buttons = box->standardButtons();
             }
             boxes << r;
             return answer;
