@@ -79,6 +79,26 @@ int decimalPort(const QString &text)
     return ok ? port : 0;
 }
 
+// The start values every channel kind shares: switches on, fader down, cut
+// filters open, the EQ flat over its first bands.
+template<typename Record, typename Frequency>
+void writeStripDefaults(Record &c, int bands, Frequency frequency)
+{
+    c.mute = 127;
+    c.pfl = 127;
+    c.fader = 0;
+    c.lowCutFreq = 20;
+    c.highCutFreq = 2855;
+    c.lowCutType = 1;
+    c.highCutType = 1;
+    c.eqSwitch = 0;
+    for (int k = 0; k < bands; ++k) {
+        c.eqGain[k] = 120;
+        c.eqQ[k] = 3;
+        c.eqFreq[k] = frequency(k);
+    }
+}
+
 } // namespace
 
 template<typename Sender, typename Signal, typename Receiver, typename Slot>
@@ -341,20 +361,9 @@ void MainWindow::createStatusBar()
 
 void MainWindow::writeStoreDefaults()
 {
+    const auto inputFreq = [](int k) { return 50 + 500 * k; };
     for (InputChannelData &c : AllData::inputChannels) {
-        c.mute = 127;
-        c.pfl = 127;
-        c.fader = 0;
-        c.lowCutFreq = 20;
-        c.highCutFreq = 2855;
-        c.lowCutType = 1;
-        c.highCutType = 1;
-        c.eqSwitch = 0;
-        for (int k = 0; k < 5; ++k) {
-            c.eqGain[k] = 120;
-            c.eqQ[k] = 3;
-            c.eqFreq[k] = 50 + 500 * k;
-        }
+        writeStripDefaults(c, 5, inputFreq);
         c.band1Shape = 127;
         c.band4Shape = 127;
         c.compOn = 0;
@@ -378,19 +387,7 @@ void MainWindow::writeStoreDefaults()
             band = 20;
 
     for (EffectChannelData &c : AllData::effectChannels) {
-        c.mute = 127;
-        c.pfl = 127;
-        c.fader = 0;
-        c.lowCutFreq = 20;
-        c.highCutFreq = 2855;
-        c.lowCutType = 1;
-        c.highCutType = 1;
-        c.eqSwitch = 0;
-        for (int k = 0; k < 4; ++k) {
-            c.eqGain[k] = 120;
-            c.eqQ[k] = 3;
-            c.eqFreq[k] = 50 + 500 * k;
-        }
+        writeStripDefaults(c, 4, inputFreq);
         c.band1Shape = 127;
         c.band4Shape = 127;
         for (int k = 0; k < 2; ++k) {
@@ -403,23 +400,12 @@ void MainWindow::writeStoreDefaults()
         c.effectType = 1;
     }
 
+    // Steps of 80 up to the seventh band, 200 after it.
+    const auto outputFreq = [](int k) { return k < 7 ? 50 + 80 * k : 530 + 200 * (k - 6); };
     for (int i = 0; i < AllData::OutputCount; ++i) {
         OutputChannelData &c = AllData::outputChannels[i];
-        c.mute = 127;
-        c.pfl = 127;
+        writeStripDefaults(c, 15, outputFreq);
         c.balance = 100;
-        c.fader = 0;
-        c.lowCutFreq = 20;
-        c.highCutFreq = 2855;
-        c.lowCutType = 1;
-        c.highCutType = 1;
-        c.eqSwitch = 0;
-        for (int k = 0; k < 15; ++k) {
-            c.eqGain[k] = 120;
-            c.eqQ[k] = 3;
-            // Steps of 80 up to the seventh band, 200 after it.
-            c.eqFreq[k] = k < 7 ? 50 + 80 * k : 530 + 200 * (k - 6);
-        }
         c.phase = 0;
         c.compOn = 0;
         if (i < AllData::MixBusCount) {

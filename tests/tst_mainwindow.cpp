@@ -274,62 +274,9 @@ private slots:
         QVERIFY(!w->FindAction_load(-1));
     }
 
-    void storeDefaults()
-    {
-        AllData::inputChannels[3].phantom = 127;
-        AllData::effectChannels[1].subSend[2] = 55;
-        AllData::outputChannels[10].toMainL = 127;
-        auto w = makeWindow();
-        for (const InputChannelData &c : AllData::inputChannels) {
-            QCOMPARE(c.mute, 127);
-            QCOMPARE(c.pfl, 127);
-            QCOMPARE(c.fader, 0);
-            QCOMPARE(c.lowCutFreq, 20);
-            QCOMPARE(c.highCutFreq, 2855);
-            QCOMPARE(c.pan, 100);
-            QCOMPARE(c.linkPartner, 100);
-            QCOMPARE(c.band1Shape, 127);
-            QCOMPARE(c.band4Shape, 127);
-            for (int k = 0; k < 5; ++k) {
-                QCOMPARE(c.eqGain[k], 120);
-                QCOMPARE(c.eqQ[k], 3);
-                QCOMPARE(c.eqFreq[k], 50 + 500 * k);
-            }
-            for (int s : c.toSub)
-                QCOMPARE(s, 0);
-        }
-        QCOMPARE(AllData::inputChannels[3].phantom, 127);   // not a default field
-        for (int e = 0; e < AllData::ToneCount; ++e) {
-            QCOMPARE(AllData::toneInsert[e], 0);
-            for (int b = 0; b < AllData::ToneBands; ++b)
-                QCOMPARE(AllData::toneGain[e][b], 20);
-        }
-        for (const EffectChannelData &c : AllData::effectChannels) {
-            QCOMPARE(c.mute, 127);
-            QCOMPARE(c.effectType, 1);
-            for (int p : c.effectParam)
-                QCOMPARE(p, 20);
-            QCOMPARE(c.eqFreq[3], 1550);
-        }
-        QCOMPARE(AllData::effectChannels[1].subSend[2], 55);
-        const int outputFreqs[15] = {50, 130, 210, 290, 370, 450, 530, 730, 930, 1130, 1330, 1530, 1730, 1930, 2130};
-        for (int i = 0; i < AllData::OutputCount; ++i) {
-            const OutputChannelData &c = AllData::outputChannels[i];
-            QCOMPARE(c.mute, 127);
-            QCOMPARE(c.balance, 100);
-            for (int k = 0; k < 15; ++k)
-                QCOMPARE(c.eqFreq[k], outputFreqs[k]);
-            if (i < 10) {
-                QCOMPARE(c.toMainL, 0);
-                QCOMPARE(AllData::mixEditFlags[i], 0);
-            }
-        }
-        QCOMPARE(AllData::outputChannels[10].toMainL, 127);   // the main output keeps it
-    }
-
     // Every field of every record: the listed start values are written, every
     // other field keeps what it held before the window was built.
-    void storeDefaultsEveryField()
+    void storeDefaults()
     {
         const int kept = 77;
         auto fillInts = [kept](auto &record) {
