@@ -191,6 +191,36 @@ private slots:
         QVERIFY(system->actions().contains(mixEdit->menuAction()));
     }
 
+    // The window's own signals and slots in their declared order, which fixes
+    // their meta-object indexes.
+    void signalAndSlotOrder()
+    {
+        const QMetaObject &mo = MainWindow::staticMetaObject;
+        QStringList signalList, slotList;
+        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+            const QMetaMethod m = mo.method(i);
+            const QString signature = QString::fromLatin1(m.methodSignature());
+            if (m.methodType() == QMetaMethod::Signal)
+                signalList << signature;
+            else if (m.methodType() == QMetaMethod::Slot && m.access() == QMetaMethod::Public)
+                slotList << signature;
+        }
+        QCOMPARE(signalList, (QStringList{"CommunicationWrite(QByteArray,QByteArray)", "vumeterChange()",
+                                          "Init(QString)", "Init(QString,int)", "commclose()", "IoWrite(QByteArray)",
+                                          "Synchronized_sign(int,int,int)", "Synchronized_sign(int,int)",
+                                          "Synchronized_sign(int)"}));
+        QCOMPARE(slotList, (QStringList{"activateWindow()", "interfaceEnabled(bool)", "deviceMenu(QAction*)",
+                                        "SetNetWork()", "About()", "interfaceMenu(QAction*)", "enterInterface(int)",
+                                        "CommunicationCheckout(int)", "onResponseHandle(QByteArray)",
+                                        "action_Load(QAction*)", "action_Save(QAction*)", "action_Play(QAction*)",
+                                        "action_Language(QAction*)", "action_Edit(QAction*)",
+                                        "action_Record(QAction*)", "action_FootSW(QAction*)",
+                                        "action_FootSW_2(QAction*)", "MP3_ButtonSlot(int)", "Mp3ShowMode(bool)",
+                                        "Mp3PlayMode(int)", "Mp3CurrentStatus(int)", "FindAction_load(int)",
+                                        "enterSelectWindow()", "CommInitStatus(int)", "enterMain()",
+                                        "timeDetectionConnStatus()", "on_action_Insert_Tone_triggered()"}));
+    }
+
     void formTexts()
     {
         auto w = makeWindow();
