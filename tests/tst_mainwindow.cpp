@@ -3,12 +3,14 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QActionGroup>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -219,6 +221,76 @@ private slots:
                                         "Mp3PlayMode(int)", "Mp3CurrentStatus(int)", "FindAction_load(int)",
                                         "enterSelectWindow()", "CommInitStatus(int)", "enterMain()",
                                         "timeDetectionConnStatus()", "on_action_Insert_Tone_triggered()"}));
+    }
+
+    // Each of the 36 connections joins the named signal to the named slot: a
+    // second, unique connection of the same pair is refused.
+    void connectionsMade()
+    {
+        using communication::CommunicationExecute;
+        auto w = makeWindow();
+        MainWindow *mw = w.get();
+        SelectView *select = Probe::selectView(mw);
+        MainView *main = Probe::mainView(mw);
+        Tone *tone = Probe::tone(mw);
+        CommunicationExecute *link = Probe::link(mw);
+        auto *strip = w->findChild<TitelAllLevel *>(QStringLiteral("widget_titelLevel"));
+        auto action = [&](const char *name) { return w->findChild<QAction *>(QLatin1String(name)); };
+        auto menu = [&](const char *name) { return w->findChild<QMenu *>(QLatin1String(name)); };
+        const auto queueFrame = qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite);
+
+        int made = 0;
+        auto present = [&made](const QMetaObject::Connection &again) {
+            if (again) {
+                QObject::disconnect(again);
+                return false;
+            }
+            ++made;
+            return true;
+        };
+        const auto U = Qt::UniqueConnection;
+        const QList<QActionGroup *> groups = Probe::groups(mw);
+        void (MainWindow::*groupSlots[])(QAction *) = {
+            &MainWindow::action_Load, &MainWindow::action_Save, &MainWindow::action_FootSW,
+            &MainWindow::action_FootSW_2, &MainWindow::action_Record, &MainWindow::action_Play,
+            &MainWindow::action_Language, &MainWindow::action_Edit};
+        for (int g = 0; g < 8; ++g)
+            QVERIFY2(present(connect(groups.at(g), &QActionGroup::triggered, mw, groupSlots[g], U)),
+                     qPrintable(QString::number(g + 1)));
+        QVERIFY(present(connect(select, &SelectView::enterInterface, mw, &MainWindow::enterInterface, U)));
+        QVERIFY(present(connect(mw, &MainWindow::Synchronized_sign, select, &SelectView::setSynchronized, U)));
+        QVERIFY(present(connect(mw, &MainWindow::Synchronized_sign, main, &MainView::setSynchronized, U)));
+        QVERIFY(present(connect(mw, &MainWindow::Synchronized_sign, tone, &Tone::setSynchronized, U)));
+        QVERIFY(present(connect(main, &MainView::enterSelectWindow, mw, &MainWindow::enterSelectWindow, U)));
+        QVERIFY(present(connect(main, &MainView::interfaceEnabled, mw, &MainWindow::interfaceEnabled, U)));
+        QVERIFY(present(connect(tone, &Tone::CommunicationWrite, link, queueFrame, U)));
+        QVERIFY(present(connect(main, &MainView::CommunicationWrite, link, queueFrame, U)));
+        QVERIFY(present(connect(select, &SelectView::CommunicationWrite, link, queueFrame, U)));
+        QVERIFY(present(connect(mw, &MainWindow::CommunicationWrite, link, queueFrame, U)));
+        QVERIFY(present(connect(mw, &MainWindow::commclose, link, &CommunicationExecute::Close, U)));
+        QVERIFY(present(connect(mw, qOverload<QString>(&MainWindow::Init), link,
+                                qOverload<const QString &>(&CommunicationExecute::init), U)));
+        QVERIFY(present(connect(mw, qOverload<QString, int>(&MainWindow::Init), link,
+                                qOverload<const QString &, int>(&CommunicationExecute::init), U)));
+        QVERIFY(present(connect(mw, &MainWindow::IoWrite, link,
+                                qOverload<const QByteArray &>(&CommunicationExecute::onWrite), U)));
+        QVERIFY(present(connect(link, &CommunicationExecute::InitStatus, mw, &MainWindow::CommInitStatus, U)));
+        QVERIFY(present(connect(link, &CommunicationExecute::response, mw, &MainWindow::onResponseHandle, U)));
+        QVERIFY(present(connect(link, &CommunicationExecute::exception_signals, mw,
+                                &MainWindow::CommunicationCheckout, U)));
+        QVERIFY(present(connect(Probe::heartbeat(mw), &QTimer::timeout, mw, &MainWindow::timeDetectionConnStatus, U)));
+        QVERIFY(present(connect(mw, &MainWindow::vumeterChange, select, &SelectView::UpdateVumeter, U)));
+        QVERIFY(present(connect(mw, &MainWindow::vumeterChange, main, &MainView::UpdateVumeter, U)));
+        QVERIFY(present(connect(strip, &TitelAllLevel::enterInterface, mw, &MainWindow::enterInterface, U)));
+        QVERIFY(present(connect(Probe::mp3Buttons(mw), &QButtonGroup::idClicked, mw, &MainWindow::MP3_ButtonSlot, U)));
+        QVERIFY(present(connect(action("action_about"), &QAction::triggered, mw, &MainWindow::About, U)));
+        QVERIFY(present(connect(action("action_network"), &QAction::triggered, mw, &MainWindow::SetNetWork, U)));
+        QVERIFY(present(connect(menu("menu_device"), &QMenu::triggered, mw, &MainWindow::deviceMenu, U)));
+        QVERIFY(present(connect(menu("menu_interface"), &QMenu::triggered, mw, &MainWindow::interfaceMenu, U)));
+        QVERIFY(present(connect(strip, &TitelAllLevel::enterMain, mw, &MainWindow::enterMain, U)));
+        QVERIFY(present(connect(mw, &MainWindow::vumeterChange, strip, &TitelAllLevel::setLevelValue, U)));
+        QCOMPARE(made, 36);
+        QCOMPARE(w->wiredConnections(), made);
     }
 
     void formTexts()
