@@ -5,9 +5,7 @@
 
 #include <QTcpServer>
 
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
+#include "ptyline.h"
 
 using e2e::b;
 using e2e::qlabel;
@@ -18,21 +16,15 @@ namespace {
 // by name as if it were the mixer's CH340 serial port.
 struct PtyMixer
 {
-    int master = -1;
-    int slave = -1;   // kept open so the master never sees a hang-up early
-    QString name;
+    PtyLine line;
     std::unique_ptr<ScriptedMixer> mixer;
 
     bool open()
     {
-        struct termios raw {};
-        cfmakeraw(&raw);
-        char buffer[256] = {};
-        if (openpty(&master, &slave, buffer, &raw, nullptr) != 0)
+        if (!line.open())
             return false;
-        name = QString::fromLocal8Bit(buffer);
         mixer.reset(new ScriptedMixer);
-        mixer->attachPty(master);
+        mixer->attachPty(line.master);
         return true;
     }
     ~PtyMixer()
@@ -40,10 +32,6 @@ struct PtyMixer
         if (mixer)
             mixer->detachPty(false);
         mixer.reset();
-        if (master >= 0)
-            ::close(master);
-        if (slave >= 0)
-            ::close(slave);
     }
 };
 
@@ -421,7 +409,7 @@ private slots:
         PtyMixer serial;
         QVERIFY(serial.open());
         window->setSerialPortLister([&serial] {
-            return QList<QPair<QString, QString>>{{serial.name, QStringLiteral("USB-SERIAL CH340")}};
+            return QList<QPair<QString, QString>>{{serial.line.name, QStringLiteral("USB-SERIAL CH340")}};
         });
         QVERIFY(chooseConnect());
         QTRY_VERIFY_WITH_TIMEOUT(serial.mixer->count(b({0xF5, 0x7F})) == 1, 5000);
@@ -448,7 +436,7 @@ private slots:
         PtyMixer serial;
         QVERIFY(serial.open());
         window->setSerialPortLister([&serial] {
-            return QList<QPair<QString, QString>>{{serial.name, QStringLiteral("USB-SERIAL CH340")}};
+            return QList<QPair<QString, QString>>{{serial.line.name, QStringLiteral("USB-SERIAL CH340")}};
         });
         QVERIFY(chooseConnect());
         QTRY_VERIFY_WITH_TIMEOUT(Probe::connected(window.get()) && window->isEnabled(), 5000);
@@ -456,7 +444,7 @@ private slots:
         dialogs.clear();
         // Unplugged: the master side of the line goes away.
         serial.mixer->detachPty(true);
-        serial.master = -1;
+        serial.line.master = -1;
         QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("USB断开 !")), 1, 4000);
         QCOMPARE(dialogs.size(), 1);
         verifyIdle();
@@ -481,8 +469,8 @@ private slots:
         first.mixer->setSilent(true);
         second.mixer->setSilent(!secondAnswers);
         window->setSerialPortLister([&] {
-            return QList<QPair<QString, QString>>{{first.name, QStringLiteral("USB-SERIAL CH340")},
-                                                  {second.name, QStringLiteral("USB-SERIAL CH340")}};
+            return QList<QPair<QString, QString>>{{first.line.name, QStringLiteral("USB-SERIAL CH340")},
+                                                  {second.line.name, QStringLiteral("USB-SERIAL CH340")}};
         });
         QVERIFY(chooseConnect());
         // The first port gets FF F7 until the worker gives up; then the second is opened.

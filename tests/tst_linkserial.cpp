@@ -2,10 +2,10 @@
 
 #include "communication/communicationexecute.h"
 #include "linkbytes.h"
+#include "ptyline.h"
 #include "simmixer.h"
 
 #include <fcntl.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -36,23 +36,16 @@ private slots:
 private:
     bool openWorker();
 
-    int master = -1;
-    int slave = -1;     // kept open so the master side never reads a hang-up early
-    QString slaveName;
+    PtyLine line;
     std::unique_ptr<SimMixer> mixer;
     std::unique_ptr<CommunicationExecute> worker;
 };
 
 void TstLinkSerial::init()
 {
-    struct termios raw {};
-    cfmakeraw(&raw);
-    cfsetspeed(&raw, B9600);
-    char name[256] = {};
-    QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
-    slaveName = QString::fromLocal8Bit(name);
+    QVERIFY(line.open(B9600));
     mixer.reset(new SimMixer);
-    mixer->attachPty(master);
+    mixer->attachPty(line.master);
     worker.reset(new CommunicationExecute);
     worker->setAutoTick(false);
 }
@@ -63,17 +56,13 @@ void TstLinkSerial::cleanup()
     if (mixer)
         mixer->detachPty(false);
     mixer.reset();
-    if (master >= 0)
-        ::close(master);
-    if (slave >= 0)
-        ::close(slave);
-    master = slave = -1;
+    line.close();
 }
 
 bool TstLinkSerial::openWorker()
 {
     QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
-    callInWorker(*worker, [this] { worker->init(slaveName); });
+    callInWorker(*worker, [this] { worker->init(line.name); });
     return status.count() == 1 && status.at(0).at(0).toInt() == 1;
 }
 
@@ -82,7 +71,7 @@ void TstLinkSerial::openAndConfigure()
     QVERIFY(openWorker());
     QCOMPARE(worker->linkKind(), 1);
     struct termios t {};
-    QCOMPARE(tcgetattr(slave, &t), 0);
+    QCOMPARE(tcgetattr(line.slave, &t), 0);
     QCOMPARE(cfgetospeed(&t), speed_t(B115200));
     QCOMPARE(cfgetispeed(&t), speed_t(B115200));
     QCOMPARE(t.c_cflag & CSIZE, tcflag_t(CS8));
@@ -152,7 +141,7 @@ void TstLinkSerial::deviceVanishes()
 
     // Unplugged: the master side goes away.
     mixer->detachPty(true);
-    master = -1;
+    line.master = -1;
     QVERIFY(QTest::qWaitFor([&] { return faults.count() >= 1; }, 5000));
     SimMixer::settle(200);
     worker->tickNow(3);
@@ -185,13 +174,12 @@ void TstLinkSerial::closeOfVanishedDevice()
     const QByteArray bulk(256 * 1024, '\x11');
     callInWorker(*worker, [&] {
         worker->onWrite(bulk);
-        ::close(master);
+        line.closeMaster();
         if (byClose)
             worker->Close();
         else
             worker->onWrite(bulk);
     });
-    master = -1;
     SimMixer::settle(100);
     QVERIFY(!worker->isOpen());
     QCOMPARE(faults.count(), faultsSeen);
