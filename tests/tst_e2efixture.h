@@ -31,6 +31,7 @@
 #include "selectview.h"
 #include "titelalllevel.h"
 
+#include "tst_dialogrecord.h"
 #include "tst_mainwindowprobe.h"
 using Probe = MainWindowProbe;
 
@@ -40,14 +41,7 @@ inline QByteArray b(std::initializer_list<int> list) { return ScriptedMixer::byt
 inline QString qlabel(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
 // What the window asked to run modally, in order.
-struct DialogRecord
-{
-    QString className;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool hasParent = false;
-};
+using DialogRecord = ::DialogRecord;
 
 // Any other address would reach a real device (or someone's network).
 inline bool loopbackOnly()
@@ -99,17 +93,7 @@ protected:
         // The machine's own serial ports are never tried: connect goes to the network target.
         window->setSerialPortLister([] { return QList<QPair<QString, QString>>(); });
         window->setDialogRunner([this](QDialog &d) {
-            e2e::DialogRecord r;
-            r.className = QString::fromLatin1(d.metaObject()->className());
-            r.title = d.windowTitle();
-            r.hasParent = d.parentWidget() != nullptr;
-            if (auto *box = qobject_cast<QMessageBox *>(&d)) {
-                r.text = box->text();
-                r.icon = box->icon();
-            } else if (auto *about = qobject_cast<DAbout *>(&d)) {
-                r.text = about->text();
-            }
-            dialogs << r;
+            dialogs << recordDialog(d);
             return dialogAnswer;
         });
         return e2e::loopbackOnly() && AllData::networkSettings.port == QString::number(port);

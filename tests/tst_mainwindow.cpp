@@ -35,24 +35,13 @@
 #include "titelalllevel.h"
 #include "tone.h"
 
+#include "tst_dialogrecord.h"
 #include "tst_mainwindowprobe.h"
 
 using Probe = MainWindowProbe;
 
 namespace {
 
-// What the window asked to run modally, in order.
-struct DialogRecord
-{
-    QString className;
-    QString title;
-    QString text;       // message boxes only
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QDialog *dialog = nullptr;
-    QSize minimum;
-    QSize maximum;
-    bool contextHelp = false;
-};
 
 const char SettingsPath[] = "translations/user.ini";
 
@@ -110,20 +99,7 @@ private:
     {
         auto w = std::make_unique<MainWindow>();
         w->setDialogRunner([this](QDialog &d) {
-            DialogRecord r;
-            r.className = QString::fromLatin1(d.metaObject()->className());
-            r.title = d.windowTitle();
-            r.dialog = &d;
-            r.minimum = d.minimumSize();
-            r.maximum = d.maximumSize();
-            r.contextHelp = d.windowFlags().testFlag(Qt::WindowContextHelpButtonHint);
-            if (auto *box = qobject_cast<QMessageBox *>(&d)) {
-                r.text = box->text();
-                r.icon = box->icon();
-            }
-            if (auto *about = qobject_cast<DAbout *>(&d))
-                r.text = about->text();
-            m_dialogs << r;
+            m_dialogs << recordDialog(d);
             return m_answer;
         });
         return w;

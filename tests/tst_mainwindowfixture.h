@@ -28,6 +28,7 @@
 #include "mainwindow.h"
 #include "selectview.h"
 
+#include "tst_dialogrecord.h"
 #include "tst_mainwindowprobe.h"
 
 namespace mwtest {
@@ -54,15 +55,7 @@ inline int sequenceOf(const QByteArray &frame)
 }
 
 // One modal dialog the window ran, as the test saw it.
-struct BoxRecord
-{
-    QString className;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
-    bool hasParent = false;
-};
+using BoxRecord = DialogRecord;
 
 struct FileRequest
 {
@@ -111,16 +104,7 @@ public:
         AllData::networkSettings.port = QStringLiteral("9");
 
         w->setDialogRunner([this](QDialog &d) {
-            BoxRecord r;
-            r.className = QString::fromLatin1(d.metaObject()->className());
-            r.title = d.windowTitle();
-            r.hasParent = d.parentWidget() != nullptr;
-            if (auto *box = qobject_cast<QMessageBox *>(&d)) {
-                r.text = box->text();
-                r.icon = box->icon();
-                r.buttons = box->standardButtons();
-            }
-            boxes << r;
+            boxes << recordDialog(d);
             return answer;
         });
         w->setFileDialogRunner([this](bool save, const QString &caption, const QString &folder,
