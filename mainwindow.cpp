@@ -188,7 +188,7 @@ void MainWindow::shutdownLink()
 
 void MainWindow::createActionGroups()
 {
-    struct GroupSpec {
+    struct ActionGroupRow {
         QActionGroup **group;
         QList<QAction *> actions;
         bool exclusive;
@@ -204,7 +204,7 @@ void MainWindow::createActionGroups()
     mixEdit << ui->action_SUB1 << ui->action_SUB2 << ui->action_SUB3 << ui->action_SUB4 << ui->action_SUB5
             << ui->action_SUB6 << ui->action_SUB7 << ui->action_SUB8 << ui->action_AUX1 << ui->action_AUX2;
 
-    const GroupSpec specs[] = {
+    const ActionGroupRow rows[] = {
         {&m_loadGroup, load, true, &MainWindow::action_Load},
         {&m_saveGroup, save, true, &MainWindow::action_Save},
         {&m_footSwitchGroup, {ui->action_FX1, ui->action_FX2, ui->action_FX1_FX2}, true, &MainWindow::action_FootSW},
@@ -214,13 +214,13 @@ void MainWindow::createActionGroups()
         {&m_languageGroup, {ui->action_Chinese, ui->action_English}, true, &MainWindow::action_Language},
         {&m_mixEditGroup, mixEdit, false, &MainWindow::action_Edit},
     };
-    for (const GroupSpec &spec : specs) {
+    for (const ActionGroupRow &row : rows) {
         auto *group = new QActionGroup(this);
-        for (QAction *action : spec.actions)
+        for (QAction *action : row.actions)
             group->addAction(action);
-        group->setExclusive(spec.exclusive);
-        wire(group, &QActionGroup::triggered, this, spec.slot);
-        *spec.group = group;
+        group->setExclusive(row.exclusive);
+        wire(group, &QActionGroup::triggered, this, row.slot);
+        *row.group = group;
     }
 }
 
@@ -289,14 +289,14 @@ void MainWindow::createStatusBar()
 {
     m_linkIcon = new QLabel(this);
 
-    struct ButtonSpec {
+    struct Mp3ButtonRow {
         QToolButton **button;
         int id;
         const char *image;
         const char *hover;
         int width;
     };
-    const ButtonSpec buttons[] = {
+    const Mp3ButtonRow buttons[] = {
         {&m_mp3Previous, 0, "skip-previous.png", "skip-previous-hover.png", 20},
         {&m_mp3Play, 1, "play.png", "play_hover.png", 20},
         {&m_mp3Next, 2, "skip-next.png", "skip-next_hover.png", 20},
@@ -307,11 +307,11 @@ void MainWindow::createStatusBar()
     m_connectedNoticeShown = false;
     m_pcFileLoad = false;
     m_mp3Buttons = new QButtonGroup(this);
-    for (const ButtonSpec &spec : buttons) {
+    for (const Mp3ButtonRow &row : buttons) {
         auto *button = new QToolButton(this);
-        setMp3ButtonImage(button, QLatin1String(spec.image), QLatin1String(spec.hover), spec.width);
-        m_mp3Buttons->addButton(button, spec.id);
-        *spec.button = button;
+        setMp3ButtonImage(button, QLatin1String(row.image), QLatin1String(row.hover), row.width);
+        m_mp3Buttons->addButton(button, row.id);
+        *row.button = button;
     }
 
     // Song names and file counts come from the mixer: never rich text.
