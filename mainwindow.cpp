@@ -28,6 +28,7 @@
 #include "networkdialog.h"
 #include "qsingleapplication.h"
 #include "selectview.h"
+#include "startup.h"
 #include "titelalllevel.h"
 #include "tone.h"
 #include "usersettings.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-const char SettingsFile[] = "./translations/user.ini";
 const char ImagePrefix[] = ":/new/prefix1/image/";
 const int HeartbeatMs = 3000;
 
@@ -97,6 +97,25 @@ void writeStripDefaults(Record &c, int bands, Frequency frequency)
         c.eqQ[k] = 3;
         c.eqFreq[k] = frequency(k);
     }
+}
+
+// Zero guards: a ratio needs two faders above 0 (not sent).
+OutputChannelData &guardedMainOut()
+{
+    OutputChannelData &mainOut = AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput];
+    if (mainOut.fader == 0)
+        mainOut.fader = 1;
+    return mainOut;
+}
+
+// The fader ratio of a linked bus (0-9) to the main fader.
+void takeMixEditRatio(int bus)
+{
+    const OutputChannelData &mainOut = guardedMainOut();
+    OutputChannelData &out = AllData::outputChannels[bus];
+    if (out.fader == 0)
+        out.fader = 1;
+    AllData::mixEditRatios[bus] = float(double(out.fader) / double(mainOut.fader));
 }
 
 } // namespace
@@ -161,14 +180,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     // Watch the frames going out for effect-program changes, whoever sends
     // them, so that only answers to our own changes are taken.
-    connect(this, &MainWindow::CommunicationWrite, this,
-            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
-    connect(m_mainView, &MainView::CommunicationWrite, this,
-            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
-    connect(m_selectView, &SelectView::CommunicationWrite, this,
-            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
-    connect(m_tone, &Tone::CommunicationWrite, this,
-            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
+    const auto note = [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); };
+    connect(this, &MainWindow::CommunicationWrite, this, note);
+    connect(m_mainView, &MainView::CommunicationWrite, this, note);
+    connect(m_selectView, &SelectView::CommunicationWrite, this, note);
+    connect(m_tone, &Tone::CommunicationWrite, this, note);
 }
 
 MainWindow::~MainWindow()
@@ -418,7 +434,7 @@ void MainWindow::writeStoreDefaults()
 
 void MainWindow::loadNetworkSettings()
 {
-    const QString file = QString::fromLatin1(SettingsFile);
+    const QString file = userSettingsFile();
     QString value;
     readIniValue(file, QStringLiteral("IP"), value);
     if (value.isEmpty()) {
@@ -466,7 +482,7 @@ void MainWindow::action_Language(QAction *action)
     // Loading into the installed translator makes every window re-text itself.
     if (m_translator)
         m_translator->load(QSingleApplication::catalogue(index));
-    writeIniValue(QString::fromLatin1(SettingsFile), QStringLiteral("language"), QString::number(index));
+    writeIniValue(userSettingsFile(), QStringLiteral("language"), QString::number(index));
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -486,22 +502,17 @@ void MainWindow::retranslateTexts()
     Mp3CurrentStatus(m_mp3Status);
     Mp3PlayMode(AllData::mp3PlayMode);
 
-    const QString dots = QStringLiteral("...");
-    const struct { QAction *action; const char *source; } actions[] = {
-        {ui->action_C, "连接(&C)"}, {ui->action_D, "断开(&D)"}, {ui->action_E, "退出(&E)"},
-        {ui->action_FX1, "Fx1"}, {ui->action_FX2, "Fx2"}, {ui->action_FX1_FX2, "Fx1+Fx2"},
-        {ui->action_FX3, "Fx3"}, {ui->action_FX4, "Fx4"}, {ui->action_FX3_FX4, "Fx3+Fx4"},
-        {ui->action_Chinese, "中文"}, {ui->action_English, "英文"},
+    const struct { QAction *action; const char *source; const char *suffix; } actions[] = {
+        {ui->action_C, "连接(&C)", ""}, {ui->action_D, "断开(&D)", ""}, {ui->action_E, "退出(&E)", ""},
+        {ui->action_FX1, "Fx1", ""}, {ui->action_FX2, "Fx2", ""}, {ui->action_FX1_FX2, "Fx1+Fx2", ""},
+        {ui->action_FX3, "Fx3", ""}, {ui->action_FX4, "Fx4", ""}, {ui->action_FX3_FX4, "Fx3+Fx4", ""},
+        {ui->action_Chinese, "中文", ""}, {ui->action_English, "英文", ""},
+        {ui->action_network, "网络设置", "..."}, {ui->action_Select, "选择界面", ""},
+        {ui->action_Param, "参数界面", ""}, {ui->action_SPC, "电脑", ""}, {ui->action_LPC, "电脑", ""},
+        {ui->action_about, "关于", "..."}, {ui->action_Insert_Tone, "音色嵌入", ""},
     };
     for (const auto &entry : actions)
-        entry.action->setText(labelText(entry.source));
-    ui->action_network->setText(labelText("网络设置") + dots);
-    ui->action_Select->setText(labelText("选择界面"));
-    ui->action_Param->setText(labelText("参数界面"));
-    ui->action_SPC->setText(labelText("电脑"));
-    ui->action_LPC->setText(labelText("电脑"));
-    ui->action_about->setText(labelText("关于") + dots);
-    ui->action_Insert_Tone->setText(labelText("音色嵌入"));
+        entry.action->setText(labelText(entry.source) + QLatin1String(entry.suffix));
 
     const struct { QMenu *menu; const char *source; const char *suffix; } menus[] = {
         {ui->menu_call, "用户模式调用", ""}, {ui->menu_save, "用户模式保存", ""},
@@ -1204,19 +1215,11 @@ void MainWindow::syncMenusFromData()
 void MainWindow::syncMixEditState()
 {
     const QList<QAction *> entries = m_mixEditGroup->actions();
-    OutputChannelData &mainOut = AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput];
     for (int i = 0; i < AllData::MixBusCount && i < entries.size(); ++i) {
         const bool linked = AllData::mixEditFlags[i] != 0;
         entries.at(i)->setChecked(linked);
-        if (!linked)
-            continue;
-        // Zero guards: a ratio needs two faders above 0 (not sent).
-        if (mainOut.fader == 0)
-            mainOut.fader = 1;
-        OutputChannelData &bus = AllData::outputChannels[i];
-        if (bus.fader == 0)
-            bus.fader = 1;
-        AllData::mixEditRatios[i] = float(double(bus.fader) / double(mainOut.fader));
+        if (linked)
+            takeMixEditRatio(i);
     }
     m_mainView->syncMixEditState();
     m_selectView->syncMixEditState();
@@ -1409,15 +1412,11 @@ void MainWindow::action_Edit(QAction *action)
 {
     const int bus = m_mixEditGroup->actions().indexOf(action);
     if (bus >= 0 && bus < AllData::MixBusCount) {
-        OutputChannelData &mainOut = AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput];
-        if (mainOut.fader == 0)
-            mainOut.fader = 1;
+        // The main fader is guarded on either way.
+        guardedMainOut();
         if (action->isChecked()) {
             AllData::mixEditFlags[bus] = 127;
-            OutputChannelData &out = AllData::outputChannels[bus];
-            if (out.fader == 0)
-                out.fader = 1;
-            AllData::mixEditRatios[bus] = float(double(out.fader) / double(mainOut.fader));
+            takeMixEditRatio(bus);
         } else {
             AllData::mixEditFlags[bus] = 0;
         }

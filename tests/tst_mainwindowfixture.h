@@ -26,6 +26,7 @@
 #include "dumpfixture.h"
 #include "mainview.h"
 #include "mainwindow.h"
+#include "scriptedmixer.h"
 #include "selectview.h"
 
 #include "tst_dialogrecord.h"
@@ -35,13 +36,7 @@ namespace mwtest {
 
 using Probe = MainWindowProbe;
 
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(char(v & 0xFF));
-    return out;
-}
+inline QByteArray bytes(std::initializer_list<int> values) { return ScriptedMixer::bytes(values); }
 
 // The payload of a whole frame: after header, sequence and length, before the checksum.
 inline QByteArray payloadOf(const QByteArray &frame)
@@ -204,23 +199,18 @@ public:
     static QByteArray statusBody(int present, int state, int files, int current, int time, int total,
                                  const QByteArray &name)
     {
-        QByteArray b;
-        for (int i = 0; i < 54; ++i)
-            b.append(char(1 + i));
-        b.append(char(present));
-        b.append(char(state));
-        auto word = [&b](int v) {
-            b.append(char((v >> 8) & 0xFF));
-            b.append(char(v & 0xFF));
-        };
-        word(files);
-        word(current);
-        word(time);
-        if (state != 3)
-            word(total);
-        b.append(char(name.size()));
-        b.append(name);
-        return b;
+        ScriptedMixer::Status s;
+        for (int i = 0; i < 53; ++i)
+            s.meters[i] = 1 + i;
+        s.mainRight = 54;
+        s.mp3Present = present;
+        s.mp3State = state;
+        s.fileCount = files;
+        s.currentFile = current;
+        s.seconds = time;
+        s.totalSeconds = total;
+        s.song = name;
+        return ScriptedMixer::statusBody(s);
     }
 
     std::unique_ptr<MainWindow> w;
