@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -22,23 +22,6 @@ int byteAt(const QByteArray &p, int i)
 int wordAt(const QByteArray &p, int i)
 {
     return byteAt(p, i) * 256 + byteAt(p, i + 1);
-}
-
-In *inputAt(int ch)
-{
-    return ch >= 0 && ch < AllData::InputCount ? &AllData::inputChannels[ch] : nullptr;
-}
-
-Fx *effectAt(int ch)
-{
-    const int i = ch - AllData::FirstEffect;
-    return i >= 0 && i < AllData::EffectCount ? &AllData::effectChannels[i] : nullptr;
-}
-
-Out *outputAt(int ch)
-{
-    const int i = ch - AllData::FirstOutput;
-    return i >= 0 && i < AllData::OutputCount ? &AllData::outputChannels[i] : nullptr;
 }
 
 template <int N>
@@ -120,11 +103,11 @@ int pushLength(int code)
 
 int *simpleField(const SimplePush &row, int ch)
 {
-    if (In *in = inputAt(ch))
+    if (In *in = AllData::inputRecord(ch))
         return row.in ? &(in->*row.in) : nullptr;
-    if (Fx *fx = effectAt(ch))
+    if (Fx *fx = AllData::effectRecord(ch))
         return row.fx ? &(fx->*row.fx) : nullptr;
-    if (Out *out = outputAt(ch))
+    if (Out *out = AllData::outputRecord(ch))
         return row.out ? &(out->*row.out) : nullptr;
     return nullptr;
 }
@@ -132,9 +115,9 @@ int *simpleField(const SimplePush &row, int ch)
 // The field a (ch, s, v) push writes, or null.
 int *subField(int code, int ch, int s)
 {
-    In *in = inputAt(ch);
-    Fx *fx = effectAt(ch);
-    Out *out = outputAt(ch);
+    In *in = AllData::inputRecord(ch);
+    Fx *fx = AllData::effectRecord(ch);
+    Out *out = AllData::outputRecord(ch);
     switch (code) {
     case MsgDelay:
         if (in)
@@ -177,29 +160,6 @@ int *subField(int code, int ch, int s)
     }
 }
 
-void storeEqBand(int ch, int band, int gain, int q, int freq)
-{
-    int *g = nullptr;
-    int *qq = nullptr;
-    int *f = nullptr;
-    if (In *in = inputAt(ch)) {
-        g = slotOf(in->eqGain, band);
-        qq = slotOf(in->eqQ, band);
-        f = slotOf(in->eqFreq, band);
-    } else if (Fx *fx = effectAt(ch)) {
-        g = slotOf(fx->eqGain, band);
-        qq = slotOf(fx->eqQ, band);
-        f = slotOf(fx->eqFreq, band);
-    } else if (Out *out = outputAt(ch)) {
-        g = slotOf(out->eqGain, band);
-        qq = slotOf(out->eqQ, band);
-        f = slotOf(out->eqFreq, band);
-    }
-    store(g, gain);
-    store(qq, q);
-    store(f, freq);
-}
-
 Result handlePush(const QByteArray &p, bool connected)
 {
     const int code = byteAt(p, 0);
@@ -226,32 +186,31 @@ Result handlePush(const QByteArray &p, bool connected)
     case MsgPhase:
         if (ch == 27)
             AllData::inputChannels[27].phase = byteAt(p, 2);
-        else if (Out *out = outputAt(ch))
+        else if (Out *out = AllData::outputRecord(ch))
             out->phase = byteAt(p, 2);
         break;
     case MsgLowCutFreq:
     case MsgHighCutFreq: {
         const bool low = code == MsgLowCutFreq;
         const int v = wordAt(p, 2);
-        if (In *in = inputAt(ch))
-            (low ? in->lowCutFreq : in->highCutFreq) = v;
-        else if (Fx *fx = effectAt(ch))
-            (low ? fx->lowCutFreq : fx->highCutFreq) = v;
-        else if (Out *out = outputAt(ch))
-            (low ? out->lowCutFreq : out->highCutFreq) = v;
+        AllData::withRecord(ch, [&](auto &r) { (low ? r.lowCutFreq : r.highCutFreq) = v; });
         break;
     }
     case MsgEqBand:
         // The mixer sends gain before Q.
         index = byteAt(p, 2);
-        storeEqBand(ch, index, byteAt(p, 3), byteAt(p, 4), wordAt(p, 5));
+        AllData::withRecord(ch, [&](auto &r) {
+            store(slotOf(r.eqGain, index), byteAt(p, 3));
+            store(slotOf(r.eqQ, index), byteAt(p, 4));
+            store(slotOf(r.eqFreq, index), wordAt(p, 5));
+        });
         break;
     case MsgCompParams: {
         int *f[4] = {};
-        if (In *in = inputAt(ch)) {
+        if (In *in = AllData::inputRecord(ch)) {
             f[0] = &in->compThreshold; f[1] = &in->compRatio;
             f[2] = &in->compAttack; f[3] = &in->compRelease;
-        } else if (Out *out = outputAt(ch)) {
+        } else if (Out *out = AllData::outputRecord(ch)) {
             f[0] = &out->compThreshold; f[1] = &out->compRatio;
             f[2] = &out->compAttack; f[3] = &out->compRelease;
         }
@@ -260,7 +219,7 @@ Result handlePush(const QByteArray &p, bool connected)
         break;
     }
     case MsgGateParams:
-        if (In *in = inputAt(ch)) {
+        if (In *in = AllData::inputRecord(ch)) {
             in->gateThreshold = byteAt(p, 2);
             in->gateAttack = byteAt(p, 3);
             in->gateHold = byteAt(p, 4);
@@ -273,7 +232,7 @@ Result handlePush(const QByteArray &p, bool connected)
         store(subField(code, ch, index), byteAt(p, 3));
         break;
     case MsgEffectParam:
-        if (Fx *fx = effectAt(ch)) {
+        if (Fx *fx = AllData::effectRecord(ch)) {
             const int slot = MixerMessage::effectParamSlot(ch, fx->effectType, byteAt(p, 3));
             if (slot >= 0)
                 fx->effectParam[slot] = byteAt(p, 4);
@@ -348,7 +307,7 @@ Result handleEffectProgramData(const QByteArray &p, bool connected, bool effectP
     if (p.size() < 6)
         return rejected(kind, Result::Reject::TooShort);
     const int ch = byteAt(p, 3);
-    Fx *fx = effectAt(ch);
+    Fx *fx = AllData::effectRecord(ch);
     if (!fx)
         return rejected(kind, Result::Reject::OutOfRange);
     const int type = byteAt(p, 5);
@@ -408,34 +367,17 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
     case 0x01:
         if (byteAt(p, 2) != 0)
             return rejected(kind, Result::Reject::Unhandled);
-        for (int ch = 0; ch < AllData::ChannelCount; ++ch) {
-            const int v = byteAt(p, 3 + ch);
-            if (In *in = inputAt(ch))
-                in->fader = v;
-            else if (Fx *fx = effectAt(ch))
-                fx->fader = v;
-            else if (Out *out = outputAt(ch))
-                out->fader = v;
-        }
+        for (int ch = 0; ch < AllData::ChannelCount; ++ch)
+            AllData::withRecord(ch, [&](auto &r) { r.fader = byteAt(p, 3 + ch); });
         MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
         r.syncs.append({ MsgFader, 242, 0 });
         break;
     case 0x09: {
         const int ch = byteAt(p, 2);
         int *gains = nullptr;
-        int count = 0;
-        if (In *in = inputAt(ch)) {
-            gains = in->eqGain;
-            count = 5;
-        } else if (Fx *fx = effectAt(ch)) {
-            gains = fx->eqGain;
-            count = 5;
-        } else if (Out *out = outputAt(ch)) {
-            gains = out->eqGain;
-            count = 15;
-        } else {
+        int count = 0;   // every gain slot: 5, or 15 on outputs
+        if (!AllData::withRecord(ch, [&](auto &r) { gains = r.eqGain; count = int(std::size(r.eqGain)); }))
             return rejected(kind, Result::Reject::OutOfRange);
-        }
         // A gain list cut short is dropped whole, like the other blocks.
         if (byteAt(p, 3) == 0x01) {
             if (p.size() < 4 + count)
@@ -461,10 +403,10 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
             return rejected(kind, Result::Reject::OutOfRange);
         for (int ch = 0; ch < 32; ++ch) {
             const int v = byteAt(p, 3 + ch);
-            if (In *in = inputAt(ch))
+            if (In *in = AllData::inputRecord(ch))
                 in->auxSend[k] = v;
             else
-                effectAt(ch)->auxSend[k] = v;
+                AllData::effectRecord(ch)->auxSend[k] = v;
         }
         r.syncs.append({ MsgAuxSend, 0, 0 });
         break;
@@ -513,13 +455,11 @@ Result handleEqReset(const QByteArray &p)
         return rejected(kind, Result::Reject::TooShort);
     const int ch = byteAt(p, 1);
     // Four bands on the five-slot records: slot 4 keeps its value.
-    if (In *in = inputAt(ch))
-        AllData::resetEq(in->eqGain, in->eqFreq, in->eqQ, 4);
-    else if (Fx *fx = effectAt(ch))
-        AllData::resetEq(fx->eqGain, fx->eqFreq, fx->eqQ, 4);
-    else if (Out *out = outputAt(ch))
-        AllData::resetEq(out->eqGain, out->eqFreq, out->eqQ, 15);
-    else
+    const bool known = AllData::withRecord(ch, [](auto &r) {
+        const int cells = int(std::size(r.eqGain));
+        AllData::resetEq(r.eqGain, r.eqFreq, r.eqQ, cells == 5 ? 4 : cells);
+    });
+    if (!known)
         return rejected(kind, Result::Reject::OutOfRange);
     Result r = accepted(kind);
     r.channel = ch;
@@ -682,15 +622,8 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
     const int n = b.size();
 
     // Bytes 0-42: first meters of channels 0-42.
-    for (int ch = 0; ch < AllData::ChannelCount && ch < n; ++ch) {
-        const int v = byteAt(b, ch);
-        if (In *in = inputAt(ch))
-            in->meter[0] = v;
-        else if (Fx *fx = effectAt(ch))
-            fx->meter[0] = v;
-        else
-            outputAt(ch)->meter[0] = v;
-    }
+    for (int ch = 0; ch < AllData::ChannelCount && ch < n; ++ch)
+        AllData::withRecord(ch, [&](auto &r) { r.meter[0] = byteAt(b, ch); });
     if (n > 43)
         s.mainLeft = byteAt(b, 43);
     // Bytes 44-52: second meters of 24-27, 28-31 and the main output.
@@ -743,18 +676,9 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
 
 void MixerMessage::applyMixEditStep(int busCount)
 {
-    const float mainFader = float(AllData::outputChannels[10].fader);
-    for (int i = 0; i < busCount && i < AllData::MixBusCount; ++i) {
-        if (AllData::mixEditFlags[i] != 127)
-            continue;
-        // Clamp before converting: an odd ratio must not overflow the int.
-        float v = std::trunc(AllData::mixEditRatios[i] * mainFader);
-        if (!(v >= 0.0f))
-            v = 0.0f;
-        if (v > 250.0f)
-            v = 250.0f;
-        AllData::outputChannels[i].fader = int(v);
-    }
+    for (int i = 0; i < busCount && i < AllData::MixBusCount; ++i)
+        if (AllData::mixEditFlags[i] == 127)
+            AllData::followMainFader(i);
 }
 
 int MixerMessage::effectParamSlot(int channel, int effectType, int position)

@@ -278,24 +278,6 @@ void dumpChannelHead(Op &op, Rec &r, int bands)
     }
 }
 
-int &pflOf(int c)
-{
-    if (c < 28)
-        return AllData::inputChannels[c].pfl;
-    if (c < 32)
-        return AllData::effectChannels[c - 28].pfl;
-    return AllData::outputChannels[c - 32].pfl;
-}
-
-int &muteOfChannel(int c)
-{
-    if (c < 28)
-        return AllData::inputChannels[c].mute;
-    if (c < 32)
-        return AllData::effectChannels[c - 28].mute;
-    return AllData::outputChannels[c - 32].mute;
-}
-
 template <class Op>
 void walkDump(Op &op)
 {
@@ -310,9 +292,9 @@ void walkDump(Op &op)
     op.u8(AllData::recordDevice);
     op.u8(AllData::playDevice);
     for (int c = 0; c < AllData::ChannelCount; ++c)
-        op.u8(muteOfChannel(c));
+        AllData::withRecord(c, [&op](auto &r) { op.u8(r.mute); });
     for (int c = 0; c < AllData::ChannelCount; ++c)
-        op.u8(pflOf(c));
+        AllData::withRecord(c, [&op](auto &r) { op.u8(r.pfl); });
     op.skip(10);
     for (int c = 0; c < 26; ++c)
         op.u8(in[c].inputGain);
@@ -448,6 +430,21 @@ int AllData::effectParamSlot(int fx, int program, int position)
     return row < 0 ? -1 : fx4[row][position];
 }
 
+InputChannelData *AllData::inputRecord(int ch)
+{
+    return ch >= 0 && ch < FirstEffect ? &inputChannels[ch] : nullptr;
+}
+
+EffectChannelData *AllData::effectRecord(int ch)
+{
+    return ch >= FirstEffect && ch < FirstOutput ? &effectChannels[ch - FirstEffect] : nullptr;
+}
+
+OutputChannelData *AllData::outputRecord(int ch)
+{
+    return ch >= FirstOutput && ch < ChannelCount ? &outputChannels[ch - FirstOutput] : nullptr;
+}
+
 // ---- command frames ----
 
 QByteArray AllData::buildRawFrame(const QByteArray &body)
@@ -483,9 +480,9 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     sequence = (sequence >= 0 && sequence < 250) ? sequence + 1 : 1;
 
     // Only a channel 0-42 selects a record; anything else reads no field.
-    InputChannelData *in = (ch >= 0 && ch < FirstEffect) ? &inputChannels[ch] : nullptr;
-    EffectChannelData *fx = (ch >= FirstEffect && ch < FirstOutput) ? &effectChannels[ch - FirstEffect] : nullptr;
-    OutputChannelData *out = (ch >= FirstOutput && ch < ChannelCount) ? &outputChannels[ch - FirstOutput] : nullptr;
+    InputChannelData *in = inputRecord(ch);
+    EffectChannelData *fx = effectRecord(ch);
+    OutputChannelData *out = outputRecord(ch);
     const bool outToMain = out && ch < MainChannel;   // 32-41
 
     const QByteArray none;
@@ -988,18 +985,23 @@ void AllData::resetEq(int *gain, int *freq, int *q, int bands)
 
 void AllData::applyMainLink()
 {
-    const float mainFader = float(outputChannels[10].fader);
-    for (int i = 0; i < MixBusCount; ++i) {
-        if (mixEditFlags[i] == 0)
-            continue;
-        float value = mixEditRatios[i] * mainFader;
-        // A ratio taken while the main fader was at 0 can be inf or NaN.
-        if (!(value >= 0.0f))
-            value = 0.0f;
-        if (value > 250.0f)
-            value = 250.0f;
-        outputChannels[i].fader = int(value);
-    }
+    for (int i = 0; i < MixBusCount; ++i)
+        if (mixEditFlags[i] != 0)
+            followMainFader(i);
+}
+
+void AllData::followMainFader(int bus)
+{
+    if (bus < 0 || bus >= MixBusCount)
+        return;
+    float value = mixEditRatios[bus] * float(outputChannels[MainChannel - FirstOutput].fader);
+    // A ratio taken while the main fader was at 0 can be inf or NaN; clamping
+    // first also keeps an odd ratio from overflowing the int.
+    if (!(value >= 0.0f))
+        value = 0.0f;
+    if (value > 250.0f)
+        value = 250.0f;
+    outputChannels[bus].fader = int(value);
 }
 
 int AllData::bringToFront(QWidget *window)

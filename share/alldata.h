@@ -79,6 +79,26 @@ public:
     // program on processor fx (0-3 = FX1-FX4); -1 when the program has none.
     static int effectParamSlot(int fx, int program, int position);
 
+    // The record of channel ch when it is a channel of that kind, else null.
+    static InputChannelData *inputRecord(int ch);     // 0-27
+    static EffectChannelData *effectRecord(int ch);   // 28-31
+    static OutputChannelData *outputRecord(int ch);   // 32-42
+    // Calls f with the record of channel ch (0-42), whatever its kind, for
+    // fields all three kinds have; false, and f not called, for any other ch.
+    template <class F>
+    static bool withRecord(int ch, F &&f)
+    {
+        if (InputChannelData *in = inputRecord(ch))
+            f(*in);
+        else if (EffectChannelData *fx = effectRecord(ch))
+            f(*fx);
+        else if (OutputChannelData *out = outputRecord(ch))
+            f(*out);
+        else
+            return false;
+        return true;
+    }
+
     // ---- command frames ----
     // Advances sequence (1-250, wrapping to 1) on every call; returns the
     // whole frame, or an empty array for a type/channel/slot that has none.
@@ -142,6 +162,9 @@ public:
     static void setPrePostStyle(int flag, QAbstractButton *button);
     static void resetEq(int *gain, int *freq, int *q, int bands);
     static void applyMainLink();
+    // Output bus 0-9 takes its mix-edit ratio x the main fader, truncated,
+    // within 0-250; the callers choose which buses are linked.
+    static void followMainFader(int bus);
     // Raises, restores and activates the window; 1 when there was one, 0 for null.
     static int bringToFront(QWidget *window);
     // New QFile owned by the caller, opened in mode: ReadOnly for reading
