@@ -177,13 +177,12 @@ void toneTables(Op &op)
         op.u8(AllData::toneInsert[e]);
 }
 
+// The same run opens the sends part of both the scene block and the dump.
 template <class Op>
-void walkScene(Op &op)
+void gainsAndAuxSends(Op &op)
 {
     auto *in = AllData::inputChannels;
     auto *fx = AllData::effectChannels;
-    auto *out = AllData::outputChannels;
-
     for (int c = 0; c < 26; ++c)
         op.u8(in[c].inputGain);
     for (int c = 0; c < 24; ++c)
@@ -194,6 +193,16 @@ void walkScene(Op &op)
     for (int c = 0; c < 32; ++c)
         for (int s = 0; s < 2; ++s)
             op.u8(c < 28 ? in[c].auxPrePost[s] : fx[c - 28].auxPrePost[s]);
+}
+
+template <class Op>
+void walkScene(Op &op)
+{
+    auto *in = AllData::inputChannels;
+    auto *fx = AllData::effectChannels;
+    auto *out = AllData::outputChannels;
+
+    gainsAndAuxSends(op);
     for (int c = 0; c < 28; ++c)
         for (int s = 0; s < 8; ++s)
             op.u8(in[c].toSub[s]);
@@ -296,16 +305,7 @@ void walkDump(Op &op)
     for (int c = 0; c < AllData::ChannelCount; ++c)
         AllData::withRecord(c, [&op](auto &r) { op.u8(r.pfl); });
     op.skip(10);
-    for (int c = 0; c < 26; ++c)
-        op.u8(in[c].inputGain);
-    for (int c = 0; c < 24; ++c)
-        op.u8(in[c].phantom);
-    for (int c = 0; c < 32; ++c)
-        for (int s = 0; s < 2; ++s)
-            op.u8(c < 28 ? in[c].auxSend[s] : fx[c - 28].auxSend[s]);
-    for (int c = 0; c < 32; ++c)
-        for (int s = 0; s < 2; ++s)
-            op.u8(c < 28 ? in[c].auxPrePost[s] : fx[c - 28].auxPrePost[s]);
+    gainsAndAuxSends(op);
     for (int c = 0; c < 32; ++c)
         for (int s = 0; s < 8; ++s)
             op.u8(c < 28 ? in[c].toSub[s] : fx[c - 28].subSend[s]);
