@@ -324,7 +324,12 @@ void Chartview::computeLayout()
 
 float Chartview::freqToX(float f) const
 {
-    return float((double(std::log(f)) - Ln20) * pixelsPerLn + plotLeft);
+    return lnToX(std::log(f));
+}
+
+float Chartview::lnToX(double lnF) const
+{
+    return float((lnF - Ln20) * pixelsPerLn + plotLeft);
 }
 
 float Chartview::gainToY(float g) const
@@ -339,6 +344,10 @@ QPointF Chartview::toPoint(float f, float g) const
 
 int Chartview::frequencyAtX(float x) const
 {
+    if (x <= plotLeft)
+        return int(MinHz);
+    if (x >= plotLeft + plotWidth)
+        return int(MaxHz);
     if (!(pixelsPerLn > 0))
         return int(MinHz);
     const float exponent = Ln20f + (x - plotLeft) / pixelsPerLn;
@@ -418,26 +427,33 @@ static float finiteDb(float v)
 
 namespace {
 
-const int SumFirst = 27;
 const int SumPoints = 717;
+const int BandPoints = 245;
 
-// The summed curve's sample frequencies and their logarithms never change.
-struct SumGrid
+// A curve's sample frequencies and their logarithms never change.
+template <int Count>
+struct SampleGrid
 {
-    float f[SumPoints];
-    float lnF[SumPoints];
-    SumGrid()
+    float f[Count];
+    float lnF[Count];
+    SampleGrid(float (*frequency)(int), int first)
     {
-        for (int i = 0; i < SumPoints; ++i) {
-            f[i] = ChartResponse::pointFrequency72(SumFirst + i);
+        for (int i = 0; i < Count; ++i) {
+            f[i] = frequency(first + i);
             lnF[i] = std::log(f[i]);
         }
     }
 };
 
-const SumGrid &sumGrid()
+const SampleGrid<SumPoints> &sumGrid()
 {
-    static const SumGrid grid;
+    static const SampleGrid<SumPoints> grid(ChartResponse::pointFrequency72, 27);
+    return grid;
+}
+
+const SampleGrid<BandPoints> &bandGrid()
+{
+    static const SampleGrid<BandPoints> grid(ChartResponse::pointFrequency24, 8);
     return grid;
 }
 
@@ -447,7 +463,7 @@ void Chartview::sumCurve()
 {
     // Every band and cut section multiplies |H|^2; the sum in dB is then one
     // logarithm of the product per sample instead of one per band.
-    const SumGrid &grid = sumGrid();
+    const SampleGrid<SumPoints> &grid = sumGrid();
     double product[SumPoints];
     std::fill(std::begin(product), std::end(product), 1.0);
     bool any = false;
@@ -492,8 +508,7 @@ void Chartview::sumCurve()
     QPointF *out = sumPolygon.data();
     for (int i = 0; i < SumPoints; ++i) {
         const float db = any ? finiteDb(ChartResponse::squaredToDb(product[i])) : 0.0f;
-        const float x = float((double(grid.lnF[i]) - Ln20) * pixelsPerLn + plotLeft);
-        out[i] = QPointF(x, gainToY(db));
+        out[i] = QPointF(lnToX(grid.lnF[i]), gainToY(db));
     }
 }
 
@@ -501,17 +516,7 @@ void Chartview::bandCurve(int band)
 {
     if (band < 0 || band >= bands.count || band >= ChartBands::MaxBands)
         return;
-    static const struct BandGrid {
-        float f[245];
-        float lnF[245];
-        BandGrid()
-        {
-            for (int i = 0; i < 245; ++i) {
-                f[i] = ChartResponse::pointFrequency24(8 + i);
-                lnF[i] = std::log(f[i]);
-            }
-        }
-    } grid;
+    const SampleGrid<BandPoints> &grid = bandGrid();
     const float f0 = clampHz(bands.freq[band]);
     const float q = bands.q[band];
     const float a = ChartResponse::gainFactor(bands.gain[band]);
@@ -521,12 +526,10 @@ void Chartview::bandCurve(int band)
         response = ChartResponse::lowShelfResponse;
     else if (shelf && band == 3)
         response = ChartResponse::highShelfResponse;
-    bandPolygon.resize(245);
+    bandPolygon.resize(BandPoints);
     QPointF *out = bandPolygon.data();
-    for (int i = 0; i < 245; ++i) {
-        const float x = float((double(grid.lnF[i]) - Ln20) * pixelsPerLn + plotLeft);
-        out[i] = QPointF(x, gainToY(finiteDb(response(grid.f[i], f0, q, a))));
-    }
+    for (int i = 0; i < BandPoints; ++i)
+        out[i] = QPointF(lnToX(grid.lnF[i]), gainToY(finiteDb(response(grid.f[i], f0, q, a))));
 }
 
 // ---------------------------------------------------------------- drawing
@@ -679,8 +682,6 @@ void Chartview::rebuildBase(int selection)
     if (basePixmap.isNull())
         return;
     QPainter painter(&basePixmap);
-    painter.setPen(QPen(Qt::transparent, 2));
-    painter.setBrush(areaBrush());
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int i = 0; i < bands.count; ++i) {
         if (i == selection)
@@ -715,8 +716,6 @@ void Chartview::redraw()
     drawnStrips.reset(shownPixmap.size());
     tracking = true;
     QPainter painter(&shownPixmap);
-    painter.setPen(QPen(Qt::transparent, 2));
-    painter.setBrush(areaBrush());
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (bandSelected) {
         bandCurve(selection);
@@ -727,16 +726,10 @@ void Chartview::redraw()
     for (int i = 0; i < bands.count; ++i)
         if (i != selection)
             drawMarkers(painter, i, false, 2);
-    if (selection == LowCutHandle) {
-        drawCutHandles(painter, 1, false, 2);
-        drawCutHandles(painter, 0, true, 2);
-    } else if (selection == HighCutHandle) {
-        drawCutHandles(painter, 0, false, 2);
-        drawCutHandles(painter, 1, true, 2);
-    } else {
-        drawCutHandles(painter, 0, false, 2);
-        drawCutHandles(painter, 1, false, 2);
-    }
+    // A selected handle is drawn last, over the other one.
+    const int topSide = selection == LowCutHandle ? 0 : 1;
+    drawCutHandles(painter, 1 - topSide, false, 2);
+    drawCutHandles(painter, topSide, selection == LowCutHandle || selection == HighCutHandle, 2);
     if (bandSelected)
         drawMarkers(painter, selection, true, 2);
     drawInfo(painter);
@@ -970,9 +963,8 @@ void Chartview::drawMarkers(QPainter &painter, int band, bool selected, int penW
     if (band < 0 || band >= ChartBands::MaxBands)
         return;
     const int fi = toInt(clampHz(bands.freq[band]));
-    const float gain = ChartResponse::effectiveGain(bands.gain[band]);
-    const float y = plotTop + (12.0f - gain) * pixelsPerDb;
-    const float x = float((std::log(double(fi)) - Ln20) * pixelsPerLn + plotLeft);
+    const float y = gainToY(ChartResponse::effectiveGain(bands.gain[band]));
+    const float x = lnToX(std::log(double(fi)));
     const int xi = toInt(x);
     const int yi = toInt(y);
     bandRects[band] = QRectF(xi - 11, yi - 11, 22, 22);
@@ -1069,7 +1061,7 @@ void Chartview::drawCutHandles(QPainter &painter, int side, bool highlighted, in
 {
     if (!cutHandleDrawn(side))
         return;
-    const float y = plotTop + dbTop * pixelsPerDb;
+    const float y = zeroDbY;
     const float x = freqToX(clampHz(side == 0 ? bands.lowCutFreq : bands.highCutFreq));
     const QPointF centre(x, y);
     QRadialGradient gradient(centre, 8);
@@ -1118,7 +1110,7 @@ void Chartview::drawInfo(QPainter &painter)
     font.setPixelSize(qMax(1, toInt(pixelsPerDb * 3)));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    infoPos.setX(float((std::log(25.0) - Ln20) * pixelsPerLn + plotLeft));
+    infoPos.setX(lnToX(std::log(25.0)));
     painter.drawText(infoPos, text);
     markDrawn(QFontMetricsF(font).boundingRect(text).translated(infoPos).adjusted(-2, -2, 2, 2));
 }
@@ -1280,29 +1272,16 @@ void Chartview::mouseMoveEvent(QMouseEvent *event)
     } else if (selection == LowCutHandle || selection == HighCutHandle) {
         const int side = selection == LowCutHandle ? 0 : 1;
         const float current = side == 0 ? bands.lowCutFreq : bands.highCutFreq;
-        if (x <= plotLeft) {
-            if (current == MinHz)
-                return;
-            setCutFrequency(side, int(MinHz));
-        } else if (x >= plotLeft + plotWidth) {
-            if (current == MaxHz)
-                return;
-            setCutFrequency(side, int(MaxHz));
-        } else {
-            setCutFrequency(side, frequencyAtX(x));
-        }
+        const int hz = frequencyAtX(x);
+        // Held past an edge where the handle already is: nothing to redraw or report.
+        if ((x <= plotLeft || x >= plotLeft + plotWidth) && current == hz)
+            return;
+        setCutFrequency(side, hz);
     } else if (band) {
         if (!(pixelsPerDb > 0))
             return;
         const float g = 12.0f - (y - plotTop) / pixelsPerDb;
-        int hz;
-        if (x <= plotLeft)
-            hz = int(MinHz);
-        else if (x >= plotLeft + plotWidth)
-            hz = int(MaxHz);
-        else
-            hz = frequencyAtX(x);
-        setBandFrequency(selection, hz);
+        setBandFrequency(selection, frequencyAtX(x));
         bands.gain[selection] = g > 12.0f ? 12.0f : g < -12.0f ? -12.0f : g;
     } else {
         return;   // no drag for other selections

@@ -79,8 +79,11 @@ protected:
     void setCutFrequency(int side, int hz);
     void computeLayout();
     float freqToX(float f) const;
+    // x of a frequency given as its natural logarithm.
+    float lnToX(double lnF) const;
     float gainToY(float g) const;
     QPointF toPoint(float f, float g) const;
+    // At or beyond the plot's edges: 20 Hz / 20 kHz.
     int frequencyAtX(float x) const;
     // A selection that names a band in use (0..count-1).
     bool isBandSelection(int index) const;
