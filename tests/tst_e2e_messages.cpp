@@ -22,46 +22,29 @@ QByteArray withValues(const QByteArray &head, int count, int first)
     return out;
 }
 
-// Store fields by the dump fixture's names ("in[3].fader", "ch42.mute" ...),
-// plus the few a dump does not carry.
-std::function<int()> getter(const QString &name, QVector<DumpFixture::Field> &fields)
+// A store field by the dump fixture's name ("in[3].fader", "ch42.mute" ...),
+// or one of the few a dump does not carry; get and set stay empty for any
+// other name.
+DumpFixture::Field storeField(const QString &name, const QVector<DumpFixture::Field> &fields)
 {
     for (const DumpFixture::Field &f : fields)
         if (f.name == name)
-            return f.get;
-    QRegularExpression mf(QStringLiteral("^out\\[(\\d+)\\]\\.mf$"));
-    auto m = mf.match(name);
-    if (m.hasMatch()) {
-        const int o = m.captured(1).toInt();
-        return [o] { return AllData::outputChannels[o].mf; };
+            return f;
+    const struct { const char *pattern; int *(*cell)(int); } extras[] = {
+        {"^out\\[(\\d+)\\]\\.mf$", [](int o) { return &AllData::outputChannels[o].mf; }},
+        {"^mixEditFlags\\[(\\d+)\\]$", [](int i) { return &AllData::mixEditFlags[i]; }},
+    };
+    DumpFixture::Field field{name, -1, 1, {}, {}};
+    for (const auto &extra : extras) {
+        const QRegularExpressionMatch m = QRegularExpression(QLatin1String(extra.pattern)).match(name);
+        if (!m.hasMatch())
+            continue;
+        int *cell = extra.cell(m.captured(1).toInt());
+        field.get = [cell] { return *cell; };
+        field.set = [cell](int v) { *cell = v; };
+        break;
     }
-    QRegularExpression mix(QStringLiteral("^mixEditFlags\\[(\\d+)\\]$"));
-    m = mix.match(name);
-    if (m.hasMatch()) {
-        const int i = m.captured(1).toInt();
-        return [i] { return AllData::mixEditFlags[i]; };
-    }
-    return {};
-}
-
-std::function<void(int)> setter(const QString &name, QVector<DumpFixture::Field> &fields)
-{
-    for (const DumpFixture::Field &f : fields)
-        if (f.name == name)
-            return f.set;
-    QRegularExpression mf(QStringLiteral("^out\\[(\\d+)\\]\\.mf$"));
-    auto m = mf.match(name);
-    if (m.hasMatch()) {
-        const int o = m.captured(1).toInt();
-        return [o](int v) { AllData::outputChannels[o].mf = v; };
-    }
-    QRegularExpression mix(QStringLiteral("^mixEditFlags\\[(\\d+)\\]$"));
-    m = mix.match(name);
-    if (m.hasMatch()) {
-        const int i = m.captured(1).toInt();
-        return [i](int v) { AllData::mixEditFlags[i] = v; };
-    }
-    return {};
+    return field;
 }
 
 } // namespace
@@ -81,10 +64,10 @@ private:
         for (const QString &c : checks) {
             const QString name = c.section(QLatin1Char('='), 0, 0);
             const int value = c.section(QLatin1Char('='), 1).toInt(nullptr, 0);
-            auto get = getter(name, f);
-            QVERIFY2(bool(get), qPrintable(name));
-            QCOMPARE(get(), value);
-            setter(name, f)(before.value(name));
+            const DumpFixture::Field field = storeField(name, f);
+            QVERIFY2(bool(field.get), qPrintable(name));
+            QCOMPARE(field.get(), value);
+            field.set(before.value(name));
         }
     }
 
@@ -94,9 +77,9 @@ private:
         QHash<QString, int> out;
         for (const QString &c : checks) {
             const QString name = c.section(QLatin1Char('='), 0, 0);
-            auto get = getter(name, f);
-            if (get)
-                out.insert(name, get());
+            const DumpFixture::Field field = storeField(name, f);
+            if (field.get)
+                out.insert(name, field.get());
         }
         return out;
     }
