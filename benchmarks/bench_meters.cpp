@@ -136,6 +136,18 @@ void run(const char *label, QSize overviewSize, QSize titleSize)
                 label, overviewSize.width(), overviewSize.height(), titleSize.width(), titleSize.height(),
                 sum / frames, total[frames / 2], total[frames * 95 / 100], total.last(),
                 setSum / frames, double(s.counter.paints) / frames);
+
+    // Silent channels: every frame carries the levels of the one before.
+    QApplication::processEvents();
+    s.counter.paints = 0;
+    QElapsedTimer t;
+    t.start();
+    for (int n = 0; n < frames; ++n) {
+        s.applyFrame(left, right);
+        QApplication::processEvents();
+    }
+    std::printf("%-34s unchanged levels | per frame: mean %.3f ms | paints/frame %.1f\n", "",
+                t.nsecsElapsed() / 1e6 / frames, double(s.counter.paints) / frames);
 }
 
 } // namespace

@@ -72,16 +72,25 @@ double LevelMeter::clamped(double value) const
     return value;
 }
 
+void LevelMeter::setLevel(double &level, double value)
+{
+    const double v = clamped(value);
+    // Silent channels send the same level 20 times a second: the picture stays,
+    // unless a new caption waits for this repaint.
+    if (v == level && layerValid)
+        return;
+    level = v;
+    update();
+}
+
 void LevelMeter::setLeftValue(double value)
 {
-    leftValue = clamped(value);
-    update();
+    setLevel(leftValue, value);
 }
 
 void LevelMeter::setRightValue(double value)
 {
-    rightValue = clamped(value);
-    update();
+    setLevel(rightValue, value);
 }
 
 // A bound that is not a finite number would turn every lit height into NaN; it is ignored.
@@ -202,7 +211,6 @@ void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit)
     }
 
     // Outline along the edge, each device row weighted by how much of it the line covers.
-    const int lx0 = qMax(0, int(std::floor((bar.full.x() - 0.5) * sx)));
     const int lx1 = qMin(litLayer.width(), int(std::ceil((bar.full.x() + bar.overlayWidth + 0.5) * sx)));
     const double half = 0.5 * sy;
     const int ly0 = qMax(0, int(std::floor(edge - half)));
@@ -211,7 +219,7 @@ void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit)
         const double cover = qMin<double>(y + 1, edge + half) - qMax<double>(y, edge - half);
         if (cover <= 0)
             continue;
-        painter.fillRect(QRectF(lx0 / ratio, y / ratio, (lx1 - lx0) / ratio, 1 / ratio),
+        painter.fillRect(QRectF(x0 / ratio, y / ratio, (lx1 - x0) / ratio, 1 / ratio),
                          QColor(0, 0, 0, qBound(0, int(cover * 255 + 0.5), 255)));
     }
 }

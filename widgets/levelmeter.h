@@ -97,6 +97,7 @@ protected:
 
 private:
     double clamped(double value) const;
+    void setLevel(double &level, double value);
 
     void ensureLayers();
     void coverRows(QPainter &painter, const Bar &bar, double lit);
