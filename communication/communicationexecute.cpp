@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #define LINK_DEBUG(text) \
     qDebug().noquote() << QStringLiteral("【communication/communicationexecute.cpp】【%1】%2").arg(__LINE__).arg(text)
 
@@ -22,6 +24,12 @@ constexpr int ConnectMs = 2000;
 constexpr int MaxSends = 4;
 constexpr int MinFrameSize = 10;
 constexpr int AckSize = 4;
+
+QByteArray ackFor(quint8 seq)
+{
+    const char ack[AckSize] = {'\x65', '\x82', '\x48', char(seq)};
+    return QByteArray(ack, AckSize);
+}
 
 // How a queued frame of one code is matched against a newer one.
 enum class KeyShape { None, Code, CodeSub, CodeChannel, CodeChannelSub, CodeChannelPosition };
@@ -61,8 +69,6 @@ CommunicationExecute::CommunicationExecute()
     m_timer->moveToThread(m_thread);
     m_thread->start(QThread::TimeCriticalPriority);
     connect(m_timer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
-    m_frameHeader = QByteArray("\xC5\x67\x35\x31\x31\x30", 6);
-    m_ackMarker = QByteArray("\x65\x82\x48", 3);
 }
 
 CommunicationExecute::~CommunicationExecute()
@@ -163,17 +169,16 @@ void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &che
     if (check.size() < MinFrameSize || data.size() != AckSize)
         return;
     const QByteArray key = messageKey(check);
-    const int at = key.isEmpty() ? -1 : m_keys.indexOf(key);
-    if (at >= 0) {
-        m_frames[at] = check;
-        m_acks[at] = data;
+    const auto same = key.isEmpty() ? m_queue.end()
+            : std::find_if(m_queue.begin(), m_queue.end(), [&key](const Queued &q) { return q.key == key; });
+    if (same != m_queue.end()) {
+        same->frame = check;
+        same->ack = data;
     } else {
-        m_keys.append(key);
-        m_frames.append(check);
-        m_acks.append(data);
+        m_queue.append({key, check, data});
     }
     if (m_inFlight.idle())
-        sendHead(timeoutFor(m_frames.first()));
+        sendHead();
 }
 
 void CommunicationExecute::Exception_slot(int code)
@@ -195,9 +200,7 @@ void CommunicationExecute::Close()
         m_timer->stop();
         delete device;
     }
-    m_acks.clear();
-    m_frames.clear();
-    m_keys.clear();
+    m_queue.clear();
     m_inFlight.clear();
     m_parser.clear();
     LINK_DEBUG(QStringLiteral("comm Close"));
@@ -243,11 +246,8 @@ void CommunicationExecute::init(const QString &port)
         emit InitStatus(-1);
         return;
     }
-    m_device = new LinkDevice;
-    m_device->setDevice(LinkDevice::Serial, serial);
-    m_received = 0;
     connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
-    startTimer100();
+    attach(LinkDevice::Serial, serial);
     emit InitStatus(1);
     LINK_DEBUG(QStringLiteral("comm Init "));
 }
@@ -266,10 +266,7 @@ void CommunicationExecute::init(const QString &ip, int port)
     if (socket->waitForConnected(ConnectMs)) {
         // Small frames, one at a time: do not let them wait for coalescing.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        m_device = new LinkDevice;
-        m_device->setDevice(LinkDevice::Tcp, socket);
-        m_received = 0;
-        startTimer100();
+        attach(LinkDevice::Tcp, socket);
         emit InitStatus(2);
     } else {
         socket->abort();
@@ -300,8 +297,8 @@ void CommunicationExecute::parseIncoming(const QByteArray &bytes)
     LinkParser::Unit unit;
     while (m_device && m_parser.next(unit)) {
         if (unit.kind == LinkParser::Kind::Ack) {
-            if (m_inFlight.match(ackFor(unit.seq)) && !m_frames.isEmpty())
-                sendHead(timeoutFor(m_frames.first()));
+            if (m_inFlight.match(ackFor(unit.seq)))
+                sendHead();
         } else {
             if (unit.seq != 0)
                 m_device->write(ackFor(unit.seq));
@@ -322,31 +319,27 @@ void CommunicationExecute::checkResend()
         return;
     }
     Close();
-    m_inFlight.clear();
     emit exception_signals(-2);
 }
 
-QByteArray CommunicationExecute::ackFor(quint8 seq) const
+void CommunicationExecute::sendHead()
 {
-    QByteArray ack = m_ackMarker;
-    ack.append(char(seq));
-    return ack;
-}
-
-void CommunicationExecute::sendHead(int timeout)
-{
-    if (m_frames.isEmpty() || !m_inFlight.set(m_frames.first(), m_acks.first(), quint8(timeout)))
+    if (m_queue.isEmpty())
         return;
-    m_frames.removeFirst();
-    m_acks.removeFirst();
-    m_keys.removeFirst();
+    const Queued &head = m_queue.first();
+    if (!m_inFlight.set(head.frame, head.ack, quint8(timeoutFor(head.frame))))
+        return;
+    m_queue.removeFirst();
     QByteArray frame;
     m_inFlight.take(frame);
     m_device->write(frame);
 }
 
-void CommunicationExecute::startTimer100()
+void CommunicationExecute::attach(int kind, QIODevice *device)
 {
+    m_device = new LinkDevice;
+    m_device->setDevice(kind, device);
+    m_received = 0;
     if (m_autoTick)
         m_timer->start(PollMs);
 }
@@ -403,8 +396,25 @@ int CommunicationExecute::linkKind()
     return fetch<int>([this] { return m_device ? m_device->kind() : int(LinkDevice::None); });
 }
 
-QList<QByteArray> CommunicationExecute::queuedFrames() { return fetch<QList<QByteArray>>([this] { return m_frames; }); }
-QList<QByteArray> CommunicationExecute::queuedAcks() { return fetch<QList<QByteArray>>([this] { return m_acks; }); }
+QList<QByteArray> CommunicationExecute::queuedFrames()
+{
+    return fetch<QList<QByteArray>>([this] {
+        QList<QByteArray> out;
+        for (const Queued &q : qAsConst(m_queue))
+            out.append(q.frame);
+        return out;
+    });
+}
+
+QList<QByteArray> CommunicationExecute::queuedAcks()
+{
+    return fetch<QList<QByteArray>>([this] {
+        QList<QByteArray> out;
+        for (const Queued &q : qAsConst(m_queue))
+            out.append(q.ack);
+        return out;
+    });
+}
 QByteArray CommunicationExecute::inFlightFrame() { return fetch<QByteArray>([this] { return m_inFlight.frame(); }); }
 int CommunicationExecute::inFlightSends() { return fetch<int>([this] { return m_inFlight.sends(); }); }
 int CommunicationExecute::inFlightTimeout() { return fetch<int>([this] { return m_inFlight.timeout(); }); }

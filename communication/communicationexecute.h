@@ -13,6 +13,7 @@
 #include "inflightmessage.h"
 #include "linkparser.h"
 
+class QIODevice;
 class QThread;
 class QTimer;
 
@@ -101,21 +102,23 @@ private slots:
 private:
     void parseIncoming(const QByteArray &bytes);
     void checkResend();
-    QByteArray ackFor(quint8 seq) const;
-    void sendHead(int timeout);
-    void startTimer100();
+    void sendHead();
+    // Takes over the opened device and starts polling it.
+    void attach(int kind, QIODevice *device);
     void runInWorker(const std::function<void()> &fn);
     template <typename T, typename Get>
     T fetch(Get get);
 
-    QList<QByteArray> m_frames;
-    QList<QByteArray> m_acks;
-    QList<QByteArray> m_keys;
+    // A frame waiting for its turn, with the ack it expects and its queue key.
+    struct Queued {
+        QByteArray key;
+        QByteArray frame;
+        QByteArray ack;
+    };
+    QList<Queued> m_queue;
     InFlightMessage m_inFlight;
     LinkDevice *m_device = nullptr;
     QTimer *m_timer = nullptr;
-    QByteArray m_frameHeader;
-    QByteArray m_ackMarker;
     LinkParser m_parser;
     QThread *m_thread = nullptr;
     bool m_autoTick = true;

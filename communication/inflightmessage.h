@@ -22,7 +22,7 @@ public:
     // then cleared.
     bool match(const QByteArray &received);
     bool idle() const { return m_frame.isEmpty(); }
-    bool timedOut() const { return m_counter == -1 && !m_frame.isEmpty() && !m_ack.isEmpty(); }
+    bool timedOut() const { return m_counter == -1 && !idle(); }
 
     const QByteArray &ack() const { return m_ack; }
     const QByteArray &frame() const { return m_frame; }

@@ -9,6 +9,17 @@
 
 namespace communication {
 
+namespace {
+// Hands written bytes to the system now instead of on the next event loop pass.
+void flushDevice(QIODevice *device, int kind)
+{
+    if (kind == LinkDevice::Tcp)
+        static_cast<QAbstractSocket *>(device)->flush();
+    else if (kind == LinkDevice::Serial)
+        static_cast<QSerialPort *>(device)->flush();
+}
+} // namespace
+
 LinkDevice::~LinkDevice()
 {
     delete m_device;
@@ -29,11 +40,7 @@ void LinkDevice::write(const QByteArray &bytes)
     QIODevice *const device = m_device;
     const int kind = m_kind;
     device->write(bytes);
-    // Hand the bytes to the system now instead of on the next event loop pass.
-    if (kind == Tcp)
-        static_cast<QAbstractSocket *>(device)->flush();
-    else if (kind == Serial)
-        static_cast<QSerialPort *>(device)->flush();
+    flushDevice(device, kind);
 }
 
 QByteArray LinkDevice::readAll()
@@ -58,19 +65,10 @@ bool LinkDevice::hungUp() const
 
 void LinkDevice::close()
 {
-    if (!m_device)
+    if (!m_device || (m_kind != Tcp && m_kind != Serial))
         return;
-    if (m_kind == Tcp) {
-        auto *socket = static_cast<QAbstractSocket *>(m_device);
-        socket->flush();
-        socket->close();
-    } else if (m_kind == Serial) {
-        auto *port = static_cast<QSerialPort *>(m_device);
-        port->flush();
-        port->close();
-    } else {
-        return;
-    }
+    flushDevice(m_device, m_kind);
+    m_device->close();
     delete m_device;
     m_device = nullptr;
 }

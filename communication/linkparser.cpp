@@ -18,15 +18,19 @@ quint8 sum(const uchar *p, int n)
     return quint8(s);
 }
 
-// The first position in [from, to) where the ack marker starts; a marker cut
-// by the end of the available bytes counts too (it may still complete).
+// True when the avail bytes at p match the pattern as far as they go: a
+// pattern cut by the end of the bytes may still complete.
+template <int N>
+bool startsLike(const uchar *p, int avail, const uchar (&pattern)[N])
+{
+    return std::memcmp(p, pattern, size_t(qMin(N, avail))) == 0;
+}
+
+// The first position in [from, to) where the ack marker starts or may start.
 int findMarker(const uchar *p, int from, int to, int avail)
 {
     for (int k = from; k < to; ++k) {
-        if (p[k] != kMarker[0])
-            continue;
-        const int n = qMin(3, avail - k);
-        if (std::memcmp(p + k, kMarker, size_t(n)) == 0)
+        if (p[k] == kMarker[0] && startsLike(p + k, avail - k, kMarker))
             return k;
     }
     return -1;
@@ -71,8 +75,7 @@ bool LinkParser::next(Unit &unit)
         const uchar *p = reinterpret_cast<const uchar *>(m_buf.constData()) + m_pos;
 
         if (p[0] == kMarker[0]) {
-            const int n = qMin(3, avail);
-            if (std::memcmp(p, kMarker, size_t(n)) != 0) {
+            if (!startsLike(p, avail, kMarker)) {
                 ++m_pos;
                 ++m_discarded;
                 continue;
@@ -87,8 +90,7 @@ bool LinkParser::next(Unit &unit)
         }
 
         if (p[0] == kHeader[0]) {
-            const int n = qMin(6, avail);
-            if (std::memcmp(p, kHeader, size_t(n)) != 0) {
+            if (!startsLike(p, avail, kHeader)) {
                 ++m_pos;
                 ++m_discarded;
                 continue;
@@ -121,18 +123,14 @@ bool LinkParser::next(Unit &unit)
             if (k >= 0) {
                 if (avail < size + AckSize)
                     return false;
-                unsigned s = 0;
-                for (int i = HeaderSize; i < k; ++i)
-                    s += p[i];
-                for (int i = k + AckSize; i < size + AckSize - 1; ++i)
-                    s += p[i];
-                if (quint8(s) == p[size + AckSize - 1]) {
+                const quint8 s = quint8(sum(p + HeaderSize, k - HeaderSize)
+                                        + sum(p + k + AckSize, size - 1 - k));
+                if (s == p[size + AckSize - 1]) {
                     m_pending.kind = Kind::Frame;
                     m_pending.seq = p[6];
                     m_pending.payload.reserve(payloadSize);
                     m_pending.payload.append(reinterpret_cast<const char *>(p + HeaderSize), k - HeaderSize);
-                    m_pending.payload.append(reinterpret_cast<const char *>(p + k + AckSize),
-                                             size + AckSize - 1 - (k + AckSize));
+                    m_pending.payload.append(reinterpret_cast<const char *>(p + k + AckSize), size - 1 - k);
                     m_hasPending = true;
                     unit.kind = Kind::Ack;
                     unit.seq = p[k + 3];
