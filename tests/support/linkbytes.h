@@ -13,14 +13,7 @@
 // Small helpers shared by the link tests.
 namespace linkbytes {
 
-inline QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int b : list)
-        out.append(char(b));
-    return out;
-}
-
+inline QByteArray bytes(std::initializer_list<int> list) { return SimMixer::bytes(list); }
 inline QByteArray frame(const QByteArray &payload, int seq = 1) { return SimMixer::frame(payload, quint8(seq)); }
 inline QByteArray ack(int seq) { return SimMixer::ack(quint8(seq)); }
 

@@ -23,14 +23,6 @@ ScriptedMixer::ScriptedMixer(QObject *parent)
     setHandler([this](const Frame &f) { return reply(f); });
 }
 
-QByteArray ScriptedMixer::bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int b : list)
-        out.append(char(b & 0xFF));
-    return out;
-}
-
 QByteArray ScriptedMixer::statusBody(const Status &s)
 {
     QByteArray body;
@@ -154,11 +146,7 @@ QList<QByteArray> ScriptedMixer::payloadsWithoutHeartbeat() const
 
 int ScriptedMixer::count(const QByteArray &prefix) const
 {
-    int n = 0;
-    for (const Frame &f : frames())
-        if (f.payload.startsWith(prefix))
-            ++n;
-    return n;
+    return framesStartingWith(prefix).size();
 }
 
 int ScriptedMixer::indexOf(const QByteArray &prefix, int from) const

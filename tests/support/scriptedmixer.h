@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QList>
 
-#include <initializer_list>
-
 #include "simmixer.h"
 
 // A whole mixer on 127.0.0.1 for end-to-end tests of the main window. Every
@@ -59,7 +57,6 @@ public:
 
     explicit ScriptedMixer(QObject *parent = nullptr);
 
-    static QByteArray bytes(std::initializer_list<int> list);
     static QByteArray statusBody(const Status &status);
 
     // ---- how it answers ----

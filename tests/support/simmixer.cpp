@@ -136,6 +136,14 @@ void SimMixer::stop()
 
 // ---- wire helpers ----
 
+QByteArray SimMixer::bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out.append(char(b & 0xFF));
+    return out;
+}
+
 quint8 SimMixer::checksum(const QByteArray &payload)
 {
     unsigned sum = 0;

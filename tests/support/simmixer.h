@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <functional>
+#include <initializer_list>
 
 class QSocketNotifier;
 class QTcpServer;
@@ -68,6 +69,7 @@ public:
     void stop();
 
     // ---- wire helpers ----
+    static QByteArray bytes(std::initializer_list<int> list);
     static QByteArray frame(const QByteArray &payload, quint8 seq);
     static QByteArray ack(quint8 seq);
     static quint8 checksum(const QByteArray &payload);
