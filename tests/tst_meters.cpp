@@ -100,6 +100,7 @@ private slots:
     void plainMeterIgnoresRightValue();
     void captions();
     void textWaitsForNextRepaint();
+    void sameLevelRepaintsOnlyForNewText();
     void lookChangesReachThePicture();
 };
 
@@ -443,6 +444,41 @@ void TstMeters::textWaitsForNextRepaint()
     QTest::qWait(50);
     QCOMPARE(counter.paints, settled);
     m.setLeftValue(30);
+    QTRY_VERIFY(counter.paints > settled);
+}
+
+// Waits until the paints of showing or updating the meter have ended.
+static int settledPaints(const PaintCounter &counter)
+{
+    int settled = -1;
+    for (int i = 0; i < 100 && settled != counter.paints; ++i) {
+        settled = counter.paints;
+        QTest::qWait(20);
+    }
+    return settled;
+}
+
+void TstMeters::sameLevelRepaintsOnlyForNewText()
+{
+    NewVumeter1 m;
+    m.resize(40, 200);
+    PaintCounter counter;
+    m.installEventFilter(&counter);
+    m.setLeftValue(30);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QTRY_VERIFY(counter.paints > 0);
+    int settled = settledPaints(counter);
+    m.setLeftValue(30);
+    m.setLeftValue(200);   // clamped to the 127 it then keeps
+    settled = settledPaints(counter);
+    m.setLeftValue(127);
+    m.setLeftValue(500);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, settled);
+    // A caption set in between still reaches the screen with an unchanged level.
+    m.setText(QStringLiteral("S1"));
+    m.setLeftValue(127);
     QTRY_VERIFY(counter.paints > settled);
 }
 
