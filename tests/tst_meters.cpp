@@ -74,6 +74,17 @@ public:
     }
 };
 
+// Waits until the paints of showing or updating the meter have ended, however late they come.
+int settledPaints(const PaintCounter &counter)
+{
+    int settled = -1;
+    for (int i = 0; i < 100 && settled != counter.paints; ++i) {
+        settled = counter.paints;
+        QTest::qWait(20);
+    }
+    return settled;
+}
+
 } // namespace
 
 class TstMeters : public QObject
@@ -434,28 +445,12 @@ void TstMeters::textWaitsForNextRepaint()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     QTRY_VERIFY(counter.paints > 0);
-    // Let the paints of showing the window end, however late they come.
-    int settled = -1;
-    for (int i = 0; i < 100 && settled != counter.paints; ++i) {
-        settled = counter.paints;
-        QTest::qWait(20);
-    }
+    const int settled = settledPaints(counter);
     m.setText(QStringLiteral("S1"));
     QTest::qWait(50);
     QCOMPARE(counter.paints, settled);
     m.setLeftValue(30);
     QTRY_VERIFY(counter.paints > settled);
-}
-
-// Waits until the paints of showing or updating the meter have ended.
-static int settledPaints(const PaintCounter &counter)
-{
-    int settled = -1;
-    for (int i = 0; i < 100 && settled != counter.paints; ++i) {
-        settled = counter.paints;
-        QTest::qWait(20);
-    }
-    return settled;
 }
 
 void TstMeters::sameLevelRepaintsOnlyForNewText()
