@@ -5,15 +5,11 @@
 
 #include <functional>
 
+#include "usersettings.h"
+
 class MainWindow;
 class QSingleApplication;
 class QTranslator;
-
-// The operator's settings file, relative to the working folder.
-inline QString userSettingsFile()
-{
-    return QStringLiteral("./translations/user.ini");
-}
 
 // Loads the catalogue of the language stored in settingsFile into translator,
 // installs the translator in the application (also when nothing was loaded)

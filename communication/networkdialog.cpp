@@ -47,7 +47,7 @@ NetWorkDialog::~NetWorkDialog()
 
 QString NetWorkDialog::settingsFile()
 {
-    return QStringLiteral("./translations/user.ini");
+    return userSettingsFile();
 }
 
 bool NetWorkDialog::isPortAcceptable(const QString &port)

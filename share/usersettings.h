@@ -3,6 +3,13 @@
 
 #include <QString>
 
+// The operator's settings file (language, network target), relative to the
+// working folder.
+inline QString userSettingsFile()
+{
+    return QStringLiteral("./translations/user.ini");
+}
+
 // One value of the group "config" of an INI settings file, always as text.
 
 // Sets value to the stored text, or to an empty text when the file or the key
