@@ -1,0 +1,254 @@
+#ifndef UI_OUTPUTVIEW_H
+#define UI_OUTPUTVIEW_H
+
+// The form of the group output page, and the parts it shares with the
+// auxiliary and main output forms: the title row, the tool bar, the scroll
+// strip, the fifteen-band EQ frame and the compressor frame. Each part owns
+// the members of its objects, named after them, and builds them in order.
+
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidget>
+
+#include "dcombobox.h"
+#include "ddoublespinbox.h"
+#include "dslider.h"
+
+namespace OutputForm {
+
+constexpr int BandCount = 15;
+
+// Sheets more than one output form carries.
+extern const char RoundSwitchSheet[];     // EQ switch, phase and routing buttons
+extern const char CutFaderSheet[];        // cut sliders and the main output's delay sliders
+
+// One caption/value/slider group: a vertical layout holding a row layout with
+// the caption (optional) and the value label, and the slider below it.
+struct SliderRowLook
+{
+    int groupSpacing;
+    QSize captionMin, captionMax;
+    const char *captionSheet;            // null: none
+    Qt::Alignment captionAlign;          // 0: not set
+    QSize valueMin, valueMax;
+    const char *valueSheet;
+    Qt::Alignment valueAlign;
+    QSize sliderMin, sliderMax;
+};
+
+struct SliderRowSpec
+{
+    const char *group, *row, *caption, *value, *slider;   // caption null: no caption
+    bool customSlider;                   // DSlider, else a plain QSlider
+    const char *sliderSheet;             // null: none set
+    int minimum;                         // -1: left at 0
+    int maximum;
+    int singleStep, pageStep;            // -1: left at the defaults
+    int start;                           // initial value; -1: left at 0
+};
+
+struct SliderRow
+{
+    QVBoxLayout *group;
+    QHBoxLayout *row;
+    QLabel *caption;
+    QLabel *value;
+    QSlider *slider;
+};
+
+// Builds one group on parent and appends it to outer.
+SliderRow addSliderRow(QWidget *parent, QBoxLayout *outer, const SliderRowLook &look,
+                       const SliderRowSpec &spec);
+
+QString tr(const char *context, const char *text);
+
+} // namespace OutputForm
+
+// verticalLayout_3 on the form and the title between two stacks of three rules.
+struct OutputTitleRow
+{
+    QVBoxLayout *verticalLayout_3;
+    QHBoxLayout *horizontalLayout;
+    QVBoxLayout *verticalLayout;
+    QFrame *line_3;
+    QFrame *line_4;
+    QFrame *line_5;
+    QLabel *label_title;
+    QVBoxLayout *verticalLayout_2;
+    QFrame *line_6;
+    QFrame *line_7;
+    QFrame *line_8;
+
+    void setupTitleRow(QWidget *form);
+    void retranslateTitleRow(QWidget *form, const char *context, const char *title);
+};
+
+// The group and auxiliary tool bar: copy menu, phase, routing to main L and R.
+struct OutputToolBar
+{
+    QFrame *frame;
+    QHBoxLayout *horizontalLayout_2;
+    QToolButton *toolButton_Copy;
+    QToolButton *toolButton_Phase;
+    QSpacerItem *horizontalSpacer;
+    QToolButton *toolButton_to_L;
+    QToolButton *toolButton_to_R;
+
+    void setupToolBar(QWidget *form, QVBoxLayout *outer);
+    void retranslateToolBar(const char *context);
+};
+
+// The horizontally scrolling strip that holds the processing frames.
+struct OutputScrollArea
+{
+    QScrollArea *scrollArea;
+    QWidget *scrollAreaWidgetContents;
+    QHBoxLayout *horizontalLayout_24;
+
+    // contentsGeometry: the start geometry of the strip, or null for none.
+    void setupScrollArea(QWidget *form, const QRect &contentsGeometry);
+    // Hands the built strip to the scroll area and puts it under the other rows.
+    void finishScrollArea(QVBoxLayout *outer);
+};
+
+// The group's delay frame: right delay, delay and MF, each a caption, a value and a slider.
+struct OutputDelayFrame
+{
+    QFrame *frame_CH;
+    QVBoxLayout *verticalLayout_4;
+    QSpacerItem *verticalSpacer_CH;
+    QVBoxLayout *verticalLayout_29;
+    QHBoxLayout *horizontalLayout_27;
+    QLabel *label_T_DELAY_R;
+    QLabel *label_Delay_R;
+    QSlider *horizontalSlider_Delay_R;
+    QVBoxLayout *verticalLayout_30;
+    QHBoxLayout *horizontalLayout_28;
+    QLabel *label_T_DELAY;
+    QLabel *label_Delay;
+    QSlider *horizontalSlider_Delay;
+    QVBoxLayout *verticalLayout_31;
+    QHBoxLayout *horizontalLayout_29;
+    QLabel *label_T_MF;
+    QLabel *label_MF;
+    QSlider *horizontalSlider_MF;
+
+    void setupDelayFrame(QWidget *contents);
+    void retranslateDelayFrame(const char *context);
+};
+
+// The EQ frame: switch, low and high cut, row captions and the fifteen band columns.
+struct OutputEqFrame
+{
+    // Details in which the main output form differs from the other two.
+    struct Look
+    {
+        bool fixedHeight;          // frame_EQ 1400 x 275, else only 275 high at least
+        bool comboPolicies;        // comboBox_L: direction, insert and size-adjust policies
+        bool emptySheets;          // an empty sheet set on the combos and Q boxes
+        bool qBoxBaseSize;         // Q boxes: size increment and base size 60 x 20
+    };
+
+    QFrame *frame_EQ;
+    QHBoxLayout *horizontalLayout_5;
+    QVBoxLayout *verticalLayout_18;
+    QHBoxLayout *horizontalLayout_4;
+    QLabel *label_T_EQ;
+    QToolButton *toolButton_eq_sw;
+    QSpacerItem *verticalSpacer_EQ;
+    QVBoxLayout *verticalLayout_16;
+    QHBoxLayout *horizontalLayout_21;
+    QLabel *label_T_HPF;
+    QLabel *label_LCut;
+    DComboBox *comboBox_L;
+    DSlider *horizontalSlider_LCut;
+    QVBoxLayout *verticalLayout_17;
+    QHBoxLayout *horizontalLayout_22;
+    QLabel *label_T_LPF;
+    QLabel *label_HCut;
+    DComboBox *comboBox_H;
+    DSlider *horizontalSlider_HCut;
+    QSpacerItem *horizontalSpacer_EQ;
+    QVBoxLayout *verticalLayout_12;
+    QSpacerItem *verticalSpacer_captions;
+    QLabel *label_T_GAIN;
+    QLabel *label_T_FREQ;
+    QLabel *label_T_Q;
+    // Band b (0-14) is column b + 1 of the form: frame_<b+2>, horizontalSlider_DB<b+1> ...
+    QFrame *bandFrame[OutputForm::BandCount];
+    QVBoxLayout *bandLayout[OutputForm::BandCount];
+    QLabel *bandLabel[OutputForm::BandCount];
+    DSlider *horizontalSlider_DB[OutputForm::BandCount];
+    QLineEdit *lineEdit_EQ_DB[OutputForm::BandCount];
+    QLineEdit *lineEdit_EQ_Freq[OutputForm::BandCount];
+    DDoubleSpinBox *doubleSpinBox_Q[OutputForm::BandCount];
+
+    void setupEqFrame(QWidget *contents, const Look &look);
+    void retranslateEqFrame(const char *context);
+
+private:
+    void setupBand(int b, const Look &look);
+};
+
+// The compressor frame: switch and attack, release, threshold and ratio.
+struct OutputCompressorFrame
+{
+    QFrame *frame_limiter;
+    QVBoxLayout *verticalLayout_23;
+    QHBoxLayout *horizontalLayout_26;
+    QLabel *label_T_COMP;
+    QToolButton *toolButton_comp_sw;
+    QSpacerItem *verticalSpacer_COMP;
+    QVBoxLayout *verticalLayout_19;
+    QHBoxLayout *horizontalLayout_13;
+    QLabel *label_T_ATTACK;
+    QLabel *label_Start_time;
+    DSlider *horizontalSlider_Start_time;
+    QVBoxLayout *verticalLayout_20;
+    QHBoxLayout *horizontalLayout_14;
+    QLabel *label_T_RELEASE;
+    QLabel *label_release;
+    DSlider *horizontalSlider_release;
+    QVBoxLayout *verticalLayout_21;
+    QHBoxLayout *horizontalLayout_15;
+    QLabel *label_T_LIMIT;
+    QLabel *label_Limiter;
+    DSlider *horizontalSlider_Limiter;
+    QVBoxLayout *verticalLayout_22;
+    QHBoxLayout *horizontalLayout_16;
+    QLabel *label_T_RATIO;
+    QLabel *label_ratio;
+    DSlider *horizontalSlider_ratio;
+
+    // emptySliderSheets: an empty sheet set on each slider (the group form does).
+    void setupCompressorFrame(QWidget *contents, bool emptySliderSheets);
+    void retranslateCompressorFrame(const char *context);
+};
+
+class Ui_OutputView : public OutputTitleRow,
+                      public OutputToolBar,
+                      public OutputScrollArea,
+                      public OutputDelayFrame,
+                      public OutputEqFrame,
+                      public OutputCompressorFrame
+{
+public:
+    void setupUi(QWidget *OutputView);
+
+private:
+    // Only setupUi runs it; the page sets its own captions on a language change.
+    void retranslateUi(QWidget *OutputView);
+};
+
+namespace Ui {
+class OutputView : public Ui_OutputView {};
+} // namespace Ui
+
+#endif // UI_OUTPUTVIEW_H
