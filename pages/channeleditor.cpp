@@ -25,102 +25,11 @@
 #include "ddoublespinbox.h"
 #include "dlistview.h"
 #include "itemdelegate.h"
+#include "parametertable.h"
 
 namespace {
 
 const char NotConnectedText[] = "调音台未连接!";
-
-// Store cell of a parameter: the cell AllData::buildCommand reads for
-// command on channel ch (slot: band or sub-index, part: field of a
-// multi-value parameter); null when there is none.
-int *parameterCell(int command, int ch, int slot, int part)
-{
-    InputChannelData *in = AllData::inputRecord(ch);
-    EffectChannelData *fx = AllData::effectRecord(ch);
-    OutputChannelData *out = AllData::outputRecord(ch);
-    auto at = [](int *array, int size, int i) -> int * { return array && i >= 0 && i < size ? &array[i] : nullptr; };
-    auto pick = [&](int *a, int *b, int *c) -> int * { return in ? a : fx ? b : out ? c : nullptr; };
-    switch (command) {
-    case CmdMute:
-        return pick(in ? &in->mute : nullptr, fx ? &fx->mute : nullptr, out ? &out->mute : nullptr);
-    case CmdPfl:
-        return pick(in ? &in->pfl : nullptr, fx ? &fx->pfl : nullptr, out ? &out->pfl : nullptr);
-    case CmdFader:
-        return pick(in ? &in->fader : nullptr, fx ? &fx->fader : nullptr, out ? &out->fader : nullptr);
-    case CmdEqBand: {
-        int *gain = in ? in->eqGain : fx ? fx->eqGain : out ? out->eqGain : nullptr;
-        int *q = in ? in->eqQ : fx ? fx->eqQ : out ? out->eqQ : nullptr;
-        int *freq = in ? in->eqFreq : fx ? fx->eqFreq : out ? out->eqFreq : nullptr;
-        const int bands = out ? 15 : 5;
-        return part == 0 ? at(gain, bands, slot) : part == 1 ? at(q, bands, slot) : part == 2 ? at(freq, bands, slot) : nullptr;
-    }
-    case CmdEqSwitch:
-        return pick(in ? &in->eqSwitch : nullptr, fx ? &fx->eqSwitch : nullptr, out ? &out->eqSwitch : nullptr);
-    case CmdGateParams: {
-        if (!in || part < 0 || part > 3)
-            return nullptr;
-        int *cells[4] = { &in->gateThreshold, &in->gateAttack, &in->gateHold, &in->gateRelease };
-        return cells[part];
-    }
-    case CmdGateSwitch:
-        return in ? &in->gateOn : nullptr;
-    case CmdCompParams: {
-        if (part < 0 || part > 3)
-            return nullptr;
-        if (in) {
-            int *cells[4] = { &in->compThreshold, &in->compRatio, &in->compAttack, &in->compRelease };
-            return cells[part];
-        }
-        if (out && ch != 40 && ch != 41) {
-            int *cells[4] = { &out->compThreshold, &out->compRatio, &out->compAttack, &out->compRelease };
-            return cells[part];
-        }
-        return nullptr;
-    }
-    case CmdCompSwitch:
-        return in ? &in->compOn : out ? &out->compOn : nullptr;
-    case CmdHighCutFreq:
-        return pick(in ? &in->highCutFreq : nullptr, fx ? &fx->highCutFreq : nullptr, out ? &out->highCutFreq : nullptr);
-    case CmdLowCutFreq:
-        return pick(in ? &in->lowCutFreq : nullptr, fx ? &fx->lowCutFreq : nullptr, out ? &out->lowCutFreq : nullptr);
-    case CmdHighCutType:
-        return pick(in ? &in->highCutType : nullptr, fx ? &fx->highCutType : nullptr, out ? &out->highCutType : nullptr);
-    case CmdLowCutType:
-        return pick(in ? &in->lowCutType : nullptr, fx ? &fx->lowCutType : nullptr, out ? &out->lowCutType : nullptr);
-    case CmdInputGain:
-        return in ? &in->inputGain : nullptr;
-    case CmdDelay:
-        if (in && ch <= 23)
-            return slot == 0 ? &in->delay : nullptr;
-        return out ? at(out->delay, 2, slot) : nullptr;
-    case CmdPhase:
-        return ch == 27 ? &in->phase : out ? &out->phase : nullptr;
-    case CmdPan:
-        return (in && ch <= 26) ? &in->pan : ch == AllData::MainChannel ? &out->balance : nullptr;
-    case CmdPhantom:
-        return (in && ch <= 23) ? &in->phantom : nullptr;
-    case CmdBand4Shape:
-        return in ? &in->band4Shape : fx ? &fx->band4Shape : nullptr;
-    case CmdBand1Shape:
-        return in ? &in->band1Shape : fx ? &fx->band1Shape : nullptr;
-    case CmdToMainL:
-        return in ? &in->toMainL : fx ? &fx->mainSend : (out && ch < AllData::MainChannel) ? &out->toMainL : nullptr;
-    case CmdToMainR:
-        return in ? &in->toMainR : (out && ch < AllData::MainChannel) ? &out->toMainR : nullptr;
-    case CmdAuxSend:
-        return at(in ? in->auxSend : fx ? fx->auxSend : nullptr, 2, slot);
-    case CmdAuxPrePost:
-        return at(in ? in->auxPrePost : fx ? fx->auxPrePost : nullptr, 2, slot);
-    case CmdSubAssign:
-        return at(in ? in->toSub : fx ? fx->subSend : nullptr, 8, slot);
-    case CmdFxSend:
-        return at(in ? in->fxSend : nullptr, 4, slot);
-    case CmdMf:
-        return (out && ch <= 39) ? &out->mf : nullptr;
-    default:
-        return nullptr;
-    }
-}
 
 // The strip values (mute, PFL, fader) of the target stay its own.
 template <class Record>
@@ -133,6 +42,22 @@ void copyKeepingStrip(const Record &from, Record &to)
     to.mute = mute;
     to.pfl = pfl;
     to.fader = fader;
+}
+
+// The numbers of the band edits, whatever the system locale: a decimal point,
+// and no group separators ("2,5" is no number here, not 25).
+QLocale editLocale()
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    return c;
+}
+
+// Losing the focus would report the finished edit a second time.
+void giveUpFocus(QWidget *edit)
+{
+    const QSignalBlocker blocker(edit);
+    edit->clearFocus();
 }
 
 QString hzText(int hz)
@@ -258,13 +183,13 @@ void ChannelEditor::setTitleLabel(QLabel *label)
 void ChannelEditor::setBandWidgets(const QVector<BandWidgets> &bands)
 {
     m_bands = bands.mid(0, m_bandCount);
-    // Typing is limited here; the slots clamp to the EQ ranges. The C locale
-    // reads "2.5" as the slots do, and refuses "2,5".
+    // Typing is limited here; the slots clamp to the EQ ranges and read the
+    // text in the same locale as the validators.
     auto *gainValidator = new QDoubleValidator(-99999, 99999, 1, this);
     gainValidator->setNotation(QDoubleValidator::StandardNotation);
-    gainValidator->setLocale(QLocale::c());
+    gainValidator->setLocale(editLocale());
     auto *freqValidator = new QIntValidator(0, 99999, this);
-    freqValidator->setLocale(QLocale::c());
+    freqValidator->setLocale(editLocale());
     for (int b = 0; b < m_bands.size(); ++b) {
         const BandWidgets &w = m_bands.at(b);
         if (w.slider) {
@@ -352,7 +277,7 @@ int *ChannelEditor::cell(int command, int slot, int part) const
 {
     if (m_channel < 0)
         return nullptr;
-    return parameterCell(command, m_channel, slot, part);
+    return ParameterTable::field(command, m_channel, slot, part);
 }
 
 int ChannelEditor::stored(int command, int slot, int part) const
@@ -363,11 +288,7 @@ int ChannelEditor::stored(int command, int slot, int part) const
 
 bool ChannelEditor::store(int command, int value, int slot, int part)
 {
-    int *c = cell(command, slot, part);
-    if (!c)
-        return false;
-    *c = value;
-    return true;
+    return m_channel >= 0 && ParameterTable::store(command, m_channel, value, slot, part);
 }
 
 bool ChannelEditor::send(int command, int a)
@@ -456,7 +377,7 @@ void ChannelEditor::loadChart()
     }
     // Shelf shapes exist on the input-type channels only (no cell elsewhere).
     block.type[0] = stored(CmdBand1Shape);
-    block.type[3] = stored(CmdBand4Shape);
+    block.type[3] = stored(CmdBand4Shape, 1);
     block.count = m_bandCount;
     m_chart->setReady(false);
     m_chart->setBands(block);
@@ -746,10 +667,10 @@ void ChannelEditor::all_LineEdit_DB_slot(int band)
         return;
     QLineEdit *edit = m_bands.at(band).gain;
     // Read as the validator accepts it, whatever the system locale.
-    const float db = qBound(-12.0f, QLocale::c().toFloat(edit->text()), 12.0f);
+    const float db = qBound(-12.0f, editLocale().toFloat(edit->text()), 12.0f);
     if (store(CmdEqBand, AllData::dbToGainIndex(db), band, 0))
         sendBandGain(band, true);
-    edit->clearFocus();
+    giveUpFocus(edit);
 }
 
 void ChannelEditor::all_LineEdit_Freq_slot(int band)
@@ -757,10 +678,10 @@ void ChannelEditor::all_LineEdit_Freq_slot(int band)
     if (!isReady() || band < 0 || band >= m_bands.size() || !m_bands.at(band).freq)
         return;
     QLineEdit *edit = m_bands.at(band).freq;
-    const int hz = int(qBound(20.0f, QLocale::c().toFloat(edit->text()), 20000.0f));
+    const int hz = int(qBound(20.0f, editLocale().toFloat(edit->text()), 20000.0f));
     if (store(CmdEqBand, AllData::hzToFreqIndex(hz), band, 2))
         sendBandFreq(band, hz, true);
-    edit->clearFocus();
+    giveUpFocus(edit);
 }
 
 void ChannelEditor::all_DoubleSpinBox_Q_slot(int band)
@@ -772,7 +693,7 @@ void ChannelEditor::all_DoubleSpinBox_Q_slot(int band)
     if (store(CmdEqBand, int(std::lround(double(q * 10.0f))), band, 1))
         sendBandQ(band, q, true);
     if (box->enterPressed())
-        box->clearFocus();
+        giveUpFocus(box);
 }
 
 void ChannelEditor::refreshEqBand(int band)

@@ -274,7 +274,8 @@ protected:
 
     // Mixer copy of the shown channel onto target, then the store copy (strip
     // values of target kept); the box says done only for a frame on an open link.
-    void copyShownChannelTo(int target);
+    // CopyMenu_slot calls it with the chosen entry's channel.
+    virtual void copyShownChannelTo(int target);
     // About box with caption AllData::titleText: doneSource (QLabel context)
     // when queued, else the not-connected text.
     void showResult(bool queued, const char *doneSource);

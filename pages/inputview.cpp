@@ -25,7 +25,7 @@ InputView::InputView(Chartview *chart, QWidget *parent)
                             ui->toolButton_to_SUB7, ui->toolButton_to_SUB8};
     QVector<SwitchRow> switches = {
         {0, ui->toolButton_to_L, CmdToMainL, 0, 0, A::Toggle, L::Route, nullptr, 0, nullptr},
-        {1, ui->toolButton_to_R, CmdToMainR, 0, 1, A::Toggle, L::Route, nullptr, 0, nullptr},
+        {1, ui->toolButton_to_R, CmdToMainR, 1, 1, A::Toggle, L::Route, nullptr, 0, nullptr},
     };
     for (int i = 0; i < 8; ++i)
         switches.append({2 + i, subs[i], CmdSubAssign, i, i, A::Toggle, L::Route, nullptr, 0, nullptr});
@@ -35,9 +35,9 @@ InputView::InputView(Chartview *chart, QWidget *parent)
         {102, ui->toolButton_auxiliary_Fader1, CmdAuxPrePost, 0, 0, A::Toggle, L::PrePost, nullptr, 0, nullptr},
         {103, ui->toolButton_auxiliary_Fader2, CmdAuxPrePost, 1, 1, A::Toggle, L::PrePost, nullptr, 0, nullptr},
         {109, ui->toolButton_ls1, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, ui->toolButton_pass1, 0, nullptr},
-        {110, ui->toolButton_ls5, CmdBand4Shape, 0, 1, A::SetOn, L::Shape, ui->toolButton_pass5, 3, nullptr},
+        {110, ui->toolButton_ls5, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, ui->toolButton_pass5, 3, nullptr},
         {111, ui->toolButton_pass1, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, ui->toolButton_ls1, 0, nullptr},
-        {112, ui->toolButton_pass5, CmdBand4Shape, 0, 1, A::SetOff, L::Shape, ui->toolButton_ls5, 3, nullptr},
+        {112, ui->toolButton_pass5, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, ui->toolButton_ls5, 3, nullptr},
         {113, ui->toolButton_48V, CmdPhantom, 0, -1, A::Toggle, L::Switch, nullptr, 0, "正在操作48V？"},
         {114, ui->toolButton_gate_sw, CmdGateSwitch, 0, -1, A::Toggle, L::OnOff, nullptr, 0, nullptr},
     };

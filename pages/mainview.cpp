@@ -15,6 +15,7 @@
 #include "inputview.h"
 #include "mainoutputview.h"
 #include "outputview.h"
+#include "parametertable.h"
 #include "return.h"
 #include "stereoview.h"
 #include "ui_mainview.h"
@@ -286,14 +287,11 @@ void MainView::refreshStrip(Side side)
 void MainView::toggleStripSwitch(Side side, int command)
 {
     const int ch = sideChannel(side);
-    int value = 0;
-    const bool found = AllData::withRecord(ch, [&](auto &r) {
-        int &field = command == CmdMute ? r.mute : r.pfl;
-        field = field == 0 ? 127 : 0;
-        value = field;
-    });
-    if (!found)
+    int *field = ParameterTable::field(command, ch);
+    if (!field)
         return;
+    const int value = *field == 0 ? 127 : 0;
+    *field = value;
     const bool in = side == InputSide;
     if (command == CmdMute)
         setMuteStyle(in ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, value);
@@ -329,7 +327,7 @@ void MainView::moveFader(Side side, int value)
     if (!m_ready)
         return;
     const int ch = sideChannel(side);
-    if (!AllData::withRecord(ch, [value](auto &r) { r.fader = value; }))
+    if (!ParameterTable::store(CmdFader, ch, value))
         return;
     AllData::setFaderLabel(side == InputSide ? ui->label_Input_Vol : ui->label_Output_Vol, value);
     const QByteArray frame = AllData::buildCommand(CmdFader, ch, -1, -1);
