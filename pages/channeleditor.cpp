@@ -103,6 +103,12 @@ const char *const ChannelEditor::ScrollBarStyle =
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 
+// The full-width comma is the stored text; only the colour and border rules take effect.
+const char *const ChannelEditor::MixedTitleStyle =
+    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
+const char *const ChannelEditor::BusTitleStyle =
+    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
+
 ChannelEditor::ChannelEditor(Chartview *chart, int firstChannel, int lastChannel, int bandCount, QWidget *parent)
     : QWidget(parent)
     , m_chart(chart)
@@ -352,9 +358,22 @@ void ChannelEditor::showTitle()
     if (!m_titleLabel || caption.isEmpty())
         return;
     QString text = caption;
-    if (m_channel >= 0 && m_channel < AllData::NameCount && !AllData::customChannelNames[m_channel].isEmpty())
-        text += QStringLiteral("[%1]").arg(AllData::customChannelNames[m_channel]);
-    m_titleLabel->setText(text);
+    // Ten mix-edit flags, one per output bus 32-41; the main output has none.
+    const int bus = m_channel - AllData::FirstOutput;
+    if (bus >= 0 && bus < AllData::MixBusCount) {
+        const bool mixed = AllData::mixEditFlags[bus] != 0;
+        m_titleLabel->setStyleSheet(QString::fromUtf8(mixed ? MixedTitleStyle : BusTitleStyle));
+        if (mixed)
+            text += QStringLiteral("(MIX)");
+    }
+    m_titleLabel->setText(text + customNameSuffix(m_channel));
+}
+
+QString ChannelEditor::customNameSuffix(int ch)
+{
+    if (ch < 0 || ch >= AllData::NameCount || AllData::customChannelNames[ch].isEmpty())
+        return QString();
+    return QStringLiteral("[%1]").arg(AllData::customChannelNames[ch]);
 }
 
 void ChannelEditor::updateTitle()
@@ -560,6 +579,8 @@ void ChannelEditor::valueMoved(int index, int value)
     if (!isReady())
         return;
     const ValueRow &row = m_valueRows.at(index);
+    if (row.role == Role::Focused && !(row.slider && row.slider->hasFocus()))
+        return;
     enum { GateAttackPart = 1, GateReleasePart = 3 };
     if (row.role == Role::GateRelease) {
         // The limit is the operator's: a move above the attack stops there.

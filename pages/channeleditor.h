@@ -66,7 +66,8 @@ public:
     enum class Role {
         Plain,
         GateAttack,     // the stored release never stays above the attack
-        GateRelease     // the operator cannot move the release above the attack
+        GateRelease,    // the operator cannot move the release above the attack
+        Focused         // acts only while the slider itself holds the keyboard focus
     };
     // What a mixer push refreshes.
     enum class Push {
@@ -173,6 +174,9 @@ public:
     static const char *const ShapeOffStyle;
     static const char *const PopupListStyle;
     static const char *const ScrollBarStyle;
+    // Title of an output bus (32-41) while it is mixed into the main output, and otherwise.
+    static const char *const MixedTitleStyle;
+    static const char *const BusTitleStyle;
     // DListView popup (translucent, frameless, list style, ItemDelegate).
     static void setupComboPopup(QComboBox *combo);
     // The editors' horizontal scroll bar look.
@@ -254,7 +258,11 @@ protected:
     bool storeAndSend(int command, int value, int slot = 0, int part = 0, int a = -1);
 
     // ---- pieces of loading ----
+    // The title: titleCaption(), on an output bus "(MIX)" in orange while it is
+    // mixed into the main output, then the channel's custom name.
     void showTitle();
+    // "[name]" for a channel with a custom name, else empty.
+    static QString customNameSuffix(int ch);
     void loadChart();
     void showBands();
     void showCuts();

@@ -15,7 +15,7 @@ struct OutputChannelData
     int highCutFreq;
     int lowCutType;
     int highCutType;
-    int eqSwitch;       // outputs: 0 = EQ bypassed, 1 = EQ active
+    int eqSwitch;       // 0 = EQ active, 1 = EQ bypassed
     int eqGain[15];
     int eqQ[15];
     int eqFreq[15];
