@@ -25,6 +25,7 @@ public:
     using Chartview::cutRects;
     using Chartview::cutResponse;
     using Chartview::bandValue;
+    using Chartview::bypass;
     using Chartview::freqToX;
     using Chartview::gainToY;
     using Chartview::gridPixmap;
