@@ -165,7 +165,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_overlay->setGeometry(0, 0, width(), height());
     m_overlay->setAlignment(Qt::AlignCenter);
     m_overlay->setTextFormat(Qt::PlainText);
-    m_overlay->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0,0,0,160);color:rgb(200,200,200)}"));
+    m_overlay->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(0,0,0,160);color:rgb(200,200,200)}"));
     m_overlay->hide();
 
     // 14-18: link icon, MP3 part and status bar (connections 30-36).
@@ -294,7 +294,7 @@ void MainWindow::setMp3ButtonImage(QToolButton *button, const QString &image, co
 {
     const QString prefix = QString::fromLatin1(ImagePrefix);
     button->setStyleSheet(QStringLiteral("QToolButton{height:20px;width:%1px;border:0px;"
-                                         "background-color: rgb(0, 160, 230,0);border-image: url(%2%3);}"
+                                         "background-color: rgba(0, 160, 230,0);border-image: url(%2%3);}"
                                          "QToolButton:hover{border-image: url(%2%4);}"
                                          "QToolButton:pressed{border-image: url(%2%3);}")
                               .arg(width)

@@ -371,7 +371,7 @@ const char onStyle[] =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char offStyle[] =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char postStyle[] =
     "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
@@ -379,7 +379,7 @@ const char postStyle[] =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char preStyle[] =
     "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
-    "    background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "    background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 } // namespace
