@@ -1259,22 +1259,18 @@ void MainWindow::handleStatusFrame(const MessageResult::StatusFrame &s)
     }
     if (s.fileCount && s.currentFile)
         m_mp3CountLabel->setText(MixerMessage::fileCountText(*s.fileCount, *s.currentFile));
-    // The labels follow the state only while the MP3 part is shown at all.
-    const bool partShown = !m_mp3Previous->isHidden();
+    // Time, separator and song follow the state whatever the presence byte
+    // did to the rest of the part (a 2 shows or hides nothing by itself).
     if (m_mp3Status == 4) {
-        if (partShown) {
-            m_mp3TimeLabel->hide();
-            m_mp3Separator->hide();
-            m_mp3SongLabel->hide();
-        }
+        m_mp3TimeLabel->hide();
+        m_mp3Separator->hide();
+        m_mp3SongLabel->hide();
         return;
     }
     const bool recording = m_mp3Status == 3;
-    if (partShown) {
-        m_mp3TimeLabel->show();
-        m_mp3Separator->setVisible(!recording);
-        m_mp3SongLabel->setVisible(!recording);
-    }
+    m_mp3TimeLabel->show();
+    m_mp3Separator->setVisible(!recording);
+    m_mp3SongLabel->setVisible(!recording);
     if (s.time)
         m_mp3TimeLabel->setText(MixerMessage::mp3TimeText(m_mp3Status, *s.time, s.totalTime.value_or(0)));
     if (s.songName)
