@@ -11,6 +11,14 @@
 #include <cmath>
 #include <initializer_list>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
+
 // Class-typed members first, in the order they are built at start-up.
 NetworkSettings AllData::networkSettings;
 QByteArray AllData::presetBuffer;
@@ -1020,6 +1028,25 @@ QFile *AllData::openFile(const QString &path, QIODevice::OpenMode mode)
     auto *file = new QFile(path);
     if ((mode & QIODevice::WriteOnly) && !(mode & QIODevice::Append))
         mode |= QIODevice::Truncate;
+    if (!(mode & QIODevice::WriteOnly)) {
+        // Reading takes regular files only: opening a FIFO would block until a
+        // writer comes, a device never ends. The check is made on the opened
+        // file itself, so that nothing can be swapped in between.
+#ifdef Q_OS_UNIX
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return file;
+        struct stat info;
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+            || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+            || !file->open(fd, mode, QFileDevice::AutoCloseHandle))
+            ::close(fd);
+        return file;
+#else
+        if (!QFileInfo(path).isFile())
+            return file;
+#endif
+    }
     file->open(mode);
     return file;
 }
