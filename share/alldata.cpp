@@ -921,12 +921,60 @@ int AllData::writeTextFile(const QString &path, const QString &text)
     return written ? 0 : 1;
 }
 
+namespace {
+
+// A name is one line of text: control characters and line or paragraph
+// separators have no place in it.
+QString withoutControls(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line
+            && category != QChar::Separator_Paragraph)
+            out.append(c);
+    }
+    return out;
+}
+
+// One record without its closing '>': "<CustomName", ':', the channel number,
+// ':', then the name, which is everything after that, colons included. Empty
+// parts before the name count for nothing, as they always did.
+bool readNameRecord(const QString &piece, int &channel, QString &name)
+{
+    int at = 0;
+    // The next non-empty part; true only when a ':' ends it.
+    auto part = [&piece, &at](QString &out) {
+        while (at < piece.size() && piece.at(at) == QLatin1Char(':'))
+            ++at;
+        const int end = piece.indexOf(QLatin1Char(':'), at);
+        if (at >= piece.size() || end < 0)
+            return false;
+        out = piece.mid(at, end - at);
+        at = end + 1;
+        return true;
+    };
+    QString marker, number;
+    if (!part(marker) || marker != QLatin1String("<CustomName") || !part(number))
+        return false;
+    name = withoutControls(piece.mid(at));
+    if (name.isEmpty())
+        return false;
+    channel = number.toInt();   // not a number: 0
+    return true;
+}
+
+} // namespace
+
 void AllData::saveCustomNames(const QString &path)
 {
     QString text;
     for (int c = 0; c < ChannelCount; ++c) {
-        // Loading drops everything from a '>' on anyway; writing it would let a
-        // name forge records of other channels.
+        // What is kept is what the next start loads back.
+        customChannelNames[c] = withoutControls(customChannelNames[c]);
+        // Loading ends a record at its '>'; writing one would let a name
+        // forge records of other channels.
         const QString name = customChannelNames[c].section(QLatin1Char('>'), 0, 0);
         if (!name.isEmpty())
             text += QStringLiteral("<CustomName:%1:%2>").arg(c).arg(name);
@@ -944,12 +992,10 @@ void AllData::loadCustomNames(const QString &path)
 
     const QStringList pieces = text.split(QLatin1Char('>'), Qt::SkipEmptyParts);
     for (const QString &piece : pieces) {
-        const QStringList parts = piece.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        if (parts.size() < 3 || parts.at(0) != QLatin1String("<CustomName"))
-            continue;
-        const int channel = parts.at(1).toInt();
-        if (channel >= 0 && channel < ChannelCount)
-            customChannelNames[channel] = parts.at(2);
+        int channel = -1;
+        QString name;
+        if (readNameRecord(piece, channel, name) && channel >= 0 && channel < ChannelCount)
+            customChannelNames[channel] = name;
     }
 }
 
