@@ -952,7 +952,6 @@ void MainWindow::timeDetectionConnStatus()
 void MainWindow::onResponseHandle(QByteArray payload)
 {
     using Kind = MessageResult::Kind;
-    using Reject = MessageResult::Reject;
 
     const int code = payload.isEmpty() ? -1 : quint8(payload.at(0));
     if (code != MsgStatus)
@@ -962,17 +961,11 @@ void MainWindow::onResponseHandle(QByteArray payload)
     const bool effectPending = code == MsgResult ? m_effectChangesSent > 0 : m_effectDataRequests > 0;
     const MessageResult r = MixerMessage::handle(payload, m_connected != 0, effectPending);
 
-    // Every answer that belongs to a wait gives the mixer its time again.
-    switch (r.kind) {
-    case Kind::Identity: case Kind::LinkTypeRequest: case Kind::ConnectResult: case Kind::DspReport:
-    case Kind::SceneUploadResult: case Kind::EffectRecallResult: case Kind::FullState:
-    case Kind::EffectProgramData:
-        if (m_waitTimer->isActive() && r.reject != Reject::NotConnected && r.reject != Reject::Unexpected)
-            m_waitTimer->start();
-        break;
-    default:
-        break;
-    }
+    // Any frame shows that the mixer is alive and the link carries: a long DSP
+    // initialisation or recall sends status frames and "still working"
+    // results meanwhile, and each gives the mixer its whole time again.
+    if (m_waitTimer->isActive())
+        m_waitTimer->start();
 
     for (const MessageResult::Sync &sync : r.syncs)
         emit Synchronized_sign(sync.code, sync.channel, sync.index);
