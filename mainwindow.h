@@ -54,6 +54,10 @@ public:
     // Closes the link and ends the link worker's thread; safe to call twice.
     void shutdownLink();
 
+    // Writes the start value of every stored parameter (the constructor does;
+    // the simulated mixer starts from the same state).
+    static void writeStoreDefaults();
+
     // ---- test hooks (kept stable for the unit and end-to-end tests) ----
     // Besides these: setDialogRunner above (every message box is a
     // QMessageBox run through runDialog), and friend struct MainWindowProbe,
@@ -133,7 +137,6 @@ private:
     void createPages();
     void connectWorker();
     void createStatusBar();
-    void writeStoreDefaults();
     void loadNetworkSettings();
     void retranslateTexts();
     void setMp3ButtonImage(QToolButton *button, const QString &image, const QString &hover, int width);
