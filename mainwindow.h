@@ -75,8 +75,9 @@ public:
     using SerialPortLister = std::function<QList<QPair<QString, QString>>()>;
     void setSerialPortLister(SerialPortLister lister);
     // The wait for the mixer's answer (handshake, state load, DSP
-    // initialisation, user-mode recall, effect-program data): every answer
-    // restarts it; when it runs out the link is reset as on a time-out.
+    // initialisation, user-mode recall, effect-program data): every frame
+    // from the mixer restarts it; when it runs out the link is reset as on a
+    // time-out.
     enum : int { DefaultAnswerTimeoutMs = 10000 };
     void setAnswerTimeout(int ms);
     int answerTimeout() const;
