@@ -702,14 +702,12 @@ void ChannelEditor::refreshEqBand(int band)
         return;
     selectInChart(band);
     const float db = shownGain(stored(CmdEqBand, band, 0));
-    setBandGain(band, db);
-    m_chart->setGain(db);
     const int hz = shownHz(stored(CmdEqBand, band, 2));
-    setBandFreq(band, float(hz));
-    m_chart->setFreq(float(hz));
     const float q = shownQ(stored(CmdEqBand, band, 1));
+    setBandGain(band, db);
+    setBandFreq(band, float(hz));
     setBandQ(band, q);
-    m_chart->setQ(q);
+    m_chart->setSelectedBand(db, float(hz), q);
 }
 
 // ---- cut filters ----
