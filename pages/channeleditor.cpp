@@ -98,11 +98,11 @@ const char *const ChannelEditor::ScrollBarStyle =
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 
-// The full-width comma is the stored text; only the colour and border rules take effect.
+// A transparent background, written as rgba() like every four-value colour.
 const char *const ChannelEditor::MixedTitleStyle =
-    "QLabel{color:rgb(255,166,0);background-color: rgb(255, 255, 255，0);border:0px;}";
+    "QLabel{color:rgb(255,166,0);background-color: rgba(255, 255, 255,0);border:0px;}";
 const char *const ChannelEditor::BusTitleStyle =
-    "QLabel{color:rgb(255,255,255);background-color: rgb(255, 255, 255，0);border:0px;}";
+    "QLabel{color:rgb(255,255,255);background-color: rgba(255, 255, 255,0);border:0px;}";
 
 ChannelEditor::ChannelEditor(Chartview *chart, int firstChannel, int lastChannel, int bandCount, QWidget *parent)
     : QWidget(parent)

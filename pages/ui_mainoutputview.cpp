@@ -8,7 +8,7 @@ namespace {
 
 const char BarLabelSheet[] = "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n}";
 const char PanSheet[] =
-    "QSlider::groove:horizontal {\n\theight:5px;\n\tbackground-color: rgb(255, 255, 255,0);\n}\n\n"
+    "QSlider::groove:horizontal {\n\theight:5px;\n\tbackground-color: rgba(255, 255, 255,0);\n}\n\n"
     "QSlider::handle:horizontal\n{\n\theight:13px;\n\twidth:15px;\n\tmargin:-5px 0px;\n\t"
     "border-image: url(:/new/prefix1/image/button2.png);\n}\n\n"
     "QSlider::add-page:horizontal\n{\n\tmargin-left:11px;\n\tbackground-color: rgb(100, 100,100);\n\t"

@@ -20,7 +20,7 @@
     "QToolButton\n{\n    border-radius: " radius ";\n\tborder: 1px solid gray;\n\t"      \
     "background-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\t"          \
     "background-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\t"          \
-    "background-color: rgb(230, 230, 230,0);\n}"
+    "background-color: rgba(230, 230, 230,0);\n}"
 
 #define OUTPUT_PANEL_RULES(name)                                                     \
     "QFrame#" name "{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\t" \

@@ -331,7 +331,7 @@ const char S3[] =
 const char S4[] =
     "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}"
     "\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\t"
-    "background-color: rgb(230, 230, 230,0);\n}";
+    "background-color: rgba(230, 230, 230,0);\n}";
 const char S5[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
 const char S6[] = "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 const char S7[] = "QFrame#frame_CH{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\tborder:1px solid "
@@ -351,7 +351,7 @@ const char S17[] = "QLabel{\n\tborder:0px;\n}";
 const char S18[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}"
     "\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\t"
-    "background-color: rgb(230, 230, 230,0);\n}";
+    "background-color: rgba(230, 230, 230,0);\n}";
 
 // A sheet as its rules: selector{declaration;...} with the blanks between them dropped.
 QString rules(const QString &sheet)
@@ -436,7 +436,7 @@ QVector<SheetRow> mainSheetRules()
                               "border-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);}";
     const QString roundSwitch = "QToolButton{border-radius: 6px;border: 1px solid gray;background-color: rgb(120, 239, "
                                 "118);}QToolButton:hover{background-color: rgb(125, 248, 123);}QToolButton:pressed{"
-                                "background-color: rgb(230, 230, 230,0);}";
+                                "background-color: rgba(230, 230, 230,0);}";
     const QString barLabel = "QLabel{border:0px;border-radius:0px;color:rgb(150,150,150);}";
     QVector<SheetRow> rows;
     for (int i = 3; i <= 8; ++i)
@@ -448,7 +448,7 @@ QVector<SheetRow> mainSheetRules()
     for (const char *n : {"label_PAN", "label_T_DELAY_L", "label_Delay_L", "label_T_DELAY_R", "label_Delay_R"})
         rows.append(SheetRow{n, barLabel});
     rows.append(SheetRow{"horizontalSlider_Pan",
-                 "QSlider::groove:horizontal{height:5px;background-color: rgb(255, 255, 255,0);}"
+                 "QSlider::groove:horizontal{height:5px;background-color: rgba(255, 255, 255,0);}"
                  "QSlider::handle:horizontal{height:13px;width:15px;margin:-5px 0px;"
                  "border-image: url(:/new/prefix1/image/button2.png);}"
                  "QSlider::add-page:horizontal{margin-left:11px;background-color: rgb(100, 100,100);border-radius:2px;}"
@@ -473,7 +473,7 @@ QVector<SheetRow> mainSheetRules()
     rows.append(SheetRow{"label_T_COMP", "QLabel{border:0px;}"});
     rows.append(SheetRow{"toolButton_comp_sw", "QToolButton{border-radius: 3px;border: 1px solid gray;background-color: "
                                        "rgb(120, 239, 118);}QToolButton:hover{background-color: rgb(125, 248, 123);}"
-                                       "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}"});
+                                       "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}"});
     for (const char *n : {"horizontalSlider_Start_time", "horizontalSlider_release", "horizontalSlider_Limiter",
                           "horizontalSlider_ratio", "label_T_ATTACK", "label_Start_time"})
         rows.append(SheetRow{n, ""});
@@ -681,27 +681,12 @@ public slots:
 
 Q_DECLARE_METATYPE(Form)
 
-namespace {
-
-// The forms' sheets write transparent colours as rgb(r, g, b,0), which the
-// toolkit accepts with a note each time it polishes one; keep the log readable.
-QtMessageHandler g_previousHandler = nullptr;
-void quietAlphaNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Specified color without alpha value but alpha given")))
-        return;
-    g_previousHandler(type, context, message);
-}
-
-} // namespace
 
 class TstOutputForms : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { g_previousHandler = qInstallMessageHandler(quietAlphaNotes); }
-    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
     void topLevel_data();
     void topLevel();
     void widgets_data() { forms(); }
