@@ -13,55 +13,19 @@
 #include "mainview.h"
 #include "simmixer.h"
 
+#include "bench_measure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+using bench::measure;
+using bench::paintNow;
 using communication::CommunicationExecute;
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double best(std::vector<double> v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
-// What the event loop does after a change: paint what was marked for update.
-void paintNow(QWidget *w)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    QCoreApplication::sendPostedEvents(w->window(), QEvent::UpdateRequest);
-}
-
-// Milliseconds per call of step, rounds of count calls: median and best round.
-void measure(const char *what, int count, double target, const std::function<void(int)> &step)
-{
-    for (int i = 0; i < count; ++i)   // warm up
-        step(i);
-    std::vector<double> rounds;
-    QElapsedTimer t;
-    for (int r = 0; r < 9; ++r) {
-        t.restart();
-        for (int i = 0; i < count; ++i)
-            step(i);
-        rounds.push_back(t.nsecsElapsed() / 1e6 / count);
-    }
-    const double m = median(rounds);
-    if (target <= 0) {
-        std::printf("%-62s median %7.3f ms, best %7.3f ms  (for comparison)\n", what, m, best(rounds));
-        return;
-    }
-    std::printf("%-62s median %7.3f ms, best %7.3f ms  target < %g ms: %s\n", what, m, best(rounds), target,
-                m < target ? "met" : "MISSED");
-}
 
 void seedStore()
 {
