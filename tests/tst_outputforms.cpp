@@ -4,13 +4,14 @@
 #include <QtTest>
 
 #include <QLayout>
-#include <QMetaEnum>
 #include <QScrollBar>
 #include <QTranslator>
 
 #include "ui_auxoutputview.h"
 #include "ui_mainoutputview.h"
 #include "ui_outputview.h"
+
+#include "tst_formcheck.h"
 
 namespace {
 
@@ -177,12 +178,12 @@ struct LayoutRow
     bool onWidget;
     int spacing;
     QMargins margins;
-    QStringList items;      // widget or layout names, "spacer W x H hpolicy vpolicy"
+    QStringList items;      // widget or layout names, spacers as "~WxH:XY" (E expanding, M minimum)
 };
 
 QString spacer(int w, int h, const char *hp, const char *vp)
 {
-    return QStringLiteral("spacer %1x%2 %3 %4").arg(w).arg(h).arg(hp, vp);
+    return QStringLiteral("~%1x%2:%3%4").arg(w).arg(h).arg(QLatin1Char(hp[0])).arg(QLatin1Char(vp[0]));
 }
 
 QStringList names(std::initializer_list<const char *> list)
@@ -294,21 +295,6 @@ QVector<LayoutRow> expectedLayouts(Form f)
         }
     }
     return rows;
-}
-
-QString itemText(QLayoutItem *item)
-{
-    if (item->widget())
-        return item->widget()->objectName();
-    if (item->layout())
-        return item->layout()->objectName();
-    if (QSpacerItem *s = item->spacerItem()) {
-        const QMetaEnum policy = QMetaEnum::fromType<QSizePolicy::Policy>();
-        return spacer(s->sizeHint().width(), s->sizeHint().height(),
-                      policy.valueToKey(s->sizePolicy().horizontalPolicy()),
-                      policy.valueToKey(s->sizePolicy().verticalPolicy()));
-    }
-    return QStringLiteral("?");
 }
 
 // ---- style sheets, as stored ----
@@ -775,13 +761,16 @@ void TstOutputForms::widgets()
 
     QHash<QString, QStringList> orderByParent;
     for (const WidgetRow &r : rows) {
+        auto size = [](QSize s) {
+            auto v = [](int n) { return n == Max ? QStringLiteral("*") : QString::number(n); };
+            return v(s.width()) + QLatin1Char('x') + v(s.height());
+        };
+        const QString line = QStringList{r.name, QString::fromLatin1(r.cls), r.parent,
+                                         size(r.min) + QLatin1Char('-') + size(r.max)}
+                                 .join(QLatin1Char(' '));
+        const QString fault = formcheck::checkWidget(&w, line);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QWidget *c = w.findChild<QWidget *>(r.name);
-        QVERIFY2(c, qPrintable(r.name));
-        QCOMPARE(QByteArray(c->metaObject()->className()), r.cls);
-        QVERIFY2(c->parentWidget(), qPrintable(r.name));
-        QCOMPARE(c->parentWidget()->objectName(), r.parent);
-        QCOMPARE(c->minimumSize(), r.min);
-        QCOMPARE(c->maximumSize(), r.max);
         QVERIFY2(!c->isHidden() && c->isEnabled(), qPrintable(r.name));
         QCOMPARE(c->toolTip(), QString());
         orderByParent[r.parent] << r.name;
@@ -818,32 +807,24 @@ void TstOutputForms::layouts()
     expected.sort();
     QCOMPARE(built, expected);
 
-    // One line per layout, so a difference names its layout.
-    auto margins = [](const QMargins &m) {
-        return QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
-    };
     for (const LayoutRow &r : rows) {
+        QString line = r.name + (r.cls == "QVBoxLayout" ? " V" : " H");
+        if (r.onWidget)
+            line += " @" + r.owner;
+        if (r.spacing != AnySpacing)
+            line += " s" + QString::number(r.spacing);
+        const QMargins &m = r.margins;
+        line += QStringLiteral(" m%1,%2,%3,%4 : ").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+        const QString fault = formcheck::checkLayout(&w, formcheck::parseLayout(line + r.items.join(' ')));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // A nested layout sits in the layout the table names; no item has a stretch or an alignment.
         auto *l = w.findChild<QBoxLayout *>(r.name);
-        QVERIFY2(l && l->parent(), qPrintable(r.name));
-        const QString owner = l->parent() == &w ? QString::fromLatin1(formName(form)) : l->parent()->objectName();
-        const bool installed = l->parent()->isWidgetType() && static_cast<QWidget *>(l->parent())->layout() == l;
-        QStringList items;
+        if (!r.onWidget)
+            QCOMPARE(l->parent()->objectName(), r.owner);
         for (int i = 0; i < l->count(); ++i) {
-            items << itemText(l->itemAt(i));
             QCOMPARE(l->stretch(i), 0);
             QCOMPARE(l->itemAt(i)->alignment(), Qt::Alignment());
         }
-        const QString actual = QStringList{r.name, QString::fromLatin1(l->metaObject()->className()),
-                                           installed ? "on " + owner : "in " + owner,
-                                           r.spacing == AnySpacing ? "-" : QString::number(l->spacing()),
-                                           margins(l->contentsMargins()), items.join(QLatin1Char('/'))}
-                                   .join(QLatin1String(" | "));
-        const QString expected = QStringList{r.name, QString::fromLatin1(r.cls),
-                                             r.onWidget ? "on " + r.owner : "in " + r.owner,
-                                             r.spacing == AnySpacing ? "-" : QString::number(r.spacing),
-                                             margins(r.margins), r.items.join(QLatin1Char('/'))}
-                                     .join(QLatin1String(" | "));
-        QCOMPARE(actual, expected);
     }
 }
 
