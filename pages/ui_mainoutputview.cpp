@@ -46,7 +46,7 @@ void MainOutputBar::setupBar(QWidget *form, QVBoxLayout *outer)
                              QSize(150, 0), QSize(208, QWIDGETSIZE_MAX)};
     struct Row
     {
-        SliderRowSpec spec;
+        SliderRowSetup setup;
         QVBoxLayout *MainOutputBar::*group;
         QHBoxLayout *MainOutputBar::*row;
         QLabel *MainOutputBar::*caption;   // null: the row has none
@@ -68,7 +68,7 @@ void MainOutputBar::setupBar(QWidget *form, QVBoxLayout *outer)
          &B::horizontalSlider_Delay_R},
     };
     for (const Row &row : rows) {
-        const SliderRow r = addSliderRow(frame, horizontalLayout_2, look, row.spec);
+        const SliderRow r = addSliderRow(frame, horizontalLayout_2, look, row.setup);
         this->*row.group = r.group;
         this->*row.row = r.row;
         if (row.caption)

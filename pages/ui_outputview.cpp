@@ -150,37 +150,37 @@ QString tr(const char *context, const char *text)
 }
 
 SliderRow addSliderRow(QWidget *parent, QBoxLayout *outer, const SliderRowLook &look,
-                       const SliderRowSpec &spec)
+                       const SliderRowSetup &setup)
 {
     SliderRow r;
-    r.group = newLayout<QVBoxLayout>(spec.group, look.groupSpacing);
-    r.row = newLayout<QHBoxLayout>(spec.row, 0);
+    r.group = newLayout<QVBoxLayout>(setup.group, look.groupSpacing);
+    r.row = newLayout<QHBoxLayout>(setup.row, 0);
     r.caption = nullptr;
-    if (spec.caption) {
-        r.caption = newLabel(parent, spec.caption, look.captionMin, look.captionMax,
+    if (setup.caption) {
+        r.caption = newLabel(parent, setup.caption, look.captionMin, look.captionMax,
                              look.captionSheet, look.captionAlign);
         r.row->addWidget(r.caption);
     }
-    r.value = newLabel(parent, spec.value, look.valueMin, look.valueMax, look.valueSheet,
+    r.value = newLabel(parent, setup.value, look.valueMin, look.valueMax, look.valueSheet,
                        look.valueAlign);
     r.row->addWidget(r.value);
     r.group->addLayout(r.row);
 
-    r.slider = spec.customSlider ? new DSlider(parent) : new QSlider(parent);
-    r.slider->setObjectName(QString::fromLatin1(spec.slider));
+    r.slider = setup.customSlider ? new DSlider(parent) : new QSlider(parent);
+    r.slider->setObjectName(QString::fromLatin1(setup.slider));
     setSizes(r.slider, look.sliderMin, look.sliderMax);
     r.slider->setFocusPolicy(Qt::WheelFocus);
-    if (spec.sliderSheet)
-        r.slider->setStyleSheet(QString::fromUtf8(spec.sliderSheet));
-    if (spec.minimum >= 0)
-        r.slider->setMinimum(spec.minimum);
-    r.slider->setMaximum(spec.maximum);
-    if (spec.singleStep >= 0)
-        r.slider->setSingleStep(spec.singleStep);
-    if (spec.pageStep >= 0)
-        r.slider->setPageStep(spec.pageStep);
-    if (spec.start >= 0)
-        r.slider->setValue(spec.start);
+    if (setup.sliderSheet)
+        r.slider->setStyleSheet(QString::fromUtf8(setup.sliderSheet));
+    if (setup.minimum >= 0)
+        r.slider->setMinimum(setup.minimum);
+    r.slider->setMaximum(setup.maximum);
+    if (setup.singleStep >= 0)
+        r.slider->setSingleStep(setup.singleStep);
+    if (setup.pageStep >= 0)
+        r.slider->setPageStep(setup.pageStep);
+    if (setup.start >= 0)
+        r.slider->setValue(setup.start);
     r.slider->setOrientation(Qt::Horizontal);
     r.group->addWidget(r.slider);
     outer->addLayout(r.group);
@@ -305,7 +305,7 @@ void OutputDelayFrame::setupDelayFrame(QWidget *contents)
                              QSize(200, 20), QSize(300, 20)};
     struct Row
     {
-        SliderRowSpec spec;
+        SliderRowSetup setup;
         QVBoxLayout *OutputDelayFrame::*group;
         QHBoxLayout *OutputDelayFrame::*row;
         QLabel *OutputDelayFrame::*caption;
@@ -328,7 +328,7 @@ void OutputDelayFrame::setupDelayFrame(QWidget *contents)
          &D::horizontalSlider_MF},
     };
     for (const Row &row : rows) {
-        const SliderRow r = addSliderRow(frame_CH, verticalLayout_4, look, row.spec);
+        const SliderRow r = addSliderRow(frame_CH, verticalLayout_4, look, row.setup);
         this->*row.group = r.group;
         this->*row.row = r.row;
         this->*row.caption = r.caption;
@@ -576,7 +576,7 @@ void OutputCompressorFrame::setupCompressorFrame(QWidget *contents, bool emptySl
     const char *const sheet = emptySliderSheets ? "" : nullptr;
     struct Row
     {
-        SliderRowSpec spec;
+        SliderRowSetup setup;
         QVBoxLayout *OutputCompressorFrame::*group;
         QHBoxLayout *OutputCompressorFrame::*row;
         QLabel *OutputCompressorFrame::*caption;
@@ -603,7 +603,7 @@ void OutputCompressorFrame::setupCompressorFrame(QWidget *contents, bool emptySl
          &C::horizontalSlider_ratio},
     };
     for (const Row &row : rows) {
-        const SliderRow r = addSliderRow(frame_limiter, verticalLayout_23, look, row.spec);
+        const SliderRow r = addSliderRow(frame_limiter, verticalLayout_23, look, row.setup);
         this->*row.group = r.group;
         this->*row.row = r.row;
         this->*row.caption = r.caption;

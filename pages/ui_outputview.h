@@ -43,7 +43,7 @@ struct SliderRowLook
     QSize sliderMin, sliderMax;
 };
 
-struct SliderRowSpec
+struct SliderRowSetup
 {
     const char *group, *row, *caption, *value, *slider;   // caption null: no caption
     bool customSlider;                   // DSlider, else a plain QSlider
@@ -65,7 +65,7 @@ struct SliderRow
 
 // Builds one group on parent and appends it to outer.
 SliderRow addSliderRow(QWidget *parent, QBoxLayout *outer, const SliderRowLook &look,
-                       const SliderRowSpec &spec);
+                       const SliderRowSetup &setup);
 
 QString tr(const char *context, const char *text);
 
