@@ -20,9 +20,9 @@ const char *const FormParts::lineSheet = "color: rgb(0, 0, 0);";
 const char *const FormParts::titleSheet = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
 const char *const FormParts::panLabelSheet =
     "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n"
-    "\tbackground-color: rgb(211, 211, 211,0);\n}\n";
+    "\tbackground-color: rgba(211, 211, 211,0);\n}\n";
 const char *const FormParts::panSheet =
-    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgb(255, 255, 255,0);\n}\n"
+    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgba(255, 255, 255,0);\n}\n"
     "\nQSlider::handle:horizontal\n{\n        height:13px;\n        width:15px;\n\t\tmargin:-5px 0px;\n"
     "\tborder-image: url(:/new/prefix1/image/button2.png);\n }\n\n QSlider::add-page:horizontal {\n"
     "    margin-left:11px; \n\tbackground-color: rgb(100, 100,100);\n \tborder-radius:2px;\n }\n\n"
@@ -33,11 +33,11 @@ const char *const FormParts::stripSheet =
 const char *const FormParts::bigSwitchSheet =
     "QToolButton\n{\n    border-radius: 6px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n"
     "\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char *const FormParts::greyLabelsSheet = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
 const char *const FormParts::contentsSheet =
     "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
-const char *const FormParts::clearSheet = "background-color: rgb(211, 211, 211,0);";
+const char *const FormParts::clearSheet = "background-color: rgba(211, 211, 211,0);";
 const char *const FormParts::faderRules =
     "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
     "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n"
@@ -45,11 +45,11 @@ const char *const FormParts::faderRules =
 const char *const FormParts::smallSwitchSheet =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n"
     "\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
-    "\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char *const FormParts::shelfSheet =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n"
-    "\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}\n";
+    "\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
 const char *const FormParts::bandFaderSheet =
     "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
     "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"

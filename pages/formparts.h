@@ -35,7 +35,7 @@ class FormParts
 public:
     static constexpr int Unbounded = 16777215;
 
-    // ---- style sheets, as the forms store them ----
+    // ---- style sheets, as the forms store them (four-value colours as rgba()) ----
     static const char *const lineSheet;          // the black separator lines
     static const char *const titleSheet;         // label_title
     static const char *const panLabelSheet;      // label_PAN of the digital form

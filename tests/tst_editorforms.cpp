@@ -363,6 +363,15 @@ QStringList routeNames()
         + names("toolButton_to_SUB", 1, 8);
 }
 
+// Colours with four values are written rgba() (rgb() takes three; Qt warns and
+// reads the same colour).
+QString withRgba(QString sheet)
+{
+    sheet.replace(QRegularExpression(QStringLiteral("rgb\\((\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*,\\s*\\d+\\s*)\\)")),
+                  QStringLiteral("rgba(\\1)"));
+    return sheet;
+}
+
 QString normalised(QString sheet)
 {
     sheet.remove(QRegularExpression(QStringLiteral("[\\s;]")));
@@ -445,24 +454,8 @@ private slots:
     void layoutAtMinimumWidth();
 };
 
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The forms' sheets give some colours four values under rgb(); Qt reads them
-// and says so on every polish, which tells these tests nothing.
-void dropColourNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("QCssParser::parseColorValue: Specified color without alpha")))
-        return;
-    previousHandler(type, context, message);
-}
-
-} // namespace
-
 void TstEditorForms::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(dropColourNotes);
     // Default spacings in the trees are the Fusion style's.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
@@ -882,7 +875,7 @@ void TstEditorForms::styleSheets_data()
 }
 
 // Exact sheets on the digital and return forms; the stereo form's rules, whatever
-// the whitespace between them.
+// the whitespace between them; four-value colours as rgba().
 void TstEditorForms::styleSheets()
 {
     QFETCH(int, form);
@@ -892,9 +885,9 @@ void TstEditorForms::styleSheets()
     QWidget *w = find<QWidget>(*b, name);
     QVERIFY(w);
     if (form == Stereo)
-        QCOMPARE(normalised(w->styleSheet()), normalised(sheet));
+        QCOMPARE(normalised(w->styleSheet()), normalised(withRgba(sheet)));
     else
-        QCOMPARE(w->styleSheet(), sheet);
+        QCOMPARE(w->styleSheet(), withRgba(sheet));
 }
 
 void TstEditorForms::texts_data()
