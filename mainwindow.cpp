@@ -463,6 +463,8 @@ void MainWindow::setTranslator(QTranslator *translator, int languageIndex)
 
 void MainWindow::setDialogRunner(DialogRunner runner)
 {
+    // The overview's 48V question is run the same way.
+    m_selectView->setDialogRunner(runner);
     m_dialogRunner = std::move(runner);
 }
 
