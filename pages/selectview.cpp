@@ -18,6 +18,7 @@
 
 #include "alldata.h"
 #include "dslider.h"
+#include "parametertable.h"
 // Hand-written form: the comment keeps AUTOUIC from looking for a .ui file.
 #include /* no .ui */ "ui_selectview.h"
 #include "vumeter2.h"
@@ -322,49 +323,16 @@ void SelectView::setNameEditText(int ch, const QString &text)
 
 // ---- store ----
 
-// Cell of each command this page sends, for channel ch: exactly what the
-// command builder reads.
-int *SelectView::storeCell(int command, int ch, int slot)
-{
-    InputChannelData *in = AllData::inputRecord(ch);
-    EffectChannelData *fx = AllData::effectRecord(ch);
-    OutputChannelData *out = AllData::outputRecord(ch);
-    switch (command) {
-    case CmdMute:
-        return in ? &in->mute : fx ? &fx->mute : out ? &out->mute : nullptr;
-    case CmdPfl:
-        return in ? &in->pfl : fx ? &fx->pfl : out ? &out->pfl : nullptr;
-    case CmdFader:
-        return in ? &in->fader : fx ? &fx->fader : out ? &out->fader : nullptr;
-    case CmdPhantom:
-        return in && ch < Ui::MonoStrips ? &in->phantom : nullptr;
-    case CmdPan:
-        return in && ch <= 26 ? &in->pan : ch == AllData::MainChannel ? &out->balance : nullptr;
-    case CmdToMainL:
-        return in ? &in->toMainL : fx ? &fx->mainSend : isBus(ch) ? &out->toMainL : nullptr;
-    case CmdToMainR:
-        return in ? &in->toMainR : isBus(ch) ? &out->toMainR : nullptr;
-    case CmdSubAssign:
-        if (slot < 0 || slot >= Ui::Groups)
-            return nullptr;
-        return in ? &in->toSub[slot] : fx ? &fx->subSend[slot] : nullptr;
-    default:
-        return nullptr;
-    }
-}
-
 int SelectView::stored(int command, int ch, int slot)
 {
-    const int *cell = storeCell(command, ch, slot);
+    const int *cell = ParameterTable::field(command, ch, slot);
     return cell ? *cell : 0;
 }
 
 bool SelectView::storeAndSend(int command, int ch, int value, int slot)
 {
-    int *cell = storeCell(command, ch, slot);
-    if (!cell)
-        return false;
-    *cell = value;
+    if (!ParameterTable::store(command, ch, value, slot))
+        return false;   // no such cell for this channel: nothing sent
     const QByteArray frame = AllData::buildCommand(command, ch, slot, -1);
     const QByteArray ack = AllData::expectedAck();
     emit CommunicationWrite(ack, frame);
@@ -489,7 +457,7 @@ void SelectView::toggleAndSend(int command, int ch, int slot, QToolButton *butto
 {
     if (!m_ready || !acceptsEdit(ch) || !button)
         return;
-    const int *cell = storeCell(command, ch, slot);
+    const int *cell = ParameterTable::field(command, ch, slot);
     if (!cell)
         return;
     const int value = toggled(*cell);
@@ -522,7 +490,7 @@ void SelectView::all_Button_48V_slot(int num)
 void SelectView::applyFader(int ch)
 {
     DSlider *fader = faderSlider(ch);
-    int *cell = storeCell(CmdFader, ch);
+    int *cell = ParameterTable::field(CmdFader, ch);
     if (!fader || !cell)
         return;
     *cell = fader->value();
@@ -550,7 +518,7 @@ void SelectView::showFader(int ch)
 
 void SelectView::all_Slider_Fader_slot(int num)
 {
-    if (!m_ready || !acceptsEdit(num) || !storeCell(CmdFader, num))
+    if (!m_ready || !acceptsEdit(num) || !ParameterTable::field(CmdFader, num))
         return;
     applyFader(num);
     storeAndSend(CmdFader, num, stored(CmdFader, num));
@@ -570,7 +538,7 @@ void SelectView::all_Slider_PAN_slot(int num)
 void SelectView::sendRoute(int r, int ch)
 {
     const Route rt = route(r);
-    if (const int *cell = storeCell(rt.command, ch, rt.slot))
+    if (const int *cell = ParameterTable::field(rt.command, ch, rt.slot))
         storeAndSend(rt.command, ch, toggled(*cell), rt.slot);
 }
 

@@ -114,9 +114,8 @@ private:
     void applyFader(int ch);
     // The stored fader of ch on its slider and level label, sending nothing.
     void showFader(int ch);
-    // The store's side of every edit: the cell of a command, and the
-    // store-then-send step (false, nothing sent, when ch has no such cell).
-    static int *storeCell(int command, int ch, int slot = 0);
+    // The store's side of every edit, through the parameter table: the value
+    // of a command's cell (0 without one), and the store-then-send step.
     static int stored(int command, int ch, int slot = 0);
     bool storeAndSend(int command, int ch, int value, int slot = 0);
 
