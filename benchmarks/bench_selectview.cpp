@@ -196,7 +196,10 @@ void pageFigures()
         }), 3);
     };
     meters("status frame, 52 meters updated, those in sight repainted");
-    view.resize(2900, 700);   // every source strip in sight
+    view.resize(1920, 900);   // a full-HD-wide window: 21 source strips in sight
+    paintNow();
+    meters("  the same on a page 1920 px wide");
+    view.resize(2900, 900);   // every source strip in sight
     paintNow();
     meters("  the same with all 32 source strips in sight");
 
