@@ -245,6 +245,9 @@ void MainWindow::createPages()
     using communication::CommunicationExecute;
 
     m_mainView = new MainView(ui->widget_mainView);
+    // The editors ask the window's link state and run their boxes as the window does.
+    m_mainView->setLinkQuery([this] { return m_connected != 0; });
+    m_mainView->setDialogRunner([this](QDialog &dialog) { return runDialog(dialog); });
     m_selectView = new SelectView(ui->widget_mainView);
     m_pages = new QStackedLayout(ui->widget_mainView);
     m_pages->setContentsMargins(0, 0, 0, 0);
