@@ -31,8 +31,7 @@
 #include "dslider.h"
 #include "qsingleapplication.h"
 #include "startup.h"
-// Hand-written form: the comment keeps AUTOUIC from looking for a .ui file.
-#include /* no .ui */ "ui_selectview.h"
+#include "ui_selectview.h"
 
 namespace {
 

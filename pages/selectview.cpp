@@ -19,8 +19,7 @@
 #include "alldata.h"
 #include "dslider.h"
 #include "parametertable.h"
-// Hand-written form: the comment keeps AUTOUIC from looking for a .ui file.
-#include /* no .ui */ "ui_selectview.h"
+#include "ui_selectview.h"
 #include "vumeter2.h"
 
 namespace {

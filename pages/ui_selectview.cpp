@@ -1,5 +1,4 @@
-// Hand-written form: the comment keeps AUTOUIC from looking for a .ui file.
-#include /* no .ui */ "ui_selectview.h"
+#include "ui_selectview.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -9,8 +9,7 @@
 
 #include "dslider.h"
 #include "tst_quietcss.h"
-// Hand-written form: the comment keeps AUTOUIC from looking for a .ui file.
-#include /* no .ui */ "ui_selectview.h"
+#include "ui_selectview.h"
 
 using e2e::b;
 

@@ -22,8 +22,7 @@
 
 #include "dslider.h"
 #include "tst_quietcss.h"
-// Hand-written form: the comment keeps AUTOUIC from looking for a .ui file.
-#include /* no .ui */ "ui_selectview.h"
+#include "ui_selectview.h"
 #include "vumeter2.h"
 
 namespace {
