@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "alldata.h"
+#include "channeleditor.h"
 #include "dslider.h"
 #include "parametertable.h"
 #include "ui_selectview.h"
@@ -26,7 +27,8 @@ namespace {
 
 using Ui = Ui_SelectView;
 
-// ---- looks of the states ----
+// ---- looks of the states: mute and PFL on are the page's own, the others
+// are the looks every page shares ----
 
 const char muteOnStyle[] =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
@@ -36,22 +38,6 @@ const char pflOnStyle[] =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);"
     "    background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
     "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
-const char phantomOnStyle[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);"
-    "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char switchOffStyle[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
-const char routeOnStyle[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
-    "QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char routeOffStyle[] =
-    "QToolButton{    border-radius: 3px;    color: rgb(150,150,150);    background-color: rgb(60, 60,60);}"
-    "QToolButton:hover{    background-color: rgb(80, 80,80);    border-right:0px;}"
-    "QToolButton:pressed{    background-color: rgb(80, 80,80);    border-right:0px;}";
 
 // Output selector: selected and mixed, selected, mixed; a plain button has
 // no sheet of its own and takes the selector column's.
@@ -90,7 +76,7 @@ const char selectorScrollBarStyle[] =
     "subcontrol-position:left;subcontrol-origin:margin;}"
     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
 
-QString labelText(const char *source) { return QCoreApplication::translate("QLabel", source); }
+QString labelText(const char *source) { return ChannelEditor::labelText(source); }
 QString buttonText(const char *source) { return QCoreApplication::translate("QToolButton", source); }
 
 int toggled(int value) { return value == 0 ? 127 : 0; }
@@ -342,17 +328,17 @@ bool SelectView::storeAndSend(int command, int ch, int value, int slot)
 
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
-    restyle(button, value != 0 ? muteOnStyle : switchOffStyle);
+    restyle(button, value != 0 ? muteOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
-    restyle(button, value != 0 ? pflOnStyle : switchOffStyle);
+    restyle(button, value != 0 ? pflOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 void SelectView::setPhantomStyle(QToolButton *button, int value)
 {
-    restyle(button, value != 0 ? phantomOnStyle : switchOffStyle);
+    restyle(button, value != 0 ? ChannelEditor::SwitchOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 namespace {
@@ -379,14 +365,14 @@ void SelectView::setRouteButtonStyle(int r, int ch)
 {
     if (ch < 0 || ch >= Ui::RoutedStrips)
         return;
-    restyle(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? routeOnStyle : routeOffStyle);
+    restyle(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? ChannelEditor::RouteOnStyle : ChannelEditor::RouteOffStyle);
 }
 
 void SelectView::setOutputRouteStyle(int r, int ch)
 {
     if (!isBus(ch) || (r != 0 && r != 1))
         return;
-    restyle(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? routeOnStyle : routeOffStyle);
+    restyle(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? ChannelEditor::RouteOnStyle : ChannelEditor::RouteOffStyle);
 }
 
 void SelectView::setOutputButtonStyle(int page, bool selected)
