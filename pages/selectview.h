@@ -46,6 +46,7 @@ public:
     bool isReady() const { return m_ready; }
     // Output page shown: channel - 32 (10 the main page), -1 before the first.
     int outputPage() const { return m_outputPage; }
+    // The form's widgets, read by tests and benchmarks.
     const Ui_SelectView &form() const { return *ui; }
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
 
