@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "../tests/tst_e2efixture.h"
-#include "../tests/tst_quietcss.h"
 #include "dslider.h"
 #include "qsingleapplication.h"
 #include "startup.h"
@@ -276,7 +275,6 @@ int runProgramChild(int argc, char **argv)
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 2;
-    quietcss::install();
     return runMainWindow(app, [&app](MainWindow &window) {
         app.installEventFilter(new FirstFrame(&window));
         QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
@@ -289,7 +287,6 @@ int runProgramChild(int argc, char **argv)
 int runBareChild(int argc, char **argv, int widgets, int styled)
 {
     QApplication app(argc, argv);
-    quietcss::install();
     QWidget window;
     auto *grid = new QGridLayout(&window);
     grid->setSpacing(0);
@@ -298,7 +295,7 @@ int runBareChild(int argc, char **argv, int widgets, int styled)
     const QString buttonSheet = QStringLiteral(
         "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n"
         "\tbackground-color: rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);"
-        "\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}");
+        "\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}");
     const QString labelSheet = QStringLiteral("QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n}");
     for (int i = 0; i < widgets - 1; ++i) {
         QWidget *w;
@@ -415,7 +412,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    quietcss::install();
 
     std::printf("Overview page (offscreen)\n");
     pageFigures();

@@ -43,10 +43,10 @@ const char pflOnStyle[] =
 // no sheet of its own and takes the selector column's.
 const char selectorSelectedMixedStyle[] =
     "QToolButton{border:0px;border-bottom:1px solid rgb(80,80,80);color:rgb(255,166,0);"
-    "background-color:rgb(255,166,0,0);}";
+    "background-color:rgba(255,166,0,0);}";
 const char selectorSelectedStyle[] =
     "QToolButton{border:0px;border-bottom:1px solid rgb(80,80,80);color:rgb(220,220, 220);"
-    "background-color:rgb(0, 47, 83,0);}";
+    "background-color:rgba(0, 47, 83,0);}";
 const char selectorMixedStyle[] =
     "QToolButton{border:0px;border-bottom:1px solid rgb(80,80,80);color:rgb(165,107,0);"
     "background-color:rgb(0, 47, 83);}"
@@ -60,9 +60,9 @@ const char sourceScrollBarStyle[] =
     "QScrollBar::handle:horizontal{background-color:rgb(125,75,53);margin:1px 0px 0px 0px;"
     "border:1px solid rgb(20,20,20);border-radius:2px;min-width:20px;}"
     "QScrollBar::handle:horizontal:hover{background-color:rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal{border:0px;background-color:rgb(255, 255, 255,0);width:10px;"
+    "QScrollBar::add-line:horizontal{border:0px;background-color:rgba(255, 255, 255,0);width:10px;"
     "subcontrol-position:right;subcontrol-origin:margin;}"
-    "QScrollBar::sub-line:horizontal{border:0px;background-color:rgb(255, 255, 255,0);width:20px;"
+    "QScrollBar::sub-line:horizontal{border:0px;background-color:rgba(255, 255, 255,0);width:20px;"
     "subcontrol-position:left;subcontrol-origin:margin;}"
     "QScrollBar::right-arrow:horizontal{border:0px;width:3px;height:3px;}"
     "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:none;}";
@@ -70,9 +70,9 @@ const char selectorScrollBarStyle[] =
     "QScrollBar:vertical{border-left:1px solid rgb(80,80,80);background-color:rgb(60,60,60);width:5px;margin:0px;}"
     "QScrollBar::handle:vertical{background-color:rgb(125,75,53);min-height:20px;}"
     "QScrollBar::handle:vertical:hover{background-color:rgb(105,65,40);}"
-    "QScrollBar::add-line:vertical{border:0px;background-color:rgb(255, 255, 255,0);height:10px;"
+    "QScrollBar::add-line:vertical{border:0px;background-color:rgba(255, 255, 255,0);height:10px;"
     "subcontrol-position:right;subcontrol-origin:margin;}"
-    "QScrollBar::sub-line:vertical{border:0px;background-color:rgb(255, 255, 255,0);height:20px;"
+    "QScrollBar::sub-line:vertical{border:0px;background-color:rgba(255, 255, 255,0);height:20px;"
     "subcontrol-position:left;subcontrol-origin:margin;}"
     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
 

@@ -25,9 +25,9 @@ namespace {
 const char formStyle[] =
     "QWidget#SelectView\n{\n\tbackground-color: rgb(60, 60, 60);\n}";
 const char scrollAreaStyle[] =
-    "QScrollArea\n{\n\tbackground-color: rgb(60, 60, 60,0);\n\tborder:0px;\n}\n\nQLabel\n{\n\tcolor: rgb(255, 255, 255);\n}\n\nQScrollBar:horizontal {\n     border: 0px;\n\t background-color: rgb(255, 255, 255,0);\n     height: 10px;\n     margin: 0px 0px 0 0px;\n }\n QScrollBar::handle:horizontal {\n     background: rgb(0, 0, 0,80);\n\t border-radius:5px;\n     min-width: 20px;\n }\n QScrollBar::add-line:horizontal {\n     border: 0px;\n     background-color: rgb(255, 255, 255,0);\n     width: 10px;\n     subcontrol-position: right;\n     subcontrol-origin: margin;\n }\n\n QScrollBar::sub-line:horizontal {\n     border:0px;\n     background-color: rgb(255, 255, 255,0);\n     width: 20px;\n     subcontrol-position: left;\n     subcontrol-origin: margin;\n }\n\n QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {\n     border: 0px;\n     width: 3px;\n     height: 3px;\n     \n }\n\n QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n     background: none;\n }";
+    "QScrollArea\n{\n\tbackground-color: rgba(60, 60, 60,0);\n\tborder:0px;\n}\n\nQLabel\n{\n\tcolor: rgb(255, 255, 255);\n}\n\nQScrollBar:horizontal {\n     border: 0px;\n\t background-color: rgba(255, 255, 255,0);\n     height: 10px;\n     margin: 0px 0px 0 0px;\n }\n QScrollBar::handle:horizontal {\n     background: rgba(0, 0, 0,80);\n\t border-radius:5px;\n     min-width: 20px;\n }\n QScrollBar::add-line:horizontal {\n     border: 0px;\n     background-color: rgba(255, 255, 255,0);\n     width: 10px;\n     subcontrol-position: right;\n     subcontrol-origin: margin;\n }\n\n QScrollBar::sub-line:horizontal {\n     border:0px;\n     background-color: rgba(255, 255, 255,0);\n     width: 20px;\n     subcontrol-position: left;\n     subcontrol-origin: margin;\n }\n\n QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {\n     border: 0px;\n     width: 3px;\n     height: 3px;\n     \n }\n\n QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n     background: none;\n }";
 const char scrollContentsStyle[] =
-    "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(60, 60, 60,0);\n}";
+    "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgba(60, 60, 60,0);\n}";
 const char stackStyle[] =
     "QFrame{\n\tborder:0px;\n}\n\nQLabel\n{\ncolor: rgb(255, 255, 255);\n}\n\n";
 const char stripFrameStyle[] =
@@ -35,7 +35,7 @@ const char stripFrameStyle[] =
 const char pageFrameStyle[] =
     "QFrame{\n\tbackground-color: rgb(40,40,40);\n\tborder-top:0px;\n\tborder-left:2px solid rgb(80,80,80);\n}";
 const char placeholderStyle[] =
-    "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, 0);\n\tbackground-color: rgb(206, 206, 206,0);\n}\n";
+    "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, 0);\n\tbackground-color: rgba(206, 206, 206,0);\n}\n";
 const char nameEditStyle[] =
     "background-color: rgb(40, 40, 40);\ncolor: rgb(255, 255, 255);";
 const char titleStyle[] =
@@ -43,33 +43,33 @@ const char titleStyle[] =
 const char enterStyle[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: rgb(150,150, 150);\n\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(0, 56, 100);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}";
 const char muteBrightRedStyle[] =
-    "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n\tbackground-color: rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
+    "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n\tbackground-color: rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
 const char muteClearStyle[] =
-    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(83, 26, 26,0);\n}\n\nQToolButton:hover\n{\n\tborder: 1px solid rgb(150,150,150);\n}\n\nQToolButton:pressed\n{\n\tborder: 1px solid rgb(150,150,150);\n}";
+    "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgba(83, 26, 26,0);\n}\n\nQToolButton:hover\n{\n\tborder: 1px solid rgb(150,150,150);\n}\n\nQToolButton:pressed\n{\n\tborder: 1px solid rgb(150,150,150);\n}";
 const char muteDarkRedStyle[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(83, 26, 26);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(100, 31, 31);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(100, 31, 31);\n}";
 const char pflYellowStyle[] =
-    "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0,0,0);\n\tbackground-color: rgb(223, 223, 89);\t\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(241, 241, 96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}";
+    "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0,0,0);\n\tbackground-color: rgb(223, 223, 89);\t\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(241, 241, 96);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}";
 const char pflDarkOliveStyle[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(83, 83, 33);\n}\n\nQToolButton:hover\n{\n\n\tbackground-color: rgb(100, 100, 39);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(100, 100, 39);\n}";
 const char phantomBrightGreenStyle[] =
-    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char phantomDarkGreenStyle[] =
     "QToolButton\n{\n    border-radius: 3px;\n\tcolor:rgb(150,150,150);\n\tborder: 1px solid rgb(50,50,50);\n\tbackground-color: rgb(41, 83, 41);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(49, 100, 49);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(49, 100, 49);\n}";
 const char panCaptionStyle[] =
-    "QLabel{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n\tbackground-color: rgb(206, 206, 206,0);\n}\n";
+    "QLabel{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n\tbackground-color: rgba(206, 206, 206,0);\n}\n";
 const char panSliderStyle[] =
-    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgb(255, 255, 255,0);\n}\n\nQSlider::handle:horizontal\n{\n        height:13px;\n        width:15px;\n\t\tmargin:-5px 0px;\n\tborder-image: url(:/new/prefix1/image/button2.png);\n }\n\n QSlider::add-page:horizontal {\n    margin-left:9px; \n\tbackground-color: rgb(100, 100,100);\n \tborder-radius:2px;\n }\n\n QSlider::sub-page:horizontal {\n      margin-right:10px; \n\t\tbackground-color: rgb(100, 100,100);\n     border-radius:2px;\n } \n";
+    "QSlider::groove:horizontal {\n        height:5px;\n\t\t\n\tbackground-color: rgba(255, 255, 255,0);\n}\n\nQSlider::handle:horizontal\n{\n        height:13px;\n        width:15px;\n\t\tmargin:-5px 0px;\n\tborder-image: url(:/new/prefix1/image/button2.png);\n }\n\n QSlider::add-page:horizontal {\n    margin-left:9px; \n\tbackground-color: rgb(100, 100,100);\n \tborder-radius:2px;\n }\n\n QSlider::sub-page:horizontal {\n      margin-right:10px; \n\t\tbackground-color: rgb(100, 100,100);\n     border-radius:2px;\n } \n";
 const char routeButtonStyle[] =
     "QToolButton\n{\n\tborder-radius: 3px;\n\tcolor: rgb(150,150,150);\n\tbackground-color: rgb(60, 60,60);\n}\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(49, 100, 49);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(49, 100, 49);\n}";
 const char lrFrameStyle[] =
     "QFrame{\n\tbackground-color: rgb(50,50,50);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 const char busLStyle[] =
-    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-right:0px;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-right:0px;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char busRStyle[] =
-    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-left:0px;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(230, 230, 230,0);\n}";
+    "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tborder-left:0px;\n\tbackground-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}";
 const char routePlaceholderStyle[] =
-    "QFrame{\n\tbackground-color: rgb(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
+    "QFrame{\n\tbackground-color: rgba(50,50,50,0);\n\tborder:0px;\n\tborder-radius:3px;\n}";
 const char levelCaptionStyle[] =
     "QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n}";
 const char faderStyle[] =
@@ -81,11 +81,11 @@ const char frameLRStyle[] =
 const char barColumnStyle[] =
     "QFrame\n{\n\tborder:0px;\n}";
 const char redSegmentStyle[] =
-    "QProgressBar {\n\t\ntext-align: center;\nborder: 1px solid grey;\nborder-top-right-radius: 7px;\nborder-top-left-radius: 7px;\nborder-bottom:0px;\nbackground-color: rgb(255, 0, 0,50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 0, 0);\n\tborder-top-right-radius: 6px;\n   border-top-left-radius: 6px;\n}";
+    "QProgressBar {\n\t\ntext-align: center;\nborder: 1px solid grey;\nborder-top-right-radius: 7px;\nborder-top-left-radius: 7px;\nborder-bottom:0px;\nbackground-color: rgba(255, 0, 0,50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 0, 0);\n\tborder-top-right-radius: 6px;\n   border-top-left-radius: 6px;\n}";
 const char yellowSegmentStyle[] =
-    "QProgressBar {\ntext-align: center;\nborder: 1px solid grey;\nborder-top:0px;\nborder-bottom:0px;\nborder-radius: 0px;\nbackground-color: rgb(255, 255, 0,50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 220, 0);\n}\n";
+    "QProgressBar {\ntext-align: center;\nborder: 1px solid grey;\nborder-top:0px;\nborder-bottom:0px;\nborder-radius: 0px;\nbackground-color: rgba(255, 255, 0,50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(220, 220, 0);\n}\n";
 const char greenSegmentStyle[] =
-    "QProgressBar {\t\ntext-align: center;\nborder: 1px solid grey;\nborder-radius: 0px;\nborder-top:0px;\nbackground-color: rgb(0, 255, 0 , 50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(0, 220, 0);\n}\n";
+    "QProgressBar {\t\ntext-align: center;\nborder: 1px solid grey;\nborder-radius: 0px;\nborder-top:0px;\nbackground-color: rgba(0, 255, 0 , 50);\n}\nQProgressBar::chunk\n{   \n\tbackground-color: rgb(0, 220, 0);\n}\n";
 const char selectorAreaStyle[] =
     "QScrollArea\n{\n\tbackground-color: rgb(40,40,40);\n\tborder:0px;\n\tborder-left:1px solid rgb(80,80,80);\n\n}";
 const char selectorContentsStyle[] =

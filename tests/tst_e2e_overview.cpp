@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 
 #include "dslider.h"
-#include "tst_quietcss.h"
 #include "ui_selectview.h"
 
 using e2e::b;
@@ -124,7 +123,6 @@ class E2eOverview : public E2eBase
 private slots:
     void initTestCase()
     {
-        quietcss::install();
         QVERIFY(setUp());
         QVERIFY(connectAndLoad());
     }

@@ -25,7 +25,6 @@
 #include "selectview.h"
 #include "simmixer.h"
 #include "tst_dialogrecord.h"
-#include "tst_quietcss.h"
 #include "ui_selectview.h"
 #include "vumeter2.h"
 
@@ -69,7 +68,7 @@ QString look(const QWidget *w)
         return QStringLiteral("pfl on");
     if (s.contains(QLatin1String("border: 1px solid rgb(50,50,50);    background-color: rgb(41, 83, 41)")))
         return QStringLiteral("48v on");
-    if (s.contains(QLatin1String("rgb(83, 26, 26,0)")))
+    if (s.contains(QLatin1String("rgba(83, 26, 26,0)")))
         return QStringLiteral("off");
     if (s.contains(QLatin1String("background-color: rgb(41, 83, 41);}")))
         return QStringLiteral("route on");
@@ -142,7 +141,6 @@ class TstSelectView : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { quietcss::install(); }
 
     void construction();
     void nothingBeforeTheFirstRefresh();

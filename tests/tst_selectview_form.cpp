@@ -21,7 +21,6 @@
 #include <memory>
 
 #include "dslider.h"
-#include "tst_quietcss.h"
 #include "ui_selectview.h"
 #include "vumeter2.h"
 
@@ -207,7 +206,6 @@ class TstSelectViewForm : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void censusOfObjects();
     void everyObjectNamedOnce();
     void regionsAndStack();
@@ -234,10 +232,6 @@ private:
     std::unique_ptr<Form> m_shared;
 };
 
-void TstSelectViewForm::initTestCase()
-{
-    quietcss::install();
-}
 
 void TstSelectViewForm::censusOfObjects()
 {
@@ -316,11 +310,11 @@ void TstSelectViewForm::regionsAndStack()
 
     QVERIFY(ui.scrollArea->widgetResizable());
     QCOMPARE(ui.scrollArea->widget(), ui.scrollAreaWidgetContents);
-    QVERIFY(ui.scrollArea->styleSheet().startsWith(QLatin1String("QScrollArea\n{\n\tbackground-color: rgb(60, 60, 60,0);")));
+    QVERIFY(ui.scrollArea->styleSheet().startsWith(QLatin1String("QScrollArea\n{\n\tbackground-color: rgba(60, 60, 60,0);")));
     QVERIFY(ui.scrollArea->styleSheet().endsWith(
         QLatin1String(" QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n     background: none;\n }")));
     QCOMPARE(ui.scrollAreaWidgetContents->styleSheet(),
-             QStringLiteral("QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(60, 60, 60,0);\n}"));
+             QStringLiteral("QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgba(60, 60, 60,0);\n}"));
 }
 
 void TstSelectViewForm::sourceRow()
@@ -501,7 +495,7 @@ void TstSelectViewForm::headBlock()
         QCOMPARE(blank->maximumSize(), QSize(Max, 30));
         QCOMPARE(blank->text(), QString());
         QCOMPARE(blank->styleSheet(), QStringLiteral("QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(189, 0, "
-                                                     "0);\n\tbackground-color: rgb(206, 206, 206,0);\n}\n"));
+                                                     "0);\n\tbackground-color: rgba(206, 206, 206,0);\n}\n"));
     }
 }
 
@@ -514,7 +508,7 @@ void TstSelectViewForm::startingLooks()
         const QString s = w->styleSheet();
         if (s.contains(QLatin1String("rgb(229, 74, 74)")))
             return QStringLiteral("bright red");
-        if (s.contains(QLatin1String("rgb(83, 26, 26,0)")))
+        if (s.contains(QLatin1String("rgba(83, 26, 26,0)")))
             return QStringLiteral("clear");
         if (s.contains(QLatin1String("rgb(83, 26, 26)")))
             return QStringLiteral("dark red");
@@ -539,7 +533,7 @@ void TstSelectViewForm::startingLooks()
     QCOMPARE(ui.toolButton_mute[2]->styleSheet(),
              QStringLiteral("QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n"
                             "\tbackground-color: rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, "
-                            "79, 79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgb(221, 242, 255,0);\n}"));
+                            "79, 79);\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}"));
 }
 
 void TstSelectViewForm::panBlocks()
