@@ -67,14 +67,9 @@ QString hzText(int hz)
 
 } // namespace
 
-const char *const ChannelEditor::SwitchOnStyle =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char *const ChannelEditor::SwitchOffStyle =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+// The store's switch looks, shared with AllData::setOnOffStyle.
+const char *const ChannelEditor::SwitchOnStyle = AllData::SwitchOnStyle;
+const char *const ChannelEditor::SwitchOffStyle = AllData::SwitchOffStyle;
 const char *const ChannelEditor::RouteOnStyle =
     "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
     "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "
@@ -89,7 +84,7 @@ const char *const ChannelEditor::ShapeOnStyle =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char *const ChannelEditor::ShapeOffStyle =
     "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char *const ChannelEditor::PopupListStyle =
     "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
@@ -97,9 +92,9 @@ const char *const ChannelEditor::ScrollBarStyle =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
     "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255,0);width: 10px;"
     "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
-    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
+    "background-color: rgba(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 
@@ -707,14 +702,12 @@ void ChannelEditor::refreshEqBand(int band)
         return;
     selectInChart(band);
     const float db = shownGain(stored(CmdEqBand, band, 0));
-    setBandGain(band, db);
-    m_chart->setGain(db);
     const int hz = shownHz(stored(CmdEqBand, band, 2));
-    setBandFreq(band, float(hz));
-    m_chart->setFreq(float(hz));
     const float q = shownQ(stored(CmdEqBand, band, 1));
+    setBandGain(band, db);
+    setBandFreq(band, float(hz));
     setBandQ(band, q);
-    m_chart->setQ(q);
+    m_chart->setSelectedBand(db, float(hz), q);
 }
 
 // ---- cut filters ----
