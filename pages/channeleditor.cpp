@@ -349,19 +349,24 @@ QString ChannelEditor::titleCaption() const
 
 void ChannelEditor::showTitle()
 {
+    showTitleOf(m_channel);
+}
+
+void ChannelEditor::showTitleOf(int ch)
+{
     const QString caption = titleCaption();
     if (!m_titleLabel || caption.isEmpty())
         return;
     QString text = caption;
     // Ten mix-edit flags, one per output bus 32-41; the main output has none.
-    const int bus = m_channel - AllData::FirstOutput;
+    const int bus = ch - AllData::FirstOutput;
     if (bus >= 0 && bus < AllData::MixBusCount) {
         const bool mixed = AllData::mixEditFlags[bus] != 0;
         m_titleLabel->setStyleSheet(QString::fromUtf8(mixed ? MixedTitleStyle : BusTitleStyle));
         if (mixed)
             text += QStringLiteral("(MIX)");
     }
-    m_titleLabel->setText(text + customNameSuffix(m_channel));
+    m_titleLabel->setText(text + customNameSuffix(ch));
 }
 
 QString ChannelEditor::customNameSuffix(int ch)
@@ -786,6 +791,13 @@ void ChannelEditor::refreshCutFreq(int side)
         m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
 }
 
+void ChannelEditor::refreshOfferedCutType(int side)
+{
+    const int type = stored(side == 0 ? CmdLowCutType : CmdHighCutType);
+    if (shownCutType(type) == type)
+        refreshCutType(side);
+}
+
 void ChannelEditor::refreshCutType(int side)
 {
     const int type = shownCutType(stored(side == 0 ? CmdLowCutType : CmdHighCutType));
@@ -900,6 +912,8 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
         case Push::HighCutFreq: refreshCutFreq(1); break;
         case Push::LowCutType: refreshCutType(0); break;
         case Push::HighCutType: refreshCutType(1); break;
+        case Push::LowCutTypeOffered: refreshOfferedCutType(0); break;
+        case Push::HighCutTypeOffered: refreshOfferedCutType(1); break;
         case Push::EqBand: refreshEqBand(index); break;
         case Push::Buttons:
             if (row.count == 0)
