@@ -2,42 +2,29 @@
 
 #include <QtCore/QMetaObject>
 
+#include "formparts.h"
+
 using namespace OutputForm;
 
 namespace {
 
 const char BarLabelSheet[] = "QLabel{\n\tborder:0px;\n\tborder-radius:0px;\n\tcolor:rgb(150,150,150);\n}";
-const char PanSheet[] =
-    "QSlider::groove:horizontal {\n\theight:5px;\n\tbackground-color: rgba(255, 255, 255,0);\n}\n\n"
-    "QSlider::handle:horizontal\n{\n\theight:13px;\n\twidth:15px;\n\tmargin:-5px 0px;\n\t"
-    "border-image: url(:/new/prefix1/image/button2.png);\n}\n\n"
-    "QSlider::add-page:horizontal\n{\n\tmargin-left:11px;\n\tbackground-color: rgb(100, 100,100);\n\t"
-    "border-radius:2px;\n}\n\n"
-    "QSlider::sub-page:horizontal\n{\n\tmargin-right:12px;\n\tbackground-color: rgb(100, 100,100);\n\t"
-    "border-radius:2px;\n}";
 
 } // namespace
 
 void MainOutputBar::setupBar(QWidget *form, QVBoxLayout *outer)
 {
-    frame = new QFrame(form);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setMinimumSize(QSize(0, 36));
-    frame->setMaximumSize(QSize(QWIDGETSIZE_MAX, 36));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
+    frame = FormParts::frame(form, QStringLiteral("frame"), true);
+    FormParts::setSizes(frame, QSize(0, 36), QSize(QWIDGETSIZE_MAX, 36));
     horizontalLayout_2 = new QHBoxLayout(frame);
     horizontalLayout_2->setSpacing(20);
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setContentsMargins(10, 0, 10, 0);
 
-    toolButton_Phase = new QToolButton(frame);
-    toolButton_Phase->setObjectName(QStringLiteral("toolButton_Phase"));
-    toolButton_Phase->setMinimumSize(QSize(60, 30));
-    toolButton_Phase->setMaximumSize(QSize(60, 30));
-    toolButton_Phase->setStyleSheet(QString::fromLatin1(RoundSwitchSheet));
+    toolButton_Phase = FormParts::button(frame, QStringLiteral("toolButton_Phase"), QSize(60, 30),
+                                         QLatin1String(FormParts::bigSwitchSheet));
     horizontalLayout_2->addWidget(toolButton_Phase);
-    horizontalSpacer = new QSpacerItem(100, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalSpacer = FormParts::hspacer(100, 20);
     horizontalLayout_2->addItem(horizontalSpacer);
 
     const SliderRowLook look{0,
@@ -56,14 +43,14 @@ void MainOutputBar::setupBar(QWidget *form, QVBoxLayout *outer)
     using B = MainOutputBar;
     const Row rows[] = {
         {{"verticalLayout_29", "horizontalLayout_27", nullptr, "label_PAN", "horizontalSlider_Pan",
-          true, PanSheet, -1, 200, -1, -1, 50},
+          true, QLatin1String(FormParts::panSheet), -1, 200, -1, -1, 50},
          &B::verticalLayout_29, &B::horizontalLayout_27, nullptr, &B::label_PAN, nullptr},
         {{"verticalLayout_30", "horizontalLayout_28", "label_T_DELAY_L", "label_Delay_L",
-          "horizontalSlider_Delay_L", false, CutFaderSheet, -1, 100, -1, -1, 50},
+          "horizontalSlider_Delay_L", false, FormParts::cutSliderSheet(1), -1, 100, -1, -1, 50},
          &B::verticalLayout_30, &B::horizontalLayout_28, &B::label_T_DELAY_L, &B::label_Delay_L,
          &B::horizontalSlider_Delay_L},
         {{"verticalLayout_31", "horizontalLayout_29", "label_T_DELAY_R", "label_Delay_R",
-          "horizontalSlider_Delay_R", false, CutFaderSheet, -1, 100, -1, -1, 50},
+          "horizontalSlider_Delay_R", false, FormParts::cutSliderSheet(1), -1, 100, -1, -1, 50},
          &B::verticalLayout_31, &B::horizontalLayout_29, &B::label_T_DELAY_R, &B::label_Delay_R,
          &B::horizontalSlider_Delay_R},
     };
@@ -106,7 +93,7 @@ void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
     setupScrollArea(MainOutputView, QRect());
     setupEqFrame(scrollAreaWidgetContents, {true, false, false, false});
     horizontalLayout_24->addWidget(frame_EQ);
-    setupCompressorFrame(scrollAreaWidgetContents, false);
+    setupCompressorFrame(scrollAreaWidgetContents);
     horizontalLayout_24->addWidget(frame_limiter);
     finishScrollArea(verticalLayout_3);
 

@@ -3,65 +3,25 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 
-// The horizontal fader rules, shared by several sheets below.
-#define OUTPUT_FADER_H_RULES                                                         \
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: " \
-    "rgb(0,0,0);\n\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:"     \
-    "horizontal\n{\n        height:10px;\n        width:30px;\n\t\tmargin: -7 -15px;\n"  \
-    "\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n"
-
-#define OUTPUT_FADER_V_RULES                                                         \
-    "QSlider::groove:vertical {\n            width: 4px;\n            background: "    \
-    "rgb(0,0,0);\n\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:"   \
-    "vertical\n{\n    height:30px;\n    width:10px;\n\tmargin: -15 -7px;\n\tborder-"     \
-    "image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }"
-
-#define OUTPUT_SWITCH_RULES(radius)                                                  \
-    "QToolButton\n{\n    border-radius: " radius ";\n\tborder: 1px solid gray;\n\t"      \
-    "background-color: rgb(120, 239, 118);\n}\n\nQToolButton:hover\n{\n\t\n\t"          \
-    "background-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n\t"          \
-    "background-color: rgba(230, 230, 230,0);\n}"
-
-#define OUTPUT_PANEL_RULES(name)                                                     \
-    "QFrame#" name "{\n\tborder-radius:6px;\n    background-color: rgb(60, 60,60);\n\t" \
-    "border:1px solid rgb(100,100,100);\n}"
+#include "formparts.h"
 
 namespace OutputForm {
 
-const char RoundSwitchSheet[] = OUTPUT_SWITCH_RULES("6px");
-const char CutFaderSheet[] = OUTPUT_FADER_H_RULES "\n";
-
 namespace {
 
-const char LineSheet[] = "color: rgb(0, 0, 0);";
+using FP = FormParts;
+
+// Sheets only the output forms carry; the others are the shared ones of FormParts.
 const char TitleSheet[] = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n}";
 const char CopySheet[] =
     "QToolButton\n{\n\tborder: 1px solid rgb(50,50,50);\n    border-radius:4px;\n\tcolor: "
     "rgb(150,150, 150);\n\tbackground-color: rgb(0, 47, 83);\n}\n\nQToolButton::menu-indicator"
     "{image:None;}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(0, 56, 100);\n}\n\n"
     "QToolButton:pressed\n{\n\tbackground-color: rgb(0, 56, 100);\n}";
-const char ScrollSheet[] = "QLabel\n{\n\tcolor:rgb(150,150,150);\n}\n";
-const char ContentsSheet[] =
-    "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px "
-    "rgb(0, 0, 0);\n}";
-const char DelayFrameSheet[] = OUTPUT_PANEL_RULES("frame_CH") "\n";
 const char DelayLabelSheet[] = "QLabel{\n\tborder:0px;\n\tcolor:rgb(150,150,150);\n\tborder-radius:0px;\n}\n";
-const char DelayFaderSheet[] = OUTPUT_FADER_H_RULES;
-const char EqFrameSheet[] = OUTPUT_PANEL_RULES("frame_EQ");
 const char BandFrameSheet[] =
     "QFrame\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:6px;\n}\n\n\nQLabel\n"
     "{\n\tborder:0px ;\n}";
-const char BandFaderSheet[] = OUTPUT_FADER_V_RULES;
-const char BandFaderSheetLf[] = OUTPUT_FADER_V_RULES "\n";
-const char CompressorFrameSheet[] = OUTPUT_PANEL_RULES("frame_limiter") "\n\n" OUTPUT_FADER_H_RULES;
-const char CompressorCaptionSheet[] = "QLabel{\n\tborder:0px;\n}";
-const char CompressorSwitchSheet[] = OUTPUT_SWITCH_RULES("3px");
-
-const char TitleFamily[] = "方正兰亭黑简体";
-
-const char *const CutTypes[] = {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB",
-                                "Bwoth-24dB", "Bessel-24dB", "Lnkwtz-24dB"};
-constexpr int CutTypeCount = int(sizeof CutTypes / sizeof CutTypes[0]);
 
 // Layout names of the fifteen band columns, band 1 first.
 const int BandLayoutNumbers[BandCount] = {5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 24, 25, 26, 27, 28};
@@ -70,76 +30,48 @@ bool bandSheetWithoutLf(int band) { return band == 1 || band == 3 || band == 5 |
 // Number label of band 1-15: label_18 .. label_21, then label_27 .. label_37.
 int bandLabelNumber(int band) { return band <= 4 ? 17 + band : 22 + band; }
 
-const QSize NoMax(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-
-QFont font(const char *family, int points, bool bold)
+QString name(const char *stem, int n)
 {
-    QFont f;
-    if (family)
-        f.setFamily(QString::fromUtf8(family));
-    f.setPointSize(points);
-    if (bold) {
-        f.setBold(true);
-        f.setWeight(75);
-    }
-    return f;
+    return QLatin1String(stem) + QString::number(n);
 }
 
-void setSizes(QWidget *w, QSize min, QSize max)
+QString sheet(const char *text)
 {
-    w->setMinimumSize(min);
-    w->setMaximumSize(max);
+    return text ? QString::fromUtf8(text) : QString();
 }
 
-QLabel *newLabel(QWidget *parent, const char *name, QSize min, QSize max, const char *sheet,
+QLabel *newLabel(QWidget *parent, const char *objectName, QSize min, QSize max, const char *labelSheet,
                  Qt::Alignment align)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    setSizes(label, min, max);
-    if (sheet)
-        label->setStyleSheet(QString::fromUtf8(sheet));
+    QLabel *label = FP::label(parent, nullptr, QLatin1String(objectName), min, max, sheet(labelSheet));
     if (align)
         label->setAlignment(align);
     return label;
 }
 
-QToolButton *newButton(QWidget *parent, const char *name, QSize size, const char *sheet)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    setSizes(button, size, size);
-    button->setStyleSheet(QString::fromUtf8(sheet));
-    return button;
-}
-
+// A layout placed on a widget, with its spacing (-1: the style's) and margins.
 template <class Layout>
-Layout *newLayout(const char *name, int spacing, QWidget *on = nullptr)
+Layout *layoutOn(QWidget *widget, const QString &objectName, int spacing, const QMargins &margins)
 {
-    auto *layout = on ? new Layout(on) : new Layout();
+    auto *layout = new Layout(widget);
     if (spacing >= 0)
         layout->setSpacing(spacing);
-    layout->setObjectName(QString::fromLatin1(name));
+    layout->setObjectName(objectName);
+    layout->setContentsMargins(margins);
     return layout;
 }
 
-QFrame *newLine(QWidget *parent, const char *name)
+QFrame *newLine(QWidget *parent, int number)
 {
     auto *line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    setSizes(line, QSize(0, 3), QSize(QWIDGETSIZE_MAX, 3));
-    line->setStyleSheet(QString::fromLatin1(LineSheet));
+    line->setObjectName(name("line_", number));
+    FP::setSizes(line, QSize(0, 3), QSize(QWIDGETSIZE_MAX, 3));
+    line->setStyleSheet(QLatin1String(FP::lineSheet));
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(3);
     line->setMidLineWidth(3);
     line->setFrameShape(QFrame::HLine);
     return line;
-}
-
-void retranslateCutTypes(QComboBox *combo, const char *context)
-{
-    for (int i = 0; i < CutTypeCount; ++i)
-        combo->setItemText(i, tr(context, CutTypes[i]));
 }
 
 } // namespace
@@ -153,25 +85,24 @@ SliderRow addSliderRow(QWidget *parent, QBoxLayout *outer, const SliderRowLook &
                        const SliderRowSetup &setup)
 {
     SliderRow r;
-    r.group = newLayout<QVBoxLayout>(setup.group, look.groupSpacing);
-    r.row = newLayout<QHBoxLayout>(setup.row, 0);
+    r.group = FP::vbox(setup.group, look.groupSpacing);
+    r.row = FP::hbox(setup.row, 0);
     r.caption = nullptr;
     if (setup.caption) {
-        r.caption = newLabel(parent, setup.caption, look.captionMin, look.captionMax,
-                             look.captionSheet, look.captionAlign);
+        r.caption = newLabel(parent, setup.caption, look.captionMin, look.captionMax, look.captionSheet,
+                             look.captionAlign);
         r.row->addWidget(r.caption);
     }
-    r.value = newLabel(parent, setup.value, look.valueMin, look.valueMax, look.valueSheet,
-                       look.valueAlign);
+    r.value = newLabel(parent, setup.value, look.valueMin, look.valueMax, look.valueSheet, look.valueAlign);
     r.row->addWidget(r.value);
     r.group->addLayout(r.row);
 
     r.slider = setup.customSlider ? new DSlider(parent) : new QSlider(parent);
-    r.slider->setObjectName(QString::fromLatin1(setup.slider));
-    setSizes(r.slider, look.sliderMin, look.sliderMax);
+    r.slider->setObjectName(QLatin1String(setup.slider));
+    FP::setSizes(r.slider, look.sliderMin, look.sliderMax);
     r.slider->setFocusPolicy(Qt::WheelFocus);
-    if (setup.sliderSheet)
-        r.slider->setStyleSheet(QString::fromUtf8(setup.sliderSheet));
+    if (!setup.sliderSheet.isNull())
+        r.slider->setStyleSheet(setup.sliderSheet);
     if (setup.minimum >= 0)
         r.slider->setMinimum(setup.minimum);
     r.slider->setMaximum(setup.maximum);
@@ -190,29 +121,28 @@ SliderRow addSliderRow(QWidget *parent, QBoxLayout *outer, const SliderRowLook &
 } // namespace OutputForm
 
 using namespace OutputForm;
+using FP = FormParts;
 
 // ---- title row ----
 
 void OutputTitleRow::setupTitleRow(QWidget *form)
 {
-    verticalLayout_3 = newLayout<QVBoxLayout>("verticalLayout_3", 2, form);
-    verticalLayout_3->setContentsMargins(5, 5, 5, 2);
-    horizontalLayout = newLayout<QHBoxLayout>("horizontalLayout", -1);
+    verticalLayout_3 = layoutOn<QVBoxLayout>(form, "verticalLayout_3", 2, QMargins(5, 5, 5, 2));
+    horizontalLayout = FP::hbox("horizontalLayout");
 
     QFrame **const lines[] = {&line_3, &line_4, &line_5, &line_6, &line_7, &line_8};
-    auto addLines = [&](QVBoxLayout *&stack, const char *name, int first) {
-        stack = newLayout<QVBoxLayout>(name, 10);
+    auto addLines = [&](QVBoxLayout *&stack, const char *stackName, int first) {
+        stack = FP::vbox(stackName, 10);
         for (int i = first; i < first + 3; ++i) {
-            *lines[i] = newLine(form, QByteArray("line_").append(QByteArray::number(i + 3)).constData());
+            *lines[i] = newLine(form, i + 3);
             stack->addWidget(*lines[i]);
         }
         horizontalLayout->addLayout(stack);
     };
     addLines(verticalLayout, "verticalLayout", 0);
 
-    label_title = newLabel(form, "label_title", QSize(150, 30), QSize(150, 30), TitleSheet,
-                           Qt::AlignCenter);
-    label_title->setFont(font(TitleFamily, 12, true));
+    label_title = newLabel(form, "label_title", QSize(150, 30), QSize(150, 30), TitleSheet, Qt::AlignCenter);
+    label_title->setFont(FP::titleFont(12));
     horizontalLayout->addWidget(label_title);
 
     addLines(verticalLayout_2, "verticalLayout_2", 3);
@@ -229,23 +159,20 @@ void OutputTitleRow::retranslateTitleRow(QWidget *form, const char *context, con
 
 void OutputToolBar::setupToolBar(QWidget *form, QVBoxLayout *outer)
 {
-    frame = new QFrame(form);
-    frame->setObjectName(QStringLiteral("frame"));
-    setSizes(frame, QSize(0, 36), QSize(QWIDGETSIZE_MAX, 36));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    horizontalLayout_2 = newLayout<QHBoxLayout>("horizontalLayout_2", 20, frame);
-    horizontalLayout_2->setContentsMargins(10, 0, 10, 0);
+    frame = FP::frame(form, QStringLiteral("frame"), true);
+    FP::setSizes(frame, QSize(0, 36), QSize(QWIDGETSIZE_MAX, 36));
+    horizontalLayout_2 = layoutOn<QHBoxLayout>(frame, "horizontalLayout_2", 20, QMargins(10, 0, 10, 0));
 
-    toolButton_Copy = newButton(frame, "toolButton_Copy", QSize(80, 30), CopySheet);
+    const QString round = QLatin1String(FP::bigSwitchSheet);
+    toolButton_Copy = FP::button(frame, QStringLiteral("toolButton_Copy"), QSize(80, 30), QLatin1String(CopySheet));
     horizontalLayout_2->addWidget(toolButton_Copy);
-    toolButton_Phase = newButton(frame, "toolButton_Phase", QSize(60, 30), RoundSwitchSheet);
+    toolButton_Phase = FP::button(frame, QStringLiteral("toolButton_Phase"), QSize(60, 30), round);
     horizontalLayout_2->addWidget(toolButton_Phase);
-    horizontalSpacer = new QSpacerItem(100, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalSpacer = FP::hspacer(100, 20);
     horizontalLayout_2->addItem(horizontalSpacer);
-    toolButton_to_L = newButton(frame, "toolButton_to_L", QSize(50, 30), RoundSwitchSheet);
+    toolButton_to_L = FP::button(frame, QStringLiteral("toolButton_to_L"), QSize(50, 30), round);
     horizontalLayout_2->addWidget(toolButton_to_L);
-    toolButton_to_R = newButton(frame, "toolButton_to_R", QSize(50, 30), RoundSwitchSheet);
+    toolButton_to_R = FP::button(frame, QStringLiteral("toolButton_to_R"), QSize(50, 30), round);
     horizontalLayout_2->addWidget(toolButton_to_R);
 
     outer->addWidget(frame);
@@ -263,20 +190,10 @@ void OutputToolBar::retranslateToolBar(const char *context)
 
 void OutputScrollArea::setupScrollArea(QWidget *form, const QRect &contentsGeometry)
 {
-    scrollArea = new QScrollArea(form);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    setSizes(scrollArea, QSize(0, 295), QSize(QWIDGETSIZE_MAX, 295));
-    scrollArea->setStyleSheet(QString::fromLatin1(ScrollSheet));
-    scrollArea->setWidgetResizable(true);
-
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollArea = FP::scrollArea(form, 295);
+    scrollAreaWidgetContents = FP::scrollContents(horizontalLayout_24);
     if (!contentsGeometry.isNull())
         scrollAreaWidgetContents->setGeometry(contentsGeometry);
-    setSizes(scrollAreaWidgetContents, QSize(0, 275), NoMax);
-    scrollAreaWidgetContents->setStyleSheet(QString::fromLatin1(ContentsSheet));
-    horizontalLayout_24 = newLayout<QHBoxLayout>("horizontalLayout_24", 2, scrollAreaWidgetContents);
-    horizontalLayout_24->setContentsMargins(2, 2, 2, 2);
 }
 
 void OutputScrollArea::finishScrollArea(QVBoxLayout *outer)
@@ -289,13 +206,11 @@ void OutputScrollArea::finishScrollArea(QVBoxLayout *outer)
 
 void OutputDelayFrame::setupDelayFrame(QWidget *contents)
 {
-    frame_CH = new QFrame(contents);
-    frame_CH->setObjectName(QStringLiteral("frame_CH"));
-    setSizes(frame_CH, QSize(230, 275), QSize(230, 275));
-    frame_CH->setStyleSheet(QString::fromLatin1(DelayFrameSheet));
-    verticalLayout_4 = newLayout<QVBoxLayout>("verticalLayout_4", -1, frame_CH);
-    verticalLayout_4->setContentsMargins(5, 5, 5, 5);
-    verticalSpacer_CH = new QSpacerItem(20, 74, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    frame_CH = FP::frame(contents, QStringLiteral("frame_CH"), false);
+    FP::setFixed(frame_CH, QSize(230, 275));
+    frame_CH->setStyleSheet(FP::sectionSheet(QStringLiteral("frame_CH"), false) + QLatin1Char('\n'));
+    verticalLayout_4 = layoutOn<QVBoxLayout>(frame_CH, "verticalLayout_4", -1, QMargins(5, 5, 5, 5));
+    verticalSpacer_CH = FP::vspacer(20, 74);
     verticalLayout_4->addItem(verticalSpacer_CH);
 
     const SliderRowLook look{0,
@@ -313,17 +228,18 @@ void OutputDelayFrame::setupDelayFrame(QWidget *contents)
         QSlider *OutputDelayFrame::*slider;
     };
     using D = OutputDelayFrame;
+    const QString delaySheet = QLatin1String(FP::faderRules);
     const Row rows[] = {
         {{"verticalLayout_29", "horizontalLayout_27", "label_T_DELAY_R", "label_Delay_R",
-          "horizontalSlider_Delay_R", false, DelayFaderSheet, -1, 100, -1, -1, 50},
+          "horizontalSlider_Delay_R", false, delaySheet, -1, 100, -1, -1, 50},
          &D::verticalLayout_29, &D::horizontalLayout_27, &D::label_T_DELAY_R, &D::label_Delay_R,
          &D::horizontalSlider_Delay_R},
         {{"verticalLayout_30", "horizontalLayout_28", "label_T_DELAY", "label_Delay",
-          "horizontalSlider_Delay", false, DelayFaderSheet, -1, 100, -1, -1, 50},
+          "horizontalSlider_Delay", false, delaySheet, -1, 100, -1, -1, 50},
          &D::verticalLayout_30, &D::horizontalLayout_28, &D::label_T_DELAY, &D::label_Delay,
          &D::horizontalSlider_Delay},
         {{"verticalLayout_31", "horizontalLayout_29", "label_T_MF", "label_MF",
-          "horizontalSlider_MF", false, CutFaderSheet, -1, 5, -1, -1, 5},
+          "horizontalSlider_MF", false, FP::cutSliderSheet(1), -1, 5, -1, -1, 5},
          &D::verticalLayout_31, &D::horizontalLayout_29, &D::label_T_MF, &D::label_MF,
          &D::horizontalSlider_MF},
     };
@@ -351,110 +267,52 @@ void OutputDelayFrame::retranslateDelayFrame(const char *context)
 
 void OutputEqFrame::setupEqFrame(QWidget *contents, const Look &look)
 {
-    frame_EQ = new QFrame(contents);
-    frame_EQ->setObjectName(QStringLiteral("frame_EQ"));
-    setSizes(frame_EQ, QSize(1400, 275), QSize(1400, look.fixedHeight ? 275 : QWIDGETSIZE_MAX));
-    frame_EQ->setStyleSheet(QString::fromLatin1(EqFrameSheet));
-    horizontalLayout_5 = newLayout<QHBoxLayout>("horizontalLayout_5", 10, frame_EQ);
-    horizontalLayout_5->setContentsMargins(5, 5, 5, 5);
+    frame_EQ = FP::sectionFrame(contents, QStringLiteral("frame_EQ"), QSize(1400, 275),
+                                QSize(1400, look.fixedHeight ? 275 : QWIDGETSIZE_MAX), false);
+    horizontalLayout_5 = layoutOn<QHBoxLayout>(frame_EQ, "horizontalLayout_5", 10, QMargins(5, 5, 5, 5));
 
     // Control column: the switch, then the low and the high cut.
-    verticalLayout_18 = newLayout<QVBoxLayout>("verticalLayout_18", -1);
-    horizontalLayout_4 = newLayout<QHBoxLayout>("horizontalLayout_4", -1);
-    label_T_EQ = newLabel(frame_EQ, "label_T_EQ", QSize(80, 30), QSize(40, 30), nullptr,
-                          Qt::AlignCenter);
-    label_T_EQ->setFont(font(nullptr, 11, true));
-    horizontalLayout_4->addWidget(label_T_EQ);
-    toolButton_eq_sw = newButton(frame_EQ, "toolButton_eq_sw", QSize(50, 30), RoundSwitchSheet);
-    horizontalLayout_4->addWidget(toolButton_eq_sw);
-    verticalLayout_18->addLayout(horizontalLayout_4);
-    verticalSpacer_EQ = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    verticalLayout_18->addItem(verticalSpacer_EQ);
-
-    struct Cut
-    {
-        const char *group, *row, *caption, *value, *combo, *slider;
-        QVBoxLayout *OutputEqFrame::*groupMember;
-        QHBoxLayout *OutputEqFrame::*rowMember;
-        QLabel *OutputEqFrame::*captionMember;
-        QLabel *OutputEqFrame::*valueMember;
-        DComboBox *OutputEqFrame::*comboMember;
-        DSlider *OutputEqFrame::*sliderMember;
-        bool low;
-    };
-    using E = OutputEqFrame;
-    const Cut cuts[] = {
-        {"verticalLayout_16", "horizontalLayout_21", "label_T_HPF", "label_LCut", "comboBox_L",
-         "horizontalSlider_LCut", &E::verticalLayout_16, &E::horizontalLayout_21, &E::label_T_HPF,
-         &E::label_LCut, &E::comboBox_L, &E::horizontalSlider_LCut, true},
-        {"verticalLayout_17", "horizontalLayout_22", "label_T_LPF", "label_HCut", "comboBox_H",
-         "horizontalSlider_HCut", &E::verticalLayout_17, &E::horizontalLayout_22, &E::label_T_LPF,
-         &E::label_HCut, &E::comboBox_H, &E::horizontalSlider_HCut, false},
-    };
-    for (const Cut &c : cuts) {
-        QVBoxLayout *group = newLayout<QVBoxLayout>(c.group, 1);
-        if (!c.low)
-            group->setContentsMargins(-1, -1, -1, 0);
-        QHBoxLayout *row = newLayout<QHBoxLayout>(c.row, 0);
-        QLabel *caption = newLabel(frame_EQ, c.caption, QSize(40, 0), QSize(40, 20), nullptr, {});
-        row->addWidget(caption);
-        QLabel *value = new QLabel(frame_EQ);
-        value->setObjectName(QString::fromLatin1(c.value));
-        row->addWidget(value);
-
-        auto *combo = new DComboBox(frame_EQ);
-        for (int i = 0; i < CutTypeCount; ++i)
-            combo->addItem(QString());
-        combo->setObjectName(QString::fromLatin1(c.combo));
-        setSizes(combo, QSize(110, 20), QSize(110, 20));
-        combo->setFont(font(nullptr, 10, false));
-        combo->setFocusPolicy(Qt::StrongFocus);
-        if (c.low && look.comboPolicies)
-            combo->setLayoutDirection(Qt::LeftToRight);
+    FP::CutColumn cuts;
+    FP::buildCutColumn(cuts, frame_EQ, {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true,
+                                        look.comboPolicies});
+    cuts.header->setObjectName(QStringLiteral("horizontalLayout_4"));
+    verticalLayout_18 = cuts.column;
+    horizontalLayout_4 = cuts.header;
+    label_T_EQ = cuts.caption;
+    toolButton_eq_sw = cuts.eqSwitch;
+    verticalSpacer_EQ = cuts.spacer;
+    verticalLayout_16 = cuts.cut[0].box;
+    horizontalLayout_21 = cuts.cut[0].row;
+    label_T_HPF = cuts.cut[0].caption;
+    label_LCut = cuts.cut[0].value;
+    comboBox_L = cuts.cut[0].type;
+    horizontalSlider_LCut = cuts.cut[0].slider;
+    verticalLayout_17 = cuts.cut[1].box;
+    horizontalLayout_22 = cuts.cut[1].row;
+    label_T_LPF = cuts.cut[1].caption;
+    label_HCut = cuts.cut[1].value;
+    comboBox_H = cuts.cut[1].type;
+    horizontalSlider_HCut = cuts.cut[1].slider;
+    for (int side = 0; side < 2; ++side) {
         if (look.emptySheets)
-            combo->setStyleSheet(QString());
-        if (c.low && look.comboPolicies) {
-            combo->setInsertPolicy(QComboBox::InsertAtCurrent);
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        }
-        row->addWidget(combo);
-        group->addLayout(row);
-
-        auto *slider = new DSlider(frame_EQ);
-        slider->setObjectName(QString::fromLatin1(c.slider));
-        setSizes(slider, QSize(225, 20), QSize(225, 20));
-        slider->setFocusPolicy(Qt::WheelFocus);
-        slider->setStyleSheet(QString::fromLatin1(CutFaderSheet));
-        slider->setMaximum(1000);
-        if (c.low)
-            slider->setValue(0);
-        slider->setOrientation(Qt::Horizontal);
-        group->addWidget(slider);
-        verticalLayout_18->addLayout(group);
-
-        this->*c.groupMember = group;
-        this->*c.rowMember = row;
-        this->*c.captionMember = caption;
-        this->*c.valueMember = value;
-        this->*c.comboMember = combo;
-        this->*c.sliderMember = slider;
+            cuts.cut[side].type->setStyleSheet(QString());
+        cuts.cut[side].slider->setStyleSheet(FP::cutSliderSheet(1));
     }
     horizontalLayout_5->addLayout(verticalLayout_18);
 
-    horizontalSpacer_EQ = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalSpacer_EQ = FP::hspacer(40, 20);
     horizontalLayout_5->addItem(horizontalSpacer_EQ);
 
     // Captions of the band rows, pushed to the foot of their column.
-    verticalLayout_12 = newLayout<QVBoxLayout>("verticalLayout_12", 6);
+    verticalLayout_12 = FP::vbox("verticalLayout_12", 6);
     verticalLayout_12->setContentsMargins(-1, -1, -1, 5);
-    verticalSpacer_captions = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_captions = FP::vspacer(20, 40);
     verticalLayout_12->addItem(verticalSpacer_captions);
     QLabel **const captions[] = {&label_T_GAIN, &label_T_FREQ, &label_T_Q};
     const char *const captionNames[] = {"label_T_GAIN", "label_T_FREQ", "label_T_Q"};
-    for (int i = 0; i < 3; ++i) {
-        *captions[i] = newLabel(frame_EQ, captionNames[i], QSize(55, 20), QSize(55, 20), nullptr, {});
-        verticalLayout_12->addWidget(*captions[i]);
-    }
+    for (int i = 0; i < 3; ++i)
+        *captions[i] = FP::label(frame_EQ, verticalLayout_12, QLatin1String(captionNames[i]), QSize(55, 20),
+                                 QSize(55, 20));
     horizontalLayout_5->addLayout(verticalLayout_12);
 
     for (int b = 0; b < BandCount; ++b)
@@ -464,41 +322,31 @@ void OutputEqFrame::setupEqFrame(QWidget *contents, const Look &look)
 void OutputEqFrame::setupBand(int b, const Look &look)
 {
     const int band = b + 1;
-    const QByteArray n = QByteArray::number(band);
 
-    QFrame *f = new QFrame(frame_EQ);
-    f->setObjectName(QStringLiteral("frame_%1").arg(band + 1));
-    setSizes(f, QSize(60, 260), QSize(60, 260));
-    f->setStyleSheet(QString::fromLatin1(BandFrameSheet));
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
+    QFrame *f = FP::frame(frame_EQ, name("frame_", band + 1), true);
+    FP::setFixed(f, QSize(60, 260));
+    f->setStyleSheet(QLatin1String(BandFrameSheet));
     bandFrame[b] = f;
+    bandLayout[b] = layoutOn<QVBoxLayout>(f, name("verticalLayout_", BandLayoutNumbers[b]), -1,
+                                          QMargins(4, 4, 4, 4));
 
-    bandLayout[b] = new QVBoxLayout(f);
-    bandLayout[b]->setObjectName(QStringLiteral("verticalLayout_%1").arg(BandLayoutNumbers[b]));
-    bandLayout[b]->setContentsMargins(4, 4, 4, 4);
+    bandLabel[b] = FP::label(f, bandLayout[b], name("label_", bandLabelNumber(band)), QSize(30, 20),
+                             QSize(100, 20), QString(), true);
 
-    bandLabel[b] = newLabel(f, QByteArray("label_").append(QByteArray::number(bandLabelNumber(band))).constData(),
-                            QSize(30, 20), QSize(100, 20), nullptr, Qt::AlignCenter);
-    bandLayout[b]->addWidget(bandLabel[b]);
-
-    DSlider *gain = new DSlider(f);
-    gain->setObjectName(QString::fromLatin1("horizontalSlider_DB" + n));
-    setSizes(gain, QSize(0, 150), QSize(100, 150));
-    gain->setFocusPolicy(Qt::WheelFocus);
-    gain->setStyleSheet(QString::fromLatin1(bandSheetWithoutLf(band) ? BandFaderSheet : BandFaderSheetLf));
-    gain->setMaximum(240);
+    DSlider *gain = FP::slider(f, name("horizontalSlider_DB", band), Qt::Vertical, 240, QSize(0, 150),
+                               QSize(100, 150));
+    gain->setStyleSheet(QLatin1String(FP::bandFaderSheet)
+                        + (bandSheetWithoutLf(band) ? QString() : QStringLiteral("\n")));
     gain->setValue(50);
-    gain->setOrientation(Qt::Vertical);
     bandLayout[b]->addWidget(gain);
     horizontalSlider_DB[b] = gain;
 
     QLineEdit **const edits[] = {&lineEdit_EQ_DB[b], &lineEdit_EQ_Freq[b]};
-    const QByteArray editNames[] = {"lineEdit_EQ_DB" + n, "lineEdit_EQ_Freq" + n};
+    const char *const stems[] = {"lineEdit_EQ_DB", "lineEdit_EQ_Freq"};
     for (int i = 0; i < 2; ++i) {
         QLineEdit *edit = new QLineEdit(f);
-        edit->setObjectName(QString::fromLatin1(editNames[i]));
-        setSizes(edit, QSize(50, 20), QSize(50, 20));
+        edit->setObjectName(name(stems[i], band));
+        FP::setFixed(edit, QSize(50, 20));
         if (i == 0)
             edit->setMaxLength(5);
         edit->setAlignment(Qt::AlignCenter);
@@ -507,8 +355,8 @@ void OutputEqFrame::setupBand(int b, const Look &look)
     }
 
     DDoubleSpinBox *q = new DDoubleSpinBox(f);
-    q->setObjectName(QString::fromLatin1("doubleSpinBox_Q" + n));
-    setSizes(q, QSize(50, 0), QSize(50, QWIDGETSIZE_MAX));
+    q->setObjectName(name("doubleSpinBox_Q", band));
+    FP::setSizes(q, QSize(50, 0), QSize(50, QWIDGETSIZE_MAX));
     if (look.qBoxBaseSize) {
         q->setSizeIncrement(QSize(60, 20));
         q->setBaseSize(QSize(60, 20));
@@ -530,12 +378,10 @@ void OutputEqFrame::retranslateEqFrame(const char *context)
 {
     label_T_EQ->setText(tr(context, "均衡器"));
     toolButton_eq_sw->setText(tr(context, "开"));
-    label_T_HPF->setText(tr(context, "高通："));
-    label_LCut->setText(tr(context, "100Hz"));
-    retranslateCutTypes(comboBox_L, context);
-    label_T_LPF->setText(tr(context, "低通："));
-    label_HCut->setText(tr(context, "100Hz"));
-    retranslateCutTypes(comboBox_H, context);
+    FP::translateRow(context, label_T_HPF, "高通：", label_LCut);
+    FP::translateCutTypes(context, comboBox_L);
+    FP::translateRow(context, label_T_LPF, "低通：", label_HCut);
+    FP::translateCutTypes(context, comboBox_H);
     label_T_GAIN->setText(tr(context, "增益(dB)："));
     label_T_FREQ->setText(tr(context, "频率(Hz)："));
     label_T_Q->setText(tr(context, "Q值："));
@@ -548,67 +394,51 @@ void OutputEqFrame::retranslateEqFrame(const char *context)
 
 // ---- compressor frame ----
 
-void OutputCompressorFrame::setupCompressorFrame(QWidget *contents, bool emptySliderSheets)
+void OutputCompressorFrame::setupCompressorFrame(QWidget *contents)
 {
-    frame_limiter = new QFrame(contents);
-    frame_limiter->setObjectName(QStringLiteral("frame_limiter"));
-    setSizes(frame_limiter, QSize(272, 275), QSize(272, 275));
-    frame_limiter->setStyleSheet(QString::fromLatin1(CompressorFrameSheet));
-    verticalLayout_23 = newLayout<QVBoxLayout>("verticalLayout_23", -1, frame_limiter);
-    verticalLayout_23->setContentsMargins(5, 5, 5, 5);
+    frame_limiter = FP::sectionFrame(contents, QStringLiteral("frame_limiter"), QSize(272, 275),
+                                     QSize(272, 275), true);
+    verticalLayout_23 = layoutOn<QVBoxLayout>(frame_limiter, "verticalLayout_23", -1, QMargins(5, 5, 5, 5));
 
-    horizontalLayout_26 = newLayout<QHBoxLayout>("horizontalLayout_26", -1);
-    label_T_COMP = newLabel(frame_limiter, "label_T_COMP", QSize(150, 30), QSize(300, 30),
-                            CompressorCaptionSheet, Qt::AlignCenter);
-    label_T_COMP->setFont(font(TitleFamily, 11, true));
-    horizontalLayout_26->addWidget(label_T_COMP);
-    toolButton_comp_sw = newButton(frame_limiter, "toolButton_comp_sw", QSize(50, 30),
-                                   CompressorSwitchSheet);
-    horizontalLayout_26->addWidget(toolButton_comp_sw);
+    FP::SectionHeader header;
+    FP::buildSectionHeader(header, frame_limiter, "horizontalLayout_26", "label_T_COMP", "toolButton_comp_sw");
+    horizontalLayout_26 = header.row;
+    label_T_COMP = header.caption;
+    toolButton_comp_sw = header.onOff;
     verticalLayout_23->addLayout(horizontalLayout_26);
-    verticalSpacer_COMP = new QSpacerItem(20, 54, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    verticalSpacer_COMP = FP::vspacer(20, 54);
     verticalLayout_23->addItem(verticalSpacer_COMP);
 
-    const SliderRowLook look{1,
-                             QSize(80, 0), QSize(80, 20), nullptr, {},
-                             QSize(0, 20), QSize(QWIDGETSIZE_MAX, 20), nullptr, {},
-                             QSize(250, 20), QSize(300, 20)};
-    const char *const sheet = emptySliderSheets ? "" : nullptr;
-    struct Row
+    // Attack, release, threshold, ratio: the rows every compressor of the forms has.
+    struct Members
     {
-        SliderRowSetup setup;
+        const char *caption;
         QVBoxLayout *OutputCompressorFrame::*group;
         QHBoxLayout *OutputCompressorFrame::*row;
-        QLabel *OutputCompressorFrame::*caption;
+        QLabel *OutputCompressorFrame::*captionLabel;
         QLabel *OutputCompressorFrame::*value;
         DSlider *OutputCompressorFrame::*slider;
     };
     using C = OutputCompressorFrame;
-    const Row rows[] = {
-        {{"verticalLayout_19", "horizontalLayout_13", "label_T_ATTACK", "label_Start_time",
-          "horizontalSlider_Start_time", true, sheet, -1, 127, 0, 1, -1},
-         &C::verticalLayout_19, &C::horizontalLayout_13, &C::label_T_ATTACK, &C::label_Start_time,
-         &C::horizontalSlider_Start_time},
-        {{"verticalLayout_20", "horizontalLayout_14", "label_T_RELEASE", "label_release",
-          "horizontalSlider_release", true, sheet, -1, 127, -1, -1, -1},
-         &C::verticalLayout_20, &C::horizontalLayout_14, &C::label_T_RELEASE, &C::label_release,
-         &C::horizontalSlider_release},
-        {{"verticalLayout_21", "horizontalLayout_15", "label_T_LIMIT", "label_Limiter",
-          "horizontalSlider_Limiter", true, sheet, 0, 56, -1, -1, -1},
-         &C::verticalLayout_21, &C::horizontalLayout_15, &C::label_T_LIMIT, &C::label_Limiter,
-         &C::horizontalSlider_Limiter},
-        {{"verticalLayout_22", "horizontalLayout_16", "label_T_RATIO", "label_ratio",
-          "horizontalSlider_ratio", true, sheet, -1, 100, -1, -1, -1},
-         &C::verticalLayout_22, &C::horizontalLayout_16, &C::label_T_RATIO, &C::label_ratio,
-         &C::horizontalSlider_ratio},
+    const Members members[4] = {
+        {"label_T_ATTACK", &C::verticalLayout_19, &C::horizontalLayout_13, &C::label_T_ATTACK,
+         &C::label_Start_time, &C::horizontalSlider_Start_time},
+        {"label_T_RELEASE", &C::verticalLayout_20, &C::horizontalLayout_14, &C::label_T_RELEASE,
+         &C::label_release, &C::horizontalSlider_release},
+        {"label_T_LIMIT", &C::verticalLayout_21, &C::horizontalLayout_15, &C::label_T_LIMIT,
+         &C::label_Limiter, &C::horizontalSlider_Limiter},
+        {"label_T_RATIO", &C::verticalLayout_22, &C::horizontalLayout_16, &C::label_T_RATIO,
+         &C::label_ratio, &C::horizontalSlider_ratio},
     };
-    for (const Row &row : rows) {
-        const SliderRow r = addSliderRow(frame_limiter, verticalLayout_23, look, row.setup);
-        this->*row.group = r.group;
-        this->*row.row = r.row;
-        this->*row.caption = r.caption;
-        this->*row.value = r.value;
-        this->*row.slider = static_cast<DSlider *>(r.slider);
+    for (int i = 0; i < 4; ++i) {
+        FP::ParamRow row;
+        FP::buildParamRow(row, frame_limiter, FP::compressorRows[i], members[i].caption, false);
+        verticalLayout_23->addLayout(row.box);
+        this->*members[i].group = row.box;
+        this->*members[i].row = row.row;
+        this->*members[i].captionLabel = row.caption;
+        this->*members[i].value = row.value;
+        this->*members[i].slider = row.slider;
     }
 }
 
@@ -616,14 +446,10 @@ void OutputCompressorFrame::retranslateCompressorFrame(const char *context)
 {
     label_T_COMP->setText(tr(context, "压限器"));
     toolButton_comp_sw->setText(tr(context, "开"));
-    label_T_ATTACK->setText(tr(context, "启动时间："));
-    label_Start_time->setText(tr(context, "100Hz"));
-    label_T_RELEASE->setText(tr(context, "释放时间："));
-    label_release->setText(tr(context, "100Hz"));
-    label_T_LIMIT->setText(tr(context, "阀值："));
-    label_Limiter->setText(tr(context, "100Hz"));
-    label_T_RATIO->setText(tr(context, "比率："));
-    label_ratio->setText(tr(context, "100Hz"));
+    QLabel *const captions[4] = {label_T_ATTACK, label_T_RELEASE, label_T_LIMIT, label_T_RATIO};
+    QLabel *const values[4] = {label_Start_time, label_release, label_Limiter, label_ratio};
+    for (int i = 0; i < 4; ++i)
+        FP::translateRow(context, captions[i], FP::compressorTexts[i], values[i]);
 }
 
 // ---- the group output form ----
@@ -643,7 +469,7 @@ void Ui_OutputView::setupUi(QWidget *OutputView)
     horizontalLayout_24->addWidget(frame_CH);
     setupEqFrame(scrollAreaWidgetContents, {true, true, true, true});
     horizontalLayout_24->addWidget(frame_EQ);
-    setupCompressorFrame(scrollAreaWidgetContents, true);
+    setupCompressorFrame(scrollAreaWidgetContents);
     horizontalLayout_24->addWidget(frame_limiter);
     finishScrollArea(verticalLayout_3);
 

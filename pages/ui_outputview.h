@@ -25,10 +25,6 @@ namespace OutputForm {
 
 constexpr int BandCount = 15;
 
-// Sheets more than one output form carries.
-extern const char RoundSwitchSheet[];     // EQ switch, phase and routing buttons
-extern const char CutFaderSheet[];        // cut sliders and the main output's delay sliders
-
 // One caption/value/slider group: a vertical layout holding a row layout with
 // the caption (optional) and the value label, and the slider below it.
 struct SliderRowLook
@@ -47,7 +43,7 @@ struct SliderRowSetup
 {
     const char *group, *row, *caption, *value, *slider;   // caption null: no caption
     bool customSlider;                   // DSlider, else a plain QSlider
-    const char *sliderSheet;             // null: none set
+    QString sliderSheet;                 // null: none set
     int minimum;                         // -1: left at 0
     int maximum;
     int singleStep, pageStep;            // -1: left at the defaults
@@ -227,8 +223,7 @@ struct OutputCompressorFrame
     QLabel *label_ratio;
     DSlider *horizontalSlider_ratio;
 
-    // emptySliderSheets: an empty sheet set on each slider (the group form does).
-    void setupCompressorFrame(QWidget *contents, bool emptySliderSheets);
+    void setupCompressorFrame(QWidget *contents);
     void retranslateCompressorFrame(const char *context);
 };
 
