@@ -1,6 +1,7 @@
 #include "mixermessage.h"
 
 #include "alldata.h"
+#include "parametertable.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +11,6 @@ namespace {
 
 using In = InputChannelData;
 using Fx = EffectChannelData;
-using Out = OutputChannelData;
 using Result = MessageResult;
 
 // Every byte read through here has been length-checked by its caller.
@@ -22,18 +22,6 @@ int byteAt(const QByteArray &p, int i)
 int wordAt(const QByteArray &p, int i)
 {
     return byteAt(p, i) * 256 + byteAt(p, i + 1);
-}
-
-template <int N>
-int *slotOf(int (&cells)[N], int s)
-{
-    return s >= 0 && s < N ? &cells[s] : nullptr;
-}
-
-void store(int *field, int value)
-{
-    if (field)
-        *field = value;
 }
 
 Result rejected(Result::Kind kind, Result::Reject why)
@@ -54,109 +42,21 @@ Result accepted(Result::Kind kind)
 
 // ---- single-parameter pushes ----
 
-// One field per channel kind, written with the byte after the channel.
-struct SimplePush
-{
-    quint8 code;
-    int In::*in;
-    int Fx::*fx;
-    int Out::*out;
-};
-
-const SimplePush simplePushes[] = {
-    { MsgFader, &In::fader, &Fx::fader, &Out::fader },
-    { MsgMute, &In::mute, &Fx::mute, &Out::mute },
-    { MsgPfl, &In::pfl, &Fx::pfl, &Out::pfl },
-    { MsgLowCutType, &In::lowCutType, &Fx::lowCutType, &Out::lowCutType },
-    { MsgHighCutType, &In::highCutType, &Fx::highCutType, &Out::highCutType },
-    { MsgEqSwitch, &In::eqSwitch, &Fx::eqSwitch, &Out::eqSwitch },
-    { MsgCompSwitch, &In::compOn, nullptr, &Out::compOn },
-    { MsgGateSwitch, &In::gateOn, nullptr, nullptr },
-    { MsgPan, &In::pan, nullptr, &Out::balance },
-    { MsgPhantom, &In::phantom, nullptr, nullptr },
-    { MsgMf, nullptr, nullptr, &Out::mf },
-    { MsgInputGain, &In::inputGain, nullptr, nullptr },
-};
-
-// Shortest payload of each push, code byte included; 0 = not a push.
+// Shortest payload of each push, code byte included; 0 = not a push. The
+// channel parameters take theirs from the parameter table.
 int pushLength(int code)
 {
+    if (const int n = ParameterTable::pushLength(code))
+        return n;
     switch (code) {
-    case MsgFader: case MsgMute: case MsgPfl: case MsgLowCutType: case MsgHighCutType:
-    case MsgEqSwitch: case MsgCompSwitch: case MsgGateSwitch: case MsgPan:
-    case MsgPhantom: case MsgMf: case MsgPhase: case MsgInputGain: case MsgToneInsert:
+    case MsgToneInsert:
         return 3;
-    case MsgLowCutFreq: case MsgHighCutFreq: case MsgDelay: case MsgBandShape:
-    case MsgFxSend: case MsgToMain: case MsgSubAssign: case MsgAuxSend:
-    case MsgAuxPrePost: case MsgToneGain:
+    case MsgToneGain:
         return 4;
     case MsgEffectParam:
         return 5;
-    case MsgCompParams: case MsgGateParams:
-        return 6;
-    case MsgEqBand:
-        return 7;
     default:
         return 0;
-    }
-}
-
-int *simpleField(const SimplePush &row, int ch)
-{
-    if (In *in = AllData::inputRecord(ch))
-        return row.in ? &(in->*row.in) : nullptr;
-    if (Fx *fx = AllData::effectRecord(ch))
-        return row.fx ? &(fx->*row.fx) : nullptr;
-    if (Out *out = AllData::outputRecord(ch))
-        return row.out ? &(out->*row.out) : nullptr;
-    return nullptr;
-}
-
-// The field a (ch, s, v) push writes, or null.
-int *subField(int code, int ch, int s)
-{
-    In *in = AllData::inputRecord(ch);
-    Fx *fx = AllData::effectRecord(ch);
-    Out *out = AllData::outputRecord(ch);
-    switch (code) {
-    case MsgDelay:
-        if (in)
-            return &in->delay;
-        return out ? slotOf(out->delay, s) : nullptr;
-    case MsgBandShape:
-        if (in) {
-            if (s == 0)
-                return &in->band1Shape;
-            if (s == 1)
-                return &in->band4Shape;
-            return slotOf(in->shapeSpare, s - 2);
-        }
-        if (fx)
-            return s == 0 ? &fx->band1Shape : s == 1 ? &fx->band4Shape : nullptr;
-        return nullptr;
-    case MsgFxSend:
-        return in ? slotOf(in->fxSend, s) : nullptr;
-    case MsgToMain:
-        if (fx)
-            return &fx->mainSend;
-        if (in)
-            return s == 0 ? &in->toMainL : s == 1 ? &in->toMainR : nullptr;
-        if (out)
-            return s == 0 ? &out->toMainL : s == 1 ? &out->toMainR : nullptr;
-        return nullptr;
-    case MsgSubAssign:
-        // Outputs have no group assignment: nothing to store for them.
-        if (in)
-            return slotOf(in->toSub, s);
-        return fx ? slotOf(fx->subSend, s) : nullptr;
-    case MsgAuxSend:
-        if (in)
-            return slotOf(in->auxSend, s);
-        return fx ? slotOf(fx->auxSend, s) : nullptr;
-    case MsgAuxPrePost:
-        return in ? slotOf(in->auxPrePost, s) : nullptr;
-    default:
-        return nullptr;
     }
 }
 
@@ -171,66 +71,7 @@ Result handlePush(const QByteArray &p, bool connected)
     const int ch = byteAt(p, 1);
     int index = 0;
 
-    for (const SimplePush &row : simplePushes) {
-        if (row.code != code)
-            continue;
-        store(simpleField(row, ch), byteAt(p, 2));
-        if (code == MsgFader)
-            MixerMessage::applyMixEditStep(AllData::MixBusCount);
-        Result r = accepted(Result::Kind::Push);
-        r.syncs.append({ code, ch, 0 });
-        return r;
-    }
-
     switch (code) {
-    case MsgPhase:
-        if (ch == 27)
-            AllData::inputChannels[27].phase = byteAt(p, 2);
-        else if (Out *out = AllData::outputRecord(ch))
-            out->phase = byteAt(p, 2);
-        break;
-    case MsgLowCutFreq:
-    case MsgHighCutFreq: {
-        const bool low = code == MsgLowCutFreq;
-        const int v = wordAt(p, 2);
-        AllData::withRecord(ch, [&](auto &r) { (low ? r.lowCutFreq : r.highCutFreq) = v; });
-        break;
-    }
-    case MsgEqBand:
-        // The mixer sends gain before Q.
-        index = byteAt(p, 2);
-        AllData::withRecord(ch, [&](auto &r) {
-            store(slotOf(r.eqGain, index), byteAt(p, 3));
-            store(slotOf(r.eqQ, index), byteAt(p, 4));
-            store(slotOf(r.eqFreq, index), wordAt(p, 5));
-        });
-        break;
-    case MsgCompParams: {
-        int *f[4] = {};
-        if (In *in = AllData::inputRecord(ch)) {
-            f[0] = &in->compThreshold; f[1] = &in->compRatio;
-            f[2] = &in->compAttack; f[3] = &in->compRelease;
-        } else if (Out *out = AllData::outputRecord(ch)) {
-            f[0] = &out->compThreshold; f[1] = &out->compRatio;
-            f[2] = &out->compAttack; f[3] = &out->compRelease;
-        }
-        for (int i = 0; i < 4; ++i)
-            store(f[i], byteAt(p, 2 + i));
-        break;
-    }
-    case MsgGateParams:
-        if (In *in = AllData::inputRecord(ch)) {
-            in->gateThreshold = byteAt(p, 2);
-            in->gateAttack = byteAt(p, 3);
-            in->gateHold = byteAt(p, 4);
-            in->gateRelease = byteAt(p, 5);
-        }
-        break;
-    case MsgDelay: case MsgBandShape: case MsgFxSend: case MsgToMain:
-    case MsgSubAssign: case MsgAuxSend: case MsgAuxPrePost:
-        index = byteAt(p, 2);
-        store(subField(code, ch, index), byteAt(p, 3));
-        break;
     case MsgEffectParam:
         if (Fx *fx = AllData::effectRecord(ch)) {
             const int slot = MixerMessage::effectParamSlot(ch, fx->effectType, byteAt(p, 3));
@@ -253,7 +94,11 @@ Result handlePush(const QByteArray &p, bool connected)
         break;
     }
     default:
-        return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
+        // Every other code that reaches here is a table parameter.
+        index = ParameterTable::storePush(p);
+        if (code == MsgFader)
+            MixerMessage::applyMixEditStep(AllData::MixBusCount);
+        break;
     }
     Result r = accepted(Result::Kind::Push);
     r.syncs.append({ code, ch, index });

@@ -1,5 +1,7 @@
 #include "alldata.h"
 
+#include "parametertable.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDebug>
@@ -61,9 +63,10 @@ int checksum(const QByteArray &body)
 
 QByteArray frame(int seq, const QByteArray &body)
 {
-    QByteArray out(AllData::frameHeader, 6);
+    QByteArray out;
     const int length = body.size() + 1;
     out.reserve(10 + body.size());
+    out.append(AllData::frameHeader, 6);
     out.append(char(seq & 0xFF));
     out.append(char((length >> 8) & 0xFF));
     out.append(char(length & 0xFF));
@@ -466,24 +469,14 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     // 1-250 and round again; a stray value restarts at 1 without overflowing.
     sequence = (sequence >= 0 && sequence < 250) ? sequence + 1 : 1;
 
-    // Only a channel 0-42 selects a record; anything else reads no field.
-    InputChannelData *in = inputRecord(ch);
+    // The channel parameters come from their table; what follows are the rest.
+    if (const ParameterRow *row = ParameterTable::row(type))
+        return ParameterTable::build(*row, ch, a);
     EffectChannelData *fx = effectRecord(ch);
-    OutputChannelData *out = outputRecord(ch);
-    const bool outToMain = out && ch < MainChannel;   // 32-41
 
     const QByteArray none;
     auto one = [&](int code, const int *field) {
         return field ? buildParamFrame(ch, code, bytes({ *field })) : none;
-    };
-    auto freq = [&](int code, const int *field) {
-        return field ? buildParamFrame(ch, code, bytes({ *field >> 8, *field })) : none;
-    };
-    auto slot = [&](int code, const int *array, int size) {
-        return (array && a >= 0 && a < size) ? buildParamFrame(ch, code, bytes({ a, array[a] })) : none;
-    };
-    auto subValue = [&](int code, int sub, const int *field) {
-        return field ? buildParamFrame(ch, code, bytes({ sub, *field })) : none;
     };
 
     switch (type) {
@@ -514,44 +507,6 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
         return buildRawFrame(bytes({ ch, 0, a }));
     case CmdReply:
         return frame(0, bytes({ ch, a }));
-    case CmdMute:
-        return one(MsgMute, in ? &in->mute : fx ? &fx->mute : out ? &out->mute : nullptr);
-    case CmdPfl:
-        return one(MsgPfl, in ? &in->pfl : fx ? &fx->pfl : out ? &out->pfl : nullptr);
-    case CmdFader:
-        return one(MsgFader, in ? &in->fader : fx ? &fx->fader : out ? &out->fader : nullptr);
-    case CmdEqBand: {
-        const int *q = in ? in->eqQ : fx ? fx->eqQ : out ? out->eqQ : nullptr;
-        const int *g = in ? in->eqGain : fx ? fx->eqGain : out ? out->eqGain : nullptr;
-        const int *f = in ? in->eqFreq : fx ? fx->eqFreq : out ? out->eqFreq : nullptr;
-        const int bands = out ? 15 : 5;
-        if (!q || a < 0 || a >= bands)
-            return none;
-        return buildEqFrame(ch, MsgEqBand, a, bytes({ q[a], g[a], f[a] >> 8, f[a] }));
-    }
-    case CmdEqSwitch:
-        return one(MsgEqSwitch, in ? &in->eqSwitch : fx ? &fx->eqSwitch : out ? &out->eqSwitch : nullptr);
-    case CmdGateParams:
-        if (!in)
-            return none;
-        return buildParamFrame(ch, MsgGateParams,
-                               bytes({ in->gateThreshold, in->gateAttack, in->gateHold, in->gateRelease }));
-    case CmdGateSwitch:
-        return one(MsgGateSwitch, in ? &in->gateOn : nullptr);
-    case CmdCompParams:
-        if (in)
-            return buildParamFrame(ch, MsgCompParams,
-                                   bytes({ in->compThreshold, in->compRatio, in->compAttack, in->compRelease }));
-        if (out && ch != 40 && ch != 41)
-            return buildParamFrame(ch, MsgCompParams,
-                                   bytes({ out->compThreshold, out->compRatio, out->compAttack, out->compRelease }));
-        return none;
-    case CmdCompSwitch:
-        return one(MsgCompSwitch, in ? &in->compOn : out ? &out->compOn : nullptr);
-    case CmdHighCutFreq:
-        return freq(MsgHighCutFreq, in ? &in->highCutFreq : fx ? &fx->highCutFreq : out ? &out->highCutFreq : nullptr);
-    case CmdLowCutFreq:
-        return freq(MsgLowCutFreq, in ? &in->lowCutFreq : fx ? &fx->lowCutFreq : out ? &out->lowCutFreq : nullptr);
     case CmdToneInsert:
         return buildParamFrame(ch, MsgToneInsert, bytes({ a }));
     case CmdToneGain:
@@ -561,44 +516,8 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
         if ((currentChannel >= 0 && currentChannel <= 26) || (currentChannel >= 32 && currentChannel <= 39))
             return buildRawFrame(bytes({ ch, currentChannel, a }));
         return none;
-    case CmdHighCutType:
-        return one(MsgHighCutType, in ? &in->highCutType : fx ? &fx->highCutType : out ? &out->highCutType : nullptr);
-    case CmdLowCutType:
-        return one(MsgLowCutType, in ? &in->lowCutType : fx ? &fx->lowCutType : out ? &out->lowCutType : nullptr);
-    case CmdInputGain:
-        return one(MsgInputGain, in ? &in->inputGain : nullptr);
-    case CmdDelay:
-        if (in && ch <= 23)
-            return subValue(MsgDelay, a, &in->delay);
-        if (out)
-            return subValue(MsgDelay, a, &out->delay[a == 0 ? 0 : 1]);
-        return none;
-    case CmdPhase:
-        return one(MsgPhase, ch == 27 ? &in->phase : out ? &out->phase : nullptr);
-    case CmdPan:
-        return one(MsgPan, (in && ch <= 26) ? &in->pan : ch == MainChannel ? &out->balance : nullptr);
-    case CmdPhantom:
-        return one(MsgPhantom, (in && ch <= 23) ? &in->phantom : nullptr);
-    case CmdBand4Shape:
-        return subValue(MsgBandShape, 1, in ? &in->band4Shape : fx ? &fx->band4Shape : nullptr);
-    case CmdBand1Shape:
-        return subValue(MsgBandShape, 0, in ? &in->band1Shape : fx ? &fx->band1Shape : nullptr);
-    case CmdToMainL:
-        return subValue(MsgToMain, a, in ? &in->toMainL : fx ? &fx->mainSend : outToMain ? &out->toMainL : nullptr);
     case CmdEffectParam:
         return buildParamFrame(ch, MsgEffectParam, bytes({ 0, a, b }));
-    case CmdToMainR:
-        return subValue(MsgToMain, a, in ? &in->toMainR : outToMain ? &out->toMainR : nullptr);
-    case CmdAuxSend:
-        return slot(MsgAuxSend, in ? in->auxSend : fx ? fx->auxSend : nullptr, 2);
-    case CmdAuxPrePost:
-        return slot(MsgAuxPrePost, in ? in->auxPrePost : fx ? fx->auxPrePost : nullptr, 2);
-    case CmdSubAssign:
-        return slot(MsgSubAssign, in ? in->toSub : fx ? fx->subSend : nullptr, 8);
-    case CmdFxSend:
-        return slot(MsgFxSend, in ? in->fxSend : nullptr, 4);
-    case CmdMf:
-        return one(MsgMfSet, (out && ch <= 39) ? &out->mf : nullptr);
     case CmdRecordDevice:
         return buildCodeFrame(MsgRecordDevice, bytes({ recordDevice }));
     case CmdPlayDevice:
@@ -607,8 +526,6 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
         return one(MsgFootSwitch, ch == 28 ? &footSwitch1 : ch == 30 ? &footSwitch2 : nullptr);
     case CmdUserEffect:
         return fx ? buildParamFrame(ch, MsgEffectProgram, bytes({ fx->userProgram })) : none;
-    case CmdEffectType:
-        return one(MsgEffectProgram, fx ? &fx->effectType : nullptr);
     case CmdSaveEffect:
         return fx ? buildParamFrame(ch, MsgSaveEffect, bytes({ a })) : none;
     case CmdMp3Previous:
