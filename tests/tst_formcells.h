@@ -1,7 +1,7 @@
 // Helpers of the form tests: where an object sits in the layout tree, and a
 // style sheet as its rules.
-#ifndef TST_FORMCHECK_H
-#define TST_FORMCHECK_H
+#ifndef TST_FORMCELLS_H
+#define TST_FORMCELLS_H
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -106,4 +106,4 @@ inline QString marginsText(const QMargins &m)
 
 } // namespace formcheck
 
-#endif // TST_FORMCHECK_H
+#endif // TST_FORMCELLS_H
