@@ -166,7 +166,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_overlay->setGeometry(0, 0, width(), height());
     m_overlay->setAlignment(Qt::AlignCenter);
     m_overlay->setTextFormat(Qt::PlainText);
-    m_overlay->setStyleSheet(QStringLiteral("QLabel{background-color: rgb(0,0,0,160);color:rgb(200,200,200)}"));
+    m_overlay->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(0,0,0,160);color:rgb(200,200,200)}"));
     m_overlay->hide();
 
     // 14-18: link icon, MP3 part and status bar (connections 30-36).
@@ -246,6 +246,9 @@ void MainWindow::createPages()
     using communication::CommunicationExecute;
 
     m_mainView = new MainView(ui->widget_mainView);
+    // The editors ask the window's link state and run their boxes as the window does.
+    m_mainView->setLinkQuery([this] { return m_connected != 0; });
+    m_mainView->setDialogRunner([this](QDialog &dialog) { return runDialog(dialog); });
     m_selectView = new SelectView(ui->widget_mainView);
     m_pages = new QStackedLayout(ui->widget_mainView);
     m_pages->setContentsMargins(0, 0, 0, 0);
@@ -295,7 +298,7 @@ void MainWindow::setMp3ButtonImage(QToolButton *button, const QString &image, co
 {
     const QString prefix = QString::fromLatin1(ImagePrefix);
     button->setStyleSheet(QStringLiteral("QToolButton{height:20px;width:%1px;border:0px;"
-                                         "background-color: rgb(0, 160, 230,0);border-image: url(%2%3);}"
+                                         "background-color: rgba(0, 160, 230,0);border-image: url(%2%3);}"
                                          "QToolButton:hover{border-image: url(%2%4);}"
                                          "QToolButton:pressed{border-image: url(%2%3);}")
                               .arg(width)
@@ -976,7 +979,6 @@ void MainWindow::timeDetectionConnStatus()
 void MainWindow::onResponseHandle(QByteArray payload)
 {
     using Kind = MessageResult::Kind;
-    using Reject = MessageResult::Reject;
 
     const int code = payload.isEmpty() ? -1 : quint8(payload.at(0));
     if (code != MsgStatus)
@@ -986,17 +988,11 @@ void MainWindow::onResponseHandle(QByteArray payload)
     const bool effectPending = code == MsgResult ? !m_effectChangeChannels.isEmpty() : m_effectDataRequests > 0;
     const MessageResult r = MixerMessage::handle(payload, m_connected != 0, effectPending);
 
-    // Every answer that belongs to a wait gives the mixer its time again.
-    switch (r.kind) {
-    case Kind::Identity: case Kind::LinkTypeRequest: case Kind::ConnectResult: case Kind::DspReport:
-    case Kind::SceneUploadResult: case Kind::EffectRecallResult: case Kind::FullState:
-    case Kind::EffectProgramData:
-        if (m_waitTimer->isActive() && r.reject != Reject::NotConnected && r.reject != Reject::Unexpected)
-            m_waitTimer->start();
-        break;
-    default:
-        break;
-    }
+    // Any frame shows that the mixer is alive and the link carries: a long DSP
+    // initialisation or recall sends status frames and "still working"
+    // results meanwhile, and each gives the mixer its whole time again.
+    if (m_waitTimer->isActive())
+        m_waitTimer->start();
 
     for (const MessageResult::Sync &sync : r.syncs)
         emit Synchronized_sign(sync.code, sync.channel, sync.index);
@@ -1287,22 +1283,18 @@ void MainWindow::handleStatusFrame(const MessageResult::StatusFrame &s)
     }
     if (s.fileCount && s.currentFile)
         m_mp3CountLabel->setText(MixerMessage::fileCountText(*s.fileCount, *s.currentFile));
-    // The labels follow the state only while the MP3 part is shown at all.
-    const bool partShown = !m_mp3Previous->isHidden();
+    // Time, separator and song follow the state whatever the presence byte
+    // did to the rest of the part (a 2 shows or hides nothing by itself).
     if (m_mp3Status == 4) {
-        if (partShown) {
-            m_mp3TimeLabel->hide();
-            m_mp3Separator->hide();
-            m_mp3SongLabel->hide();
-        }
+        m_mp3TimeLabel->hide();
+        m_mp3Separator->hide();
+        m_mp3SongLabel->hide();
         return;
     }
     const bool recording = m_mp3Status == 3;
-    if (partShown) {
-        m_mp3TimeLabel->show();
-        m_mp3Separator->setVisible(!recording);
-        m_mp3SongLabel->setVisible(!recording);
-    }
+    m_mp3TimeLabel->show();
+    m_mp3Separator->setVisible(!recording);
+    m_mp3SongLabel->setVisible(!recording);
     if (s.time)
         m_mp3TimeLabel->setText(MixerMessage::mp3TimeText(m_mp3Status, *s.time, s.totalTime.value_or(0)));
     if (s.songName)

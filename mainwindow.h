@@ -54,6 +54,10 @@ public:
     // Closes the link and ends the link worker's thread; safe to call twice.
     void shutdownLink();
 
+    // Writes the start value of every stored parameter (the constructor does;
+    // the simulated mixer starts from the same state).
+    static void writeStoreDefaults();
+
     // ---- test hooks (kept stable for the unit and end-to-end tests) ----
     // Besides these: setDialogRunner above (every message box is a
     // QMessageBox run through runDialog), and friend struct MainWindowProbe,
@@ -71,8 +75,9 @@ public:
     using SerialPortLister = std::function<QList<QPair<QString, QString>>()>;
     void setSerialPortLister(SerialPortLister lister);
     // The wait for the mixer's answer (handshake, state load, DSP
-    // initialisation, user-mode recall, effect-program data): every answer
-    // restarts it; when it runs out the link is reset as on a time-out.
+    // initialisation, user-mode recall, effect-program data): every frame
+    // from the mixer restarts it; when it runs out the link is reset as on a
+    // time-out.
     enum : int { DefaultAnswerTimeoutMs = 10000 };
     void setAnswerTimeout(int ms);
     int answerTimeout() const;
@@ -133,7 +138,6 @@ private:
     void createPages();
     void connectWorker();
     void createStatusBar();
-    void writeStoreDefaults();
     void loadNetworkSettings();
     void retranslateTexts();
     void setMp3ButtonImage(QToolButton *button, const QString &image, const QString &hover, int width);

@@ -118,8 +118,14 @@ public:
         for (int i = 0; i < 30; ++i) {
             dumpSeen = false;
             mixer->push(DumpFixture::payload(DumpFixture::patternBody(quint32(10 + i % 2))));
-            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            // This iteration's own guard: one left running from an earlier
+            // iteration would end a later wait early.
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+            guard.start(3000);
             loop.exec();
+            guard.stop();
             if (!dumpSeen) {
                 std::printf("full load over the wire: dump %d not handled\n", i);
                 break;

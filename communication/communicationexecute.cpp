@@ -158,8 +158,7 @@ int CommunicationExecute::timeoutFor(const QByteArray &frame)
 
 void CommunicationExecute::onWrite(const QByteArray &data)
 {
-    if (m_device)
-        m_device->write(data);
+    writeToDevice(data);
 }
 
 void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &check)
@@ -302,8 +301,8 @@ void CommunicationExecute::parseIncoming(const QByteArray &bytes)
             if (m_inFlight.match(ackFor(unit.seq)))
                 sendHead();
         } else {
-            if (unit.seq != 0)
-                m_device->write(ackFor(unit.seq));
+            if (unit.seq != 0 && !writeToDevice(ackFor(unit.seq)))
+                return;
             emit response(unit.payload);
         }
     }
@@ -316,7 +315,8 @@ void CommunicationExecute::checkResend()
     QByteArray frame;
     const int sends = m_inFlight.take(frame);
     if (sends <= MaxSends) {
-        m_device->write(frame);
+        if (!writeToDevice(frame))
+            return;
         LINK_DEBUG(QStringLiteral("数据重发：") + QString::fromLatin1(frame.toHex(' ')));
         return;
     }
@@ -334,7 +334,23 @@ void CommunicationExecute::sendHead()
     m_queue.removeFirst();
     QByteArray frame;
     m_inFlight.take(frame);
-    m_device->write(frame);
+    writeToDevice(frame);
+}
+
+bool CommunicationExecute::writeToDevice(const QByteArray &bytes)
+{
+    if (!m_device)
+        return false;
+    m_device->write(bytes);
+    // An error raised inside the write may have closed the link already.
+    if (!m_device)
+        return false;
+    if (m_device->pendingBytes() <= MaxPendingBytes)
+        return true;
+    LINK_DEBUG(QStringLiteral("write backlog over %1 bytes: link lost").arg(qint64(MaxPendingBytes)));
+    Close();
+    emit exception_signals(-3);
+    return false;
 }
 
 void CommunicationExecute::attach(int kind, QIODevice *device)

@@ -40,6 +40,9 @@ class CommunicationExecute : public QObject
     Q_OBJECT
 public:
     enum : int { ShortTimeout = 5, LongTimeout = 20 };
+    // A peer that stops reading leaves our writes (its acks above all) piling
+    // up; past this many bytes waiting the link counts as lost (-3).
+    enum : qint64 { MaxPendingBytes = 1 << 20 };
 
     CommunicationExecute();
     ~CommunicationExecute() override;
@@ -103,6 +106,9 @@ private:
     void parseIncoming(const QByteArray &bytes);
     void checkResend();
     void sendHead();
+    // Writes to the open device; false when there is none any more, also when
+    // this write took the waiting bytes past the bound and lost the link.
+    bool writeToDevice(const QByteArray &bytes);
     // Takes over the opened device and starts polling it.
     void attach(int kind, QIODevice *device);
     void runInWorker(const std::function<void()> &fn);

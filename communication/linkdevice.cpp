@@ -48,6 +48,11 @@ QByteArray LinkDevice::readAll()
     return m_device ? m_device->readAll() : QByteArray();
 }
 
+qint64 LinkDevice::pendingBytes() const
+{
+    return m_device ? m_device->bytesToWrite() : 0;
+}
+
 bool LinkDevice::hungUp() const
 {
 #ifdef Q_OS_UNIX

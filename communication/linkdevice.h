@@ -23,6 +23,8 @@ public:
     // Writes and pushes the bytes towards the wire at once; errors are ignored.
     void write(const QByteArray &bytes);
     QByteArray readAll();
+    // Bytes written and not yet taken by the system (0 without a device).
+    qint64 pendingBytes() const;
     // Flushes, closes and deletes the device (kinds 0 and 1 only).
     void close();
     // For use inside one of the device's own signals: cuts every connection

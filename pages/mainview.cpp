@@ -1,52 +1,546 @@
 #include "mainview.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QRandomGenerator>
+#include <QSignalBlocker>
+#include <QStackedLayout>
+
 #include "alldata.h"
+#include "auxoutputview.h"
+#include "channeleditor.h"
+#include "digitalview.h"
+#include "eff_view.h"
+#include "inputview.h"
+#include "mainoutputview.h"
+#include "outputview.h"
+#include "parametertable.h"
+#include "return.h"
+#include "stereoview.h"
+#include "ui_mainview.h"
+
+#define M9TX_TRACE() qDebug().noquote() << QStringLiteral("【" __FILE__ "】【%1】").arg(__LINE__)
+
+namespace {
+
+const char MuteOnStyle[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160, 51, 51);}QToolButton:hover{    background-color: rgb(180, 58, 58);}"
+    "QToolButton:pressed{    background-color: rgb(180, 58, 58);}";
+const char PflOnStyle[] =
+    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(255,255,255);    "
+    "background-color: rgb(160,160,50);}QToolButton:hover{    background-color: rgb(180, 180, 56);}"
+    "QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
+
+QString toolButtonText(const char *source)
+{
+    return QCoreApplication::translate("QToolButton", source);
+}
+
+// The strip fields every channel kind has.
+struct StripValues
+{
+    int mute = 0;
+    int pfl = 0;
+    int fader = 0;
+    int meter[2] = {};
+};
+
+bool readStrip(int ch, StripValues &v)
+{
+    return AllData::withRecord(ch, [&v](const auto &r) {
+        v.mute = r.mute;
+        v.pfl = r.pfl;
+        v.fader = r.fader;
+        v.meter[0] = r.meter[0];
+        v.meter[1] = r.meter[1];
+    });
+}
+
+} // namespace
 
 MainView::MainView(QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui_MainView)
 {
-    setObjectName(QStringLiteral("MainView"));
+    ui->setupUi(this);
+    ChannelEditor::setupComboPopup(ui->comboBox_INCH);
+    ChannelEditor::setupComboPopup(ui->comboBox_OUTCH);
+
+    Chartview *chart = ui->widget_EQ_View;
+    QWidget *host = ui->widget_control;
+    m_inputView = new InputView(chart, host);
+    m_stereoView = new StereoView(chart, host);
+    m_digitalView = new DigitalView(chart, host);
+    m_returnView = new Return(chart, host);
+    m_effView = new EFF_View(chart, host);
+    m_mainOutputView = new MainOutputView(chart, host);
+    m_outputView = new OutputView(chart, host);
+    m_auxOutputView = new AuxOutputView(chart, host);
+
+    m_stack = new QStackedLayout(host);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    for (ChannelEditor *editor : std::initializer_list<ChannelEditor *>{
+             m_inputView, m_stereoView, m_digitalView, m_effView, m_returnView, m_mainOutputView, m_outputView,
+             m_auxOutputView})
+        m_stack->addWidget(editor);
+
+    for (ChannelEditor *editor : std::initializer_list<ChannelEditor *>{m_inputView, m_outputView, m_auxOutputView})
+        connect(editor, &ChannelEditor::interfaceEnabled, this, &MainView::interfaceEnabled);
+    // Connection order is the order in which the editors see a push.
+    for (ChannelEditor *editor : std::initializer_list<ChannelEditor *>{
+             m_inputView, m_stereoView, m_digitalView, m_returnView, m_effView, m_mainOutputView, m_outputView,
+             m_auxOutputView}) {
+        connect(editor, &ChannelEditor::CommunicationWrite, this, &MainView::CommunicationWrite);
+        connect(this, &MainView::setSynchronized_sign, editor, &ChannelEditor::setSynchronized);
+    }
+    connect(chart, &Chartview::valueChange, this, &MainView::EQ_ValueChange);
+    connect(chart, &Chartview::selectChang, this, &MainView::selectChang);
+    connect(chart, &Chartview::sizeChange, this, &MainView::EQ_ViewSizeChange);
+
+    fillInputList();
+    fillOutputList();
 }
 
-MainView::~MainView() = default;
+MainView::~MainView()
+{
+    delete ui;
+}
+
+// ---- routing ----
+
+ChannelEditor *MainView::editorFor(int ch) const
+{
+    // The one routing rule of the page.
+    const struct { int first, last; ChannelEditor *editor; } routes[] = {
+        {0, 23, m_inputView}, {24, 25, m_stereoView}, {26, 26, m_digitalView}, {27, 27, m_returnView},
+        {28, 31, m_effView}, {32, 39, m_outputView}, {40, 41, m_auxOutputView}, {42, 42, m_mainOutputView},
+    };
+    for (const auto &route : routes)
+        if (ch >= route.first && ch <= route.last)
+            return route.editor;
+    return nullptr;
+}
+
+ChannelEditor *MainView::activeEditor() const
+{
+    const int ch = m_inputSide ? m_inputChannel : m_outputChannel;
+    return ch >= 0 ? editorFor(ch) : nullptr;
+}
+
+void MainView::showEditor(int ch)
+{
+    ChannelEditor *editor = editorFor(ch);
+    if (!editor)
+        return;
+    editor->loadChannel(ch);
+    m_stack->setCurrentWidget(editor);
+}
+
+void MainView::setLinkQuery(std::function<bool()> query)
+{
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (auto *editor = qobject_cast<ChannelEditor *>(m_stack->widget(i)))
+            editor->setLinkQuery(query);
+}
+
+void MainView::setDialogRunner(std::function<int(QDialog &)> runner)
+{
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (auto *editor = qobject_cast<ChannelEditor *>(m_stack->widget(i)))
+            editor->setDialogRunner(runner);
+}
+
+// ---- entering a channel ----
 
 void MainView::enterChannel(int ch)
 {
     if (ch < 0 || ch >= AllData::ChannelCount)
         return;
-    m_ready = false;
     AllData::currentChannel = ch;
+    m_ready = false;
+    if (ch >= AllData::FirstOutput) {
+        m_inputSide = false;
+        m_outputChannel = ch;
+        M9TX_TRACE() << "Out CH:" << ch;
+    } else {
+        m_inputSide = true;
+        m_inputChannel = ch;
+    }
+    setPickerIndexes();
+    showEditor(ch);
+    // The other side gets a default channel; its editor loads when that side is first activated.
+    if (m_outputChannel < 0)
+        m_outputChannel = AllData::MainChannel;
+    if (m_inputChannel < 0)
+        m_inputChannel = 0;
+    setPickerIndexes();
+    refreshStrip(InputSide);
+    refreshStrip(OutputSide);
+    syncMixEditState();
     m_ready = true;
+    updateMeterVisibility();
+}
+
+int MainView::outputPickerIndex(int ch)
+{
+    if (ch < AllData::FirstOutput)
+        return -1;
+    return ch >= AllData::MainChannel ? 0 : ch - 31;
+}
+
+void MainView::setPickerIndexes()
+{
+    // Set by the page itself: the picker slots must not see it.
+    const QSignalBlocker blockIn(ui->comboBox_INCH);
+    const QSignalBlocker blockOut(ui->comboBox_OUTCH);
+    ui->comboBox_INCH->setCurrentIndex(m_inputChannel);
+    ui->comboBox_OUTCH->setCurrentIndex(outputPickerIndex(m_outputChannel));
+}
+
+void MainView::on_comboBox_INCH_currentIndexChanged(int index)
+{
+    if (index < 0 || index >= AllData::FirstOutput)
+        return;
+    m_ready = false;
+    m_inputChannel = index;
+    AllData::currentChannel = index;
+    m_inputSide = true;
+    refreshStrip(InputSide);
+    showEditor(index);
+    m_ready = true;
+    updateMeterVisibility();
+}
+
+void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
+{
+    if (index < 0 || index > 10)
+        return;
+    m_ready = false;
+    m_inputSide = false;
+    m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
+    AllData::currentChannel = m_outputChannel;
+    refreshStrip(OutputSide);
+    showEditor(m_outputChannel);
+    syncMixEditState();
+    m_ready = true;
+    updateMeterVisibility();
+}
+
+void MainView::on_toolButton_Input_enter_clicked()
+{
+    if (m_inputSide) {
+        emit enterSelectWindow();
+        return;
+    }
+    if (m_inputChannel < 0)
+        return;
+    m_inputSide = true;
+    m_ready = false;
+    refreshStrip(InputSide);
+    showEditor(m_inputChannel);
+    AllData::currentChannel = m_inputChannel;
+    m_ready = true;
+}
+
+void MainView::on_toolButton_Output_enter_clicked()
+{
+    if (!m_inputSide) {
+        emit enterSelectWindow();
+        return;
+    }
+    if (m_outputChannel < 0)
+        return;
+    m_inputSide = false;
+    m_ready = false;
+    refreshStrip(OutputSide);
+    showEditor(m_outputChannel);
+    AllData::currentChannel = m_outputChannel;
+    m_ready = true;
+}
+
+// ---- the strips ----
+
+void MainView::setMuteStyle(QAbstractButton *button, int value)
+{
+    button->setStyleSheet(QLatin1String(value ? MuteOnStyle : ChannelEditor::SwitchOffStyle));
+}
+
+void MainView::setPflStyle(QAbstractButton *button, int value)
+{
+    button->setStyleSheet(QLatin1String(value ? PflOnStyle : ChannelEditor::SwitchOffStyle));
+}
+
+void MainView::refreshStrip(Side side)
+{
+    StripValues v;
+    if (!readStrip(sideChannel(side), v))
+        return;
+    const bool in = side == InputSide;
+    setPflStyle(in ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, v.pfl);
+    setMuteStyle(in ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, v.mute);
+    (in ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(v.fader);
+    AllData::setFaderLabel(in ? ui->label_Input_Vol : ui->label_Output_Vol, v.fader);
+}
+
+void MainView::toggleStripSwitch(Side side, int command)
+{
+    const int ch = sideChannel(side);
+    int *field = ParameterTable::field(command, ch);
+    if (!field)
+        return;
+    const int value = *field == 0 ? 127 : 0;
+    *field = value;
+    const bool in = side == InputSide;
+    if (command == CmdMute)
+        setMuteStyle(in ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, value);
+    else
+        setPflStyle(in ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, value);
+    const QByteArray frame = AllData::buildCommand(command, ch, -1, -1);
+    const QByteArray ack = AllData::expectedAck();
+    emit CommunicationWrite(ack, frame);
+}
+
+void MainView::on_toolButton_Mute_Input_clicked()
+{
+    toggleStripSwitch(InputSide, CmdMute);
+}
+
+void MainView::on_toolButton_PFL_Input_clicked()
+{
+    toggleStripSwitch(InputSide, CmdPfl);
+}
+
+void MainView::on_toolButton_Mute_Output_clicked()
+{
+    toggleStripSwitch(OutputSide, CmdMute);
+}
+
+void MainView::on_toolButton_PFL_Output_clicked()
+{
+    toggleStripSwitch(OutputSide, CmdPfl);
+}
+
+void MainView::moveFader(Side side, int value)
+{
+    if (!m_ready)
+        return;
+    const int ch = sideChannel(side);
+    if (!ParameterTable::store(CmdFader, ch, value))
+        return;
+    AllData::setFaderLabel(side == InputSide ? ui->label_Input_Vol : ui->label_Output_Vol, value);
+    const QByteArray frame = AllData::buildCommand(CmdFader, ch, -1, -1);
+    const QByteArray ack = AllData::expectedAck();
+    emit CommunicationWrite(ack, frame);
+    // The buses linked to main follow in the store only.
+    if (side == OutputSide && ch == AllData::MainChannel)
+        AllData::applyMainLink();
+}
+
+void MainView::on_horizontalSlider_Input_valueChanged(int value)
+{
+    moveFader(InputSide, value);
+}
+
+void MainView::on_horizontalSlider_Output_valueChanged(int value)
+{
+    moveFader(OutputSide, value);
+}
+
+void MainView::on_toolButton_Reset_clicked()
+{
+    const int c = AllData::currentChannel;
+    if (InputChannelData *in = AllData::inputRecord(c))
+        AllData::resetEq(in->eqGain, in->eqFreq, in->eqQ, 4);
+    else if (EffectChannelData *fx = AllData::effectRecord(c))
+        AllData::resetEq(fx->eqGain, fx->eqFreq, fx->eqQ, 4);
+    else if (OutputChannelData *out = AllData::outputRecord(c))
+        AllData::resetEq(out->eqGain, out->eqFreq, out->eqQ, 15);
+    else
+        return;
+    updateChart(c);
+    const QByteArray frame = AllData::buildCommand(CmdEqReset, MsgEqReset, c, -1);
+    const QByteArray ack = AllData::expectedAck();
+    emit CommunicationWrite(ack, frame);
 }
 
 void MainView::updateChart(int ch)
 {
-    Q_UNUSED(ch)
-}
-
-void MainView::setMainMeterL(int level)
-{
-    if (level >= 0 && level <= 127)
-        m_mainMeterL = level;
-}
-
-void MainView::setMainMeterR(int level)
-{
-    if (level >= 0 && level <= 127)
-        m_mainMeterR = level;
+    if (ch != AllData::currentChannel)
+        return;
+    if (ChannelEditor *editor = editorFor(ch))
+        editor->updateChart();
 }
 
 void MainView::syncMixEditState()
 {
+    const int ch = m_outputChannel;
+    if (ch >= AllData::FirstOutput && ch < AllData::MainChannel) {
+        const bool linked = AllData::mixEditFlags[ch - AllData::FirstOutput] != 0;
+        ui->horizontalSlider_Output->setEnabled(!linked);
+        ui->horizontalSlider_Output->setToolTip(linked ? ChannelEditor::labelText("已混合到主输出") : QString());
+        if (ChannelEditor *editor = editorFor(ch))
+            editor->updateTitle();
+    } else if (ch == AllData::MainChannel) {
+        ui->horizontalSlider_Output->setEnabled(true);
+        ui->horizontalSlider_Output->setToolTip(QString());
+    }
 }
+
+// ---- chart routing ----
+
+void MainView::EQ_ValueChange(GEQ_Param param)
+{
+    if (ChannelEditor *editor = activeEditor())
+        editor->applyChartEdit(param);
+}
+
+void MainView::selectChang(int index)
+{
+    if (ChannelEditor *editor = activeEditor())
+        editor->focusBand(index);
+}
+
+void MainView::EQ_ViewSizeChange()
+{
+    if (ChannelEditor *editor = activeEditor())
+        editor->resizeChart();
+}
+
+// ---- pushes and meters ----
 
 void MainView::setSynchronized(int code, int ch, int index)
 {
-    Q_UNUSED(code)
-    Q_UNUSED(ch)
-    Q_UNUSED(index)
+    emit setSynchronized_sign(code, ch, index);
+    if (m_inputChannel < 0 || m_outputChannel < 0)
+        return;
+    m_ready = false;
+    // Both strips re-read the store, whatever channel the push was for.
+    StripValues in, out;
+    readStrip(m_inputChannel, in);
+    readStrip(m_outputChannel, out);
+    switch (code) {
+    case MsgMute:
+        setMuteStyle(ui->toolButton_Mute_Input, in.mute);
+        setMuteStyle(ui->toolButton_Mute_Output, out.mute);
+        break;
+    case MsgPfl:
+        setPflStyle(ui->toolButton_PFL_Input, in.pfl);
+        setPflStyle(ui->toolButton_PFL_Output, out.pfl);
+        break;
+    case MsgFader:
+        ui->horizontalSlider_Input->setValue(in.fader);
+        AllData::setFaderLabel(ui->label_Input_Vol, in.fader);
+        ui->horizontalSlider_Output->setValue(out.fader);
+        AllData::setFaderLabel(ui->label_Output_Vol, out.fader);
+        break;
+    default:
+        break;
+    }
+    m_ready = true;
 }
 
 void MainView::UpdateVumeter()
 {
+    StripValues v;
+    if (m_inputChannel >= 0 && readStrip(m_inputChannel, v)) {
+        ui->vumeter_in_L->setLeftValue(v.meter[0]);
+        if (m_inputChannel > 23)
+            ui->vumeter_in_R->setLeftValue(v.meter[1]);
+    }
+    if (m_outputChannel >= 0 && readStrip(m_outputChannel, v)) {
+        ui->vumeter_out_L->setLeftValue(v.meter[0]);
+        if (m_outputChannel == AllData::MainChannel)
+            ui->vumeter_out_R->setLeftValue(v.meter[1]);
+    }
+}
+
+void MainView::updateMeterVisibility()
+{
+    ui->vumeter_in_R->setVisible(m_inputChannel > 23);
+    ui->vumeter_out_R->setVisible(m_outputChannel > 41);
+}
+
+static void showMainMeter(QProgressBar *low, QProgressBar *middle, QProgressBar *top, int level)
+{
+    // The segment holding the level shows it; those below are full, those above empty.
+    low->setValue(level <= 90 ? level : 90);
+    middle->setValue(level <= 90 ? 90 : level <= 120 ? level : 120);
+    top->setValue(level <= 120 ? 120 : level);
+}
+
+void MainView::setMainMeterL(int level)
+{
+    if (level < 0 || level > 127)
+        return;
+    m_mainMeterL = level;
+    showMainMeter(ui->progressBar_L1, ui->progressBar_L2, ui->progressBar_L3, level);
+}
+
+void MainView::setMainMeterR(int level)
+{
+    if (level < 0 || level > 127)
+        return;
+    m_mainMeterR = level;
+    showMainMeter(ui->progressBar_R1, ui->progressBar_R2, ui->progressBar_R3, level);
+}
+
+void MainView::timerRead()
+{
+    setMainMeterL(int(QRandomGenerator::global()->bounded(127)));
+    setMainMeterR(int(QRandomGenerator::global()->bounded(127)));
+}
+
+// ---- language ----
+
+void MainView::fillInputList()
+{
+    const QSignalBlocker blocker(ui->comboBox_INCH);
+    ui->comboBox_INCH->clear();
+    for (int i = 0; i < 24; ++i)
+        ui->comboBox_INCH->addItem(ChannelEditor::labelText("通道%1").arg(i + 1));
+    for (int i = 0; i < 2; ++i)
+        ui->comboBox_INCH->addItem(ChannelEditor::labelText("立体声%1").arg(i + 1));
+    ui->comboBox_INCH->addItem(ChannelEditor::labelText("数字通道"));
+    ui->comboBox_INCH->addItem(ChannelEditor::labelText("返回通道"));
+    for (int i = 0; i < 4; ++i)
+        ui->comboBox_INCH->addItem(ChannelEditor::labelText("效果%1").arg(i + 1));
+}
+
+void MainView::fillOutputList()
+{
+    const QSignalBlocker blocker(ui->comboBox_OUTCH);
+    ui->comboBox_OUTCH->clear();
+    ui->comboBox_OUTCH->addItem(ChannelEditor::labelText("主输出"));
+    for (int i = 0; i < 8; ++i)
+        ui->comboBox_OUTCH->addItem(ChannelEditor::labelText("编组") + QString::number(i + 1));
+    for (int i = 0; i < 2; ++i)
+        ui->comboBox_OUTCH->addItem(ChannelEditor::labelText("辅助%1").arg(i + 1));
+}
+
+void MainView::retranslate()
+{
+    fillInputList();
+    fillOutputList();
+    setPickerIndexes();
+    ui->toolButton_Reset->setText(toolButtonText("重置"));
+    ui->toolButton_Input_enter->setText(toolButtonText("进入"));
+    ui->toolButton_Output_enter->setText(toolButtonText("进入"));
+    ui->toolButton_Mute_Input->setText(toolButtonText("静音"));
+    ui->toolButton_Mute_Output->setText(toolButtonText("静音"));
+    ui->toolButton_PFL_Input->setText(toolButtonText("监听"));
+    ui->toolButton_PFL_Output->setText(toolButtonText("监听"));
+    const int ch = m_outputChannel;
+    if (ch >= AllData::FirstOutput && ch < AllData::MainChannel && AllData::mixEditFlags[ch - AllData::FirstOutput])
+        ui->horizontalSlider_Output->setToolTip(ChannelEditor::labelText("已混合到主输出"));
+}
+
+void MainView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
+    QWidget::changeEvent(event);
 }

@@ -4,8 +4,31 @@
 #include <QByteArray>
 #include <QWidget>
 
-// The channel page that hosts the channel editors. This is the page's outer
-// shell: the signals and slots the main window wires and the calls it makes.
+#include <functional>
+
+#include "geq_param.h"
+
+class AuxOutputView;
+class ChannelEditor;
+class DigitalView;
+class EFF_View;
+class InputView;
+class MainOutputView;
+class OutputView;
+class QAbstractButton;
+class QDialog;
+class QEvent;
+class QLabel;
+class QStackedLayout;
+class Return;
+class StereoView;
+class Ui_MainView;
+
+// The channel page: an input side (channels 0-31) and an output side
+// (32-42), each with picker, enter, mute, PFL, fader and meters; the shared
+// EQ chart; the main bar meters; and the eight channel editors in a stack,
+// of which the active side's editor is shown. It is the editors' only link
+// to the rest of the program.
 class MainView : public QWidget
 {
     Q_OBJECT
@@ -13,31 +36,93 @@ public:
     explicit MainView(QWidget *parent = nullptr);
     ~MainView() override;
 
-    // Makes ch (0-42) the current channel and shows it.
+    // Makes ch (0-42) the channel of its side and the active channel, loads
+    // and shows its editor, refreshes both strips. Sends nothing.
     void enterChannel(int ch);
+    // Redraws the chart of ch when ch is the shown channel.
     void updateChart(int ch);
     // Main meter levels 0-127; any other level changes nothing.
     void setMainMeterL(int level);
     void setMainMeterR(int level);
     int mainMeterL() const { return m_mainMeterL; }
     int mainMeterR() const { return m_mainMeterR; }
+    // The output fader of a bus linked to main is disabled, with a tool tip.
     void syncMixEditState();
 
     bool isReady() const { return m_ready; }
+    int inputChannel() const { return m_inputChannel; }
+    int outputChannel() const { return m_outputChannel; }
+    bool inputSideActive() const { return m_inputSide; }
+    // The editor that owns ch (routing table), null for any other ch.
+    ChannelEditor *editorFor(int ch) const;
+    // The editor of the active side's channel, null while it has none.
+    ChannelEditor *activeEditor() const;
+
+    // Handed to every editor: the link state and the runner of modal boxes.
+    void setLinkQuery(std::function<bool()> query);
+    void setDialogRunner(std::function<int(QDialog &)> runner);
 
 signals:
     void CommunicationWrite(QByteArray data, QByteArray check);
-    void enterSelectWindow();
     void interfaceEnabled(bool enabled);
+    void enterSelectWindow();
+    void setSynchronized_sign(int code, int ch, int index = 0);
 
 public slots:
-    void setSynchronized(int code, int ch, int index);
+    void EQ_ValueChange(GEQ_Param param);
+    void selectChang(int index);
+    void EQ_ViewSizeChange();
+    void on_comboBox_INCH_currentIndexChanged(int index);
+    void on_toolButton_Mute_Input_clicked();
+    void on_toolButton_PFL_Input_clicked();
+    void on_toolButton_Mute_Output_clicked();
+    void on_toolButton_PFL_Output_clicked();
+    void on_horizontalSlider_Input_valueChanged(int value);
+    void on_horizontalSlider_Output_valueChanged(int value);
+    void on_comboBox_OUTCH_currentIndexChanged(int index);
+    void on_toolButton_Input_enter_clicked();
+    void on_toolButton_Output_enter_clicked();
+    void timerRead();
+    void on_toolButton_Reset_clicked();
     void UpdateVumeter();
+    void setSynchronized(int code, int ch, int index = 0);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    // One side of the page and the widgets of its strip.
+    enum Side { InputSide, OutputSide };
+    void refreshStrip(Side side);
+    void showEditor(int ch);
+    void toggleStripSwitch(Side side, int command);
+    void moveFader(Side side, int value);
+    int sideChannel(Side side) const { return side == InputSide ? m_inputChannel : m_outputChannel; }
+    void fillInputList();
+    void fillOutputList();
+    void setPickerIndexes();
+    void updateMeterVisibility();
+    void retranslate();
+    static void setMuteStyle(QAbstractButton *button, int value);
+    static void setPflStyle(QAbstractButton *button, int value);
+    static int outputPickerIndex(int ch);
+
+    Ui_MainView *ui;
+    QStackedLayout *m_stack;
+    InputView *m_inputView;
+    StereoView *m_stereoView;
+    DigitalView *m_digitalView;
+    EFF_View *m_effView;
+    Return *m_returnView;
+    MainOutputView *m_mainOutputView;
+    OutputView *m_outputView;
+    AuxOutputView *m_auxOutputView;
+    bool m_inputSide = true;
+    bool m_ready = true;
+    int m_inputChannel = -1;
+    int m_outputChannel = -1;
     int m_mainMeterL = 0;
     int m_mainMeterR = 0;
-    bool m_ready = false;
 };
 
 #endif // MAINVIEW_H

@@ -13,6 +13,14 @@
 #include <cmath>
 #include <initializer_list>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
+
 #include "effectprogramtable.h"
 
 // Class-typed members first, in the order they are built at start-up.
@@ -376,7 +384,7 @@ const char onStyle[] =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char offStyle[] =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char postStyle[] =
     "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
@@ -384,7 +392,7 @@ const char postStyle[] =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char preStyle[] =
     "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
-    "    background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "    background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 } // namespace
@@ -817,12 +825,60 @@ int AllData::writeTextFile(const QString &path, const QString &text)
     return written ? 0 : 1;
 }
 
+namespace {
+
+// A name is one line of text: control characters and line or paragraph
+// separators have no place in it.
+QString withoutControls(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line
+            && category != QChar::Separator_Paragraph)
+            out.append(c);
+    }
+    return out;
+}
+
+// One record without its closing '>': "<CustomName", ':', the channel number,
+// ':', then the name, which is everything after that, colons included. Empty
+// parts before the name count for nothing, as they always did.
+bool readNameRecord(const QString &piece, int &channel, QString &name)
+{
+    int at = 0;
+    // The next non-empty part; true only when a ':' ends it.
+    auto part = [&piece, &at](QString &out) {
+        while (at < piece.size() && piece.at(at) == QLatin1Char(':'))
+            ++at;
+        const int end = piece.indexOf(QLatin1Char(':'), at);
+        if (at >= piece.size() || end < 0)
+            return false;
+        out = piece.mid(at, end - at);
+        at = end + 1;
+        return true;
+    };
+    QString marker, number;
+    if (!part(marker) || marker != QLatin1String("<CustomName") || !part(number))
+        return false;
+    name = withoutControls(piece.mid(at));
+    if (name.isEmpty())
+        return false;
+    channel = number.toInt();   // not a number: 0
+    return true;
+}
+
+} // namespace
+
 void AllData::saveCustomNames(const QString &path)
 {
     QString text;
     for (int c = 0; c < ChannelCount; ++c) {
-        // Loading drops everything from a '>' on anyway; writing it would let a
-        // name forge records of other channels.
+        // What is kept is what the next start loads back.
+        customChannelNames[c] = withoutControls(customChannelNames[c]);
+        // Loading ends a record at its '>'; writing one would let a name
+        // forge records of other channels.
         const QString name = customChannelNames[c].section(QLatin1Char('>'), 0, 0);
         if (!name.isEmpty())
             text += QStringLiteral("<CustomName:%1:%2>").arg(c).arg(name);
@@ -840,12 +896,10 @@ void AllData::loadCustomNames(const QString &path)
 
     const QStringList pieces = text.split(QLatin1Char('>'), Qt::SkipEmptyParts);
     for (const QString &piece : pieces) {
-        const QStringList parts = piece.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        if (parts.size() < 3 || parts.at(0) != QLatin1String("<CustomName"))
-            continue;
-        const int channel = parts.at(1).toInt();
-        if (channel >= 0 && channel < ChannelCount)
-            customChannelNames[channel] = parts.at(2);
+        int channel = -1;
+        QString name;
+        if (readNameRecord(piece, channel, name) && channel >= 0 && channel < ChannelCount)
+            customChannelNames[channel] = name;
     }
 }
 
@@ -924,6 +978,25 @@ QFile *AllData::openFile(const QString &path, QIODevice::OpenMode mode)
     auto *file = new QFile(path);
     if ((mode & QIODevice::WriteOnly) && !(mode & QIODevice::Append))
         mode |= QIODevice::Truncate;
+    if (!(mode & QIODevice::WriteOnly)) {
+        // Reading takes regular files only: opening a FIFO would block until a
+        // writer comes, a device never ends. The check is made on the opened
+        // file itself, so that nothing can be swapped in between.
+#ifdef Q_OS_UNIX
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return file;
+        struct stat info;
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+            || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+            || !file->open(fd, mode, QFileDevice::AutoCloseHandle))
+            ::close(fd);
+        return file;
+#else
+        if (!QFileInfo(path).isFile())
+            return file;
+#endif
+    }
     file->open(mode);
     return file;
 }

@@ -168,7 +168,8 @@ public:
     // Raises, restores and activates the window; 1 when there was one, 0 for null.
     static int bringToFront(QWidget *window);
     // New QFile owned by the caller, opened in mode: ReadOnly for reading
-    // (never creates); any writing mode also creates and truncates.
+    // (never creates, and regular files only: a FIFO, device or folder is
+    // left closed); any writing mode also creates and truncates.
     static QFile *openFile(const QString &path, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 };
 

@@ -166,6 +166,44 @@ private slots:
         QCOMPARE(dialogs.size(), 1);
     }
 
+    // A DSP initialisation half again as long as the answer wait (15 s against
+    // 10 s, here scaled down to 1.5 s against 1 s) keeps the link while the
+    // mixer sends a status frame every 200 ms; a silent mixer runs into it.
+    void longDspInitialisation_data()
+    {
+        QTest::addColumn<bool>("statusFrames");
+        QTest::newRow("status frames every 200 ms") << true;
+        QTest::newRow("no frames meanwhile") << false;
+    }
+
+    void longDspInitialisation()
+    {
+        QFETCH(bool, statusFrames);
+        window->setAnswerTimeout(1000);
+        mixer->setDspInitialisation(true, 1500);
+        QTimer status;
+        status.setInterval(200);
+        connect(&status, &QTimer::timeout, this, [this] {
+            if (mixer->isConnected())
+                mixer->pushStatus(ScriptedMixer::Status());
+        });
+        if (statusFrames)
+            status.start();
+        QVERIFY(chooseConnect());
+        if (statusFrames) {
+            QTRY_VERIFY_WITH_TIMEOUT(mixer->count(b({0xF5, 0x7F})) == 1, 8000);
+            QTRY_VERIFY(window->isEnabled());
+            QCOMPARE(Probe::connected(window.get()), 1);
+            QCOMPARE(mixer->count(b({0xFF, 0xF2, 0x00})), 2);
+            QCOMPARE(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 0);
+            QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(dialogsWithText(qlabel("通信超时，请检查相应的接口!")), 1, 5000);
+            QCOMPARE(dialogs.size(), 1);
+            verifyIdle();
+        }
+    }
+
     void fragmentedStream()
     {
         // Every write of the mixer arrives in small pieces, a millisecond apart.

@@ -63,6 +63,8 @@ private slots:
     void reinitDiscardsQueue();
     void closeDiscardsQueue();
     void exceptionSlot();
+    void writeBacklogIsBounded_data();
+    void writeBacklogIsBounded();
     void handlerAnswers();
     void builtCommandsMerge();
     void shutdownIsClean();
@@ -613,6 +615,52 @@ void TstLink::exceptionSlot()
     QCOMPARE(faults.count(), 1);
     QCOMPARE(faults.at(0).at(0).toInt(), -3);
     QVERIFY(!worker->isOpen());
+}
+
+// A mixer that floods the link with frames while it takes nothing off the
+// line: the acks the worker owes it pile up, and past about 1 MB waiting the
+// link counts as lost. The same flood to a mixer that reads is carried.
+void TstLink::writeBacklogIsBounded_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::newRow("mixer reads") << true;
+    QTest::newRow("mixer stops reading") << false;
+}
+
+void TstLink::writeBacklogIsBounded()
+{
+    QFETCH(bool, reading);
+    QVERIFY(open());
+    mixer->setReading(reading);
+    worker->setAutoTick(true);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+
+    // 1 MB of the smallest frames, each asking for its 4-byte ack.
+    QByteArray chunk;
+    int framesPerChunk = 0;
+    for (; chunk.size() < (1 << 20); ++framesPerChunk)
+        chunk += frame(bytes({0x42}), 1 + framesPerChunk % 250);
+    const int rounds = reading ? 6 : 40;   // far more acks than any system buffers
+    qint64 sent = 0;
+    int round = 0;
+    for (; round < rounds && faults.isEmpty(); ++round) {
+        mixer->sendRaw(chunk);
+        sent += chunk.size();
+        QVERIFY2(QTest::qWaitFor([&] { return !faults.isEmpty() || worker->receivedBytes() >= sent; }, 10000),
+                 "the flood did not reach the worker");
+    }
+    if (reading) {
+        QVERIFY(faults.isEmpty());
+        QVERIFY(worker->isOpen());
+        QVERIFY(QTest::qWaitFor([&] { return mixer->acks().size() == rounds * framesPerChunk; }, 10000));
+    } else {
+        QCOMPARE(faults.count(), 1);
+        QCOMPARE(faults.at(0).at(0).toInt(), -3);
+        QVERIFY(!worker->isOpen());
+        QVERIFY(worker->queuedFrames().isEmpty());
+        // Lost after a few MB of acks, not after the whole flood.
+        QVERIFY2(round < rounds, qPrintable(QString::number(round)));
+    }
 }
 
 void TstLink::handlerAnswers()

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -27,6 +28,7 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "dabout.h"
+#include "dlistview.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "newvumeter1.h"
@@ -86,6 +88,32 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
         ++g_enterLines;
     if (g_previousHandler)
         g_previousHandler(type, context, message);
+}
+
+// Style sheet parser complaints, kept apart from the other messages.
+QStringList g_cssWarnings;
+
+void cssWarningHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("QCssParser")))
+        g_cssWarnings << message;
+    else if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+void polishAll(QWidget *top)
+{
+    top->ensurePolished();
+    for (QWidget *child : top->findChildren<QWidget *>())
+        child->ensurePolished();
+}
+
+QImage rendered(const QString &sheet)
+{
+    QLabel label;
+    label.resize(40, 20);
+    label.setStyleSheet(sheet);
+    return label.grab().toImage();
 }
 
 } // namespace
@@ -797,6 +825,58 @@ private slots:
             QVERIFY(!mp3->isHidden());
     }
 
+    // Every sheet set in code parses without a complaint, in every state the
+    // window and the shared looks can take.
+    void styleSheetsParseCleanly()
+    {
+        g_cssWarnings.clear();
+        g_previousHandler = qInstallMessageHandler(cssWarningHandler);
+        {
+            auto w = makeWindow();
+            w->show();
+            for (int state = 1; state <= 4; ++state)
+                w->Mp3CurrentStatus(state);
+            for (int mode = 1; mode <= 3; ++mode)
+                w->Mp3PlayMode(mode);
+            w->Mp3ShowMode(true);
+            polishAll(w.get());
+            DAbout about(w.get());
+            polishAll(&about);
+            QToolButton button;
+            for (int flag : {0, 127}) {
+                AllData::setOnOffStyle(flag, &button);
+                button.ensurePolished();
+                AllData::setPrePostStyle(flag, &button);
+                button.ensurePolished();
+            }
+            DListView list(nullptr);
+            polishAll(&list);
+            list.verticalScrollBar()->ensurePolished();
+        }
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY2(g_cssWarnings.isEmpty(), qPrintable(g_cssWarnings.join(QLatin1Char('\n'))));
+    }
+
+    // rgba() with the four values that rgb() was given draws the same pixels.
+    void alphaColoursDrawAsBefore_data()
+    {
+        QTest::addColumn<QString>("colour");
+        for (const char *c : {"0,0,0,160", "0, 160, 230,0", "83, 26, 26,0", "222, 222, 222,0", "255,255,255,0"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void alphaColoursDrawAsBefore()
+    {
+        QFETCH(QString, colour);
+        const QString sheet = QStringLiteral("QLabel{background-color: %1(%2);}");
+        g_previousHandler = qInstallMessageHandler(cssWarningHandler);
+        const QImage before = rendered(sheet.arg(QLatin1String("rgb"), colour));
+        const QImage after = rendered(sheet.arg(QLatin1String("rgba"), colour));
+        qInstallMessageHandler(g_previousHandler);
+        QVERIFY(!before.isNull());
+        QCOMPARE(after, before);
+    }
+
     // The status bar from the left: spacer, the five buttons, spacer,
     // separator, song, file count, time; the link icon stands at the right end.
     void statusBarLayout()
@@ -826,7 +906,7 @@ private slots:
         }
         QCOMPARE(Probe::linkIcon(w.get())->maximumHeight(), 20);
         QCOMPARE(Probe::mp3Play(w.get())->styleSheet(),
-                 QStringLiteral("QToolButton{height:20px;width:20px;border:0px;background-color: rgb(0, 160, 230,0);"
+                 QStringLiteral("QToolButton{height:20px;width:20px;border:0px;background-color: rgba(0, 160, 230,0);"
                                 "border-image: url(:/new/prefix1/image/play.png);}"
                                 "QToolButton:hover{border-image: url(:/new/prefix1/image/play_hover.png);}"
                                 "QToolButton:pressed{border-image: url(:/new/prefix1/image/play.png);}"));

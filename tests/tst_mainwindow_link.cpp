@@ -600,14 +600,24 @@ private slots:
         QVERIFY(timer->remainingTime() <= 100000 - 30);
         f.feed({0xFF, 0xF7});   // an answer that does not end the wait
         QVERIFY(timer->remainingTime() > 100000 - 30);
-
-        // Pushes and status frames are no answer to the wait.
         f.feed({0xF7, 0x0F, 0x32});
         f.feed({0xF1, 0xF0, 0x7F});
-        QTest::qWait(40);
-        f.feed({0x01, 0x03, 0x10});
-        f.feed(QByteArray(1, char(0xF5)) + WindowFixture::statusBody(0, 4, 0, 0, 0, 0, {}));
-        QVERIFY(timer->remainingTime() <= 100000 - 30);
+
+        // Any frame from the mixer shows it alive: pushes, status frames,
+        // codes of no use here and "still working" results alike.
+        const QList<QByteArray> alive = {bytes({0x01, 0x03, 0x10}),
+                                         QByteArray(1, char(0xF5)) + WindowFixture::statusBody(0, 4, 0, 0, 0, 0, {}),
+                                         bytes({0xF1, 0x00, 0x00}), bytes({0xF1, 0x1F, 0x1D, 0x7F}),
+                                         bytes({0xFA}), bytes({0x42})};
+        for (const QByteArray &frame : alive) {
+            QTest::qWait(40);
+            QVERIFY(timer->remainingTime() <= 100000 - 30);
+            f.feed(frame);
+            QVERIFY2(timer->remainingTime() > 100000 - 30, frame.toHex(' ').constData());
+        }
+        f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
+        QVERIFY(f->isWaitingForMixer());   // F1 00 00 above: the DSP is still initialising
+        f.feed({0xF1, 0x00, 0x7F});
         f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
         QVERIFY(!f->isWaitingForMixer());
     }

@@ -393,9 +393,17 @@ private slots:
         negative[64] = char(0x80);
         QTest::newRow("negative length: rest of the body") << negative << "文件数:1/1 " << "播放时间:00:01/00:01 "
                                                            << "歌曲:abcdef " << "1111" << "暂停" << "录音";
-        QTest::newRow("presence 2: visibility kept, texts set")
+        // A first presence byte of 2 leaves the part as the link left it
+        // (hidden); time, separator and song still follow the state.
+        QTest::newRow("presence 2 first: count kept hidden, time and song shown")
             << WindowFixture::statusBody(2, 1, 2, 2, 1, 2, "z") << "文件数:2/2 " << "播放时间:00:01/00:02 "
-            << "歌曲:z " << "0000" << "暂停" << "录音";
+            << "歌曲:z " << "0111" << "暂停" << "录音";
+        QTest::newRow("presence 2 first, recording: time shown")
+            << WindowFixture::statusBody(2, 3, 2, 2, 7, 0, "r") << "文件数:2/2 " << "录音时间:00:07 " << "歌曲:r "
+            << "0100" << "播放" << "暂停";
+        QTest::newRow("presence 2 first, idle: all hidden")
+            << WindowFixture::statusBody(2, 4, 2, 2, 7, 9, "i") << "文件数:2/2 " << "" << "" << "0000" << "播放"
+            << "录音";
         QTest::newRow("state 9: images kept, timed as playing")
             << WindowFixture::statusBody(1, 9, 2, 2, 1, 2, "z") << "文件数:2/2 " << "播放时间:00:01/00:02 "
             << "歌曲:z " << "1111" << "" << "";

@@ -6,7 +6,53 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <thread>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace mwtest;
+
+namespace {
+
+// Should anyone open the FIFO for reading, it gets a whole block and the end
+// of the stream: a reader stuck in open() then gets through and the test fails
+// instead of hanging. (A reader that looks and leaves at once may close the
+// FIFO under the write: the test ignores SIGPIPE.)
+class FifoFeeder
+{
+public:
+    FifoFeeder(const QByteArray &path, const QByteArray &data)
+        : m_thread([this, path, data] {
+              for (int i = 0; i < 500 && !m_stop; ++i) {
+                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      const ssize_t written = ::write(fd, data.constData(), size_t(data.size()));
+                      Q_UNUSED(written);
+                      ::close(fd);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          })
+    {
+    }
+    ~FifoFeeder()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
 
 class MainWindowPresetsTest : public QObject
 {
@@ -38,6 +84,7 @@ private:
 private slots:
     void initTestCase()
     {
+        std::signal(SIGPIPE, SIG_IGN);
         m_folder = std::make_unique<LoopbackFolder>();
         QVERIFY(m_folder->isValid());
     }
@@ -129,6 +176,59 @@ private slots:
         QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
         QVERIFY(f.boxes.at(0).hasParent);
         QVERIFY(Probe::heartbeat(f.get())->isActive());
+    }
+
+    // Only regular files are read (a link to one included): a FIFO would
+    // block the window in open() and a device never ends.
+    void loadNonRegularRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("fifo") << "fifo" << false;
+        QTest::newRow("link to a fifo") << "link to fifo" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("character device") << "device" << false;
+        QTest::newRow("link to a regular file") << "link to file" << true;
+    }
+
+    void loadNonRegularRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
+        WindowFixture f;
+        f.connectMixer();
+        const QByteArray block = sceneBlock();
+        const QString dir = QFileInfo(QStringLiteral("special")).absoluteFilePath();
+        QDir(dir).removeRecursively();
+        QVERIFY(QDir().mkpath(dir));
+        const QString fifo = dir + QStringLiteral("/pipe.ov");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString regular = writeFile(dir + QStringLiteral("/real.ov"), block);
+        const QString link = dir + QStringLiteral("/link.ov");
+        if (kind == QLatin1String("fifo"))
+            f.nextFile = fifo;
+        else if (kind == QLatin1String("folder"))
+            f.nextFile = dir;
+        else if (kind == QLatin1String("device"))
+            f.nextFile = QStringLiteral("/dev/zero");
+        else
+            QVERIFY(QFile::link(kind == QLatin1String("link to fifo") ? fifo : regular, f.nextFile = link));
+        const FifoFeeder feeder(QFile::encodeName(fifo), block);
+
+        AllData::presetBuffer.clear();
+        const auto before = DumpFixture::snapshot();
+        f->action_Load(f.action("action_LPC"));
+        if (accepted) {
+            QCOMPARE(AllData::sceneToBytes(), block);
+            QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("调用数据完成！")});
+            QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xF2, 0x00}) + block});
+        } else {
+            QVERIFY(DumpFixture::snapshot() == before);
+            QVERIFY(AllData::presetBuffer.isEmpty());
+            QVERIFY(f.frames.isEmpty());
+            QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("数据错误，请核对数据!")});
+            QVERIFY(f->isEnabled());
+        }
     }
 
     void loadCancelled()

@@ -108,6 +108,7 @@ private slots:
     void staleValueStaysInsideBar_data();
     void staleValueStaysInsideBar();
     void stereoBarsIndependent();
+    void stereoCoversStayInOwnBar();
     void plainMeterIgnoresRightValue();
     void captions();
     void textWaitsForNextRepaint();
@@ -399,6 +400,43 @@ void TstMeters::stereoBarsIndependent()
     img = renderAtNaturalSize(&m);
     QVERIFY(isDark(img, 30, 248));
     QVERIFY(isDark(img, 65, 248));
+}
+
+// At every width, the columns the right bar's level changes and those the left
+// bar's level changes are apart: neither cover reaches into the other bar.
+void TstMeters::stereoCoversStayInOwnBar()
+{
+    NewVumeter2 m;
+    auto picture = [&m](int width, double left, double right) {
+        m.resize(width, 200);
+        m.setLeftValue(left);
+        m.setRightValue(right);
+        QImage img(width, 200, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        m.render(&img);
+        return img;
+    };
+    auto changedColumns = [](const QImage &a, const QImage &b) {
+        QVector<bool> changed(a.width(), false);
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    changed[x] = true;
+        return changed;
+    };
+    for (int width = 10; width <= 160; ++width) {
+        const QImage lit = picture(width, 127, 127);
+        const QVector<bool> byLeft = changedColumns(lit, picture(width, 0, 127));
+        const QVector<bool> byRight = changedColumns(lit, picture(width, 127, 0));
+        int left = 0, right = 0;
+        for (int x = 0; x < width; ++x) {
+            QVERIFY2(!(byLeft[x] && byRight[x]),
+                     qPrintable(QStringLiteral("width %1: column %2 belongs to both covers").arg(width).arg(x)));
+            left += byLeft[x];
+            right += byRight[x];
+        }
+        QVERIFY(left > 0 && right > 0);
+    }
 }
 
 void TstMeters::plainMeterIgnoresRightValue()

@@ -97,26 +97,36 @@ void TstStoreNames::utf8NamesSurvive()
 void TstStoreNames::awkwardNamesRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");   // channel 2's name in memory after saving
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("loaded");   // name of channel 2 after loading
-    auto row = [](const char *tag, const char *name, const char *file, const char *loaded) {
-        QTest::newRow(tag) << QString::fromUtf8(name) << QByteArray(file) << QString::fromUtf8(loaded);
+    auto row = [](const char *tag, const char *name, const char *stored, const char *file, const char *loaded) {
+        QTest::newRow(tag) << QString::fromUtf8(name) << QString::fromUtf8(stored) << QByteArray(file)
+                           << QString::fromUtf8(loaded);
     };
-    row("colon keeps the format's cut", "A:B", "<CustomName:2:A:B>", "A");
-    row("leading colon", ":Sax", "<CustomName:2::Sax>", "Sax");
-    row("forged record", "Gtr><CustomName:7:Evil", "<CustomName:2:Gtr>", "Gtr");
-    row("leading bracket", ">Tail", "", "old");
+    row("colon", "A:B", "A:B", "<CustomName:2:A:B>", "A:B");
+    row("leading colon", ":Sax", ":Sax", "<CustomName:2::Sax>", ":Sax");
+    row("colons only", "::", "::", "<CustomName:2:::>", "::");
+    row("colon and digits", "12:30", "12:30", "<CustomName:2:12:30>", "12:30");
+    row("line break dropped", "Lead\r\nVox", "LeadVox", "<CustomName:2:LeadVox>", "LeadVox");
+    row("colon and line break", "Kick:\nIn", "Kick:In", "<CustomName:2:Kick:In>", "Kick:In");
+    row("tab and other controls dropped", "A\tB\x01" "C\x7f", "ABC", "<CustomName:2:ABC>", "ABC");
+    row("line separator dropped", "Gtr\xe2\x80\xa8L", "GtrL", "<CustomName:2:GtrL>", "GtrL");
+    row("nothing but controls", "\n\t", "", "", "old");
+    row("forged record", "Gtr><CustomName:7:Evil", "Gtr><CustomName:7:Evil", "<CustomName:2:Gtr>", "Gtr");
+    row("leading bracket", ">Tail", ">Tail", "", "old");
 }
 
 void TstStoreNames::awkwardNamesRoundTrip()
 {
     QFETCH(QString, name);
+    QFETCH(QString, stored);
     QFETCH(QByteArray, file);
     QFETCH(QString, loaded);
     AllData::customChannelNames[2] = name;
     AllData::saveCustomNames(path("names.ini"));
     QCOMPARE(readAll(path("names.ini")), file);
-    QCOMPARE(AllData::customChannelNames[2], name);   // memory keeps what was typed
+    QCOMPARE(AllData::customChannelNames[2], stored);
 
     // no name can reach into another channel's record
     for (int c = 0; c < 43; ++c)
@@ -137,7 +147,11 @@ void TstStoreNames::load_data()
     };
     row("record then ignored record", "<CustomName:5:Kick><CustomName:43:Y>", 5, "Kick");
     row("last record wins", "<CustomName:3:Gtr><CustomName:3:Bass>", 3, "Bass");
-    row("name ends at colon", "<CustomName:4:A:B>", 4, "A");
+    row("name keeps its colons", "<CustomName:4:A:B>", 4, "A:B");
+    row("colon right after the number", "<CustomName:4::B>", 4, ":B");
+    row("empty parts before the number", "<CustomName::4:B>", 4, "B");
+    row("control characters dropped", "<CustomName:4:A\r\n\tB>", 4, "AB");
+    row("nothing but a line break", "<CustomName:4:\n>", 4, "old");
     row("channel 42", "<CustomName:42:Master>", 42, "Master");
     row("channel 43 ignored", "<CustomName:43:X>", -1, "");
     row("negative ignored", "<CustomName:-1:X>", 0, "old");

@@ -174,13 +174,24 @@ void LevelMeter::paintEvent(QPaintEvent *)
 
 void LevelMeter::drawValue(QPainter &painter)
 {
-    for (int b = 0; b < geometry.barCount; ++b)
-        coverRows(painter, geometry.bars[b], litHeight(b == 0 ? leftValue : rightValue));
+    // Neighbouring bars share out the device columns at the middle of the gap
+    // between them: at small widths one column can hold the edges of both, and
+    // one bar's cover must never copy its covered look over the other bar.
+    const double sx = litLayer.width() / 100.0;
+    const int count = geometry.barCount;
+    for (int b = 0; b < count; ++b) {
+        const Bar &bar = geometry.bars[b];
+        const int from = b > 0 ? qRound(0.5 * (geometry.bars[b - 1].full.right() + bar.full.x()) * sx) : 0;
+        const int to = b + 1 < count ? qRound(0.5 * (bar.full.right() + geometry.bars[b + 1].full.x()) * sx)
+                                     : litLayer.width();
+        coverRows(painter, bar, litHeight(b == 0 ? leftValue : rightValue), from, to);
+    }
 }
 
 // Covers the unlit top of one bar: rows of the covered picture down to the edge,
-// the edge row in proportion, and the cover's outline (1 logical unit) along it.
-void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit)
+// the edge row in proportion, and the cover's outline (1 logical unit) along it;
+// nothing outside the device columns [from, to) of this bar.
+void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit, int from, int to)
 {
     const double coverHeight = geometry.barHeight - lit;
     if (!(coverHeight > 0))
@@ -188,8 +199,8 @@ void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit)
     const qreal ratio = litLayer.devicePixelRatio();
     const double sx = litLayer.width() / 100.0;
     const double sy = litLayer.height() / 540.0;
-    const int x0 = qMax(0, int(std::floor((bar.full.x() - 0.5) * sx)));
-    const int x1 = qMin(litLayer.width(), int(std::ceil((bar.full.right() + 0.5) * sx)));
+    const int x0 = qMax(qMax(0, from), int(std::floor((bar.full.x() - 0.5) * sx)));
+    const int x1 = qMin(qMin(litLayer.width(), to), int(std::ceil((bar.full.right() + 0.5) * sx)));
     const int top = qMax(0, int(std::floor((bar.full.y() - 0.5) * sy)));
     const double edge = (bar.full.y() + coverHeight) * sy;
     const int full = qMin(litLayer.height(), int(std::floor(edge)));
@@ -211,7 +222,7 @@ void LevelMeter::coverRows(QPainter &painter, const Bar &bar, double lit)
     }
 
     // Outline along the edge, each device row weighted by how much of it the line covers.
-    const int lx1 = qMin(litLayer.width(), int(std::ceil((bar.full.x() + bar.overlayWidth + 0.5) * sx)));
+    const int lx1 = qMin(x1, int(std::ceil((bar.full.x() + bar.overlayWidth + 0.5) * sx)));
     const double half = 0.5 * sy;
     const int ly0 = qMax(0, int(std::floor(edge - half)));
     const int ly1 = qMin(litLayer.height(), int(std::ceil(edge + half)));

@@ -100,7 +100,7 @@ private:
     void setLevel(double &level, double value);
 
     void ensureLayers();
-    void coverRows(QPainter &painter, const Bar &bar, double lit);
+    void coverRows(QPainter &painter, const Bar &bar, double lit, int from, int to);
 
     // The picture changes with the levels only in how far each bar is covered.
     // The fully lit and the fully covered picture are drawn once per size and

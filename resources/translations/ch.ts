@@ -500,6 +500,10 @@
         <translation>辅助输出%1</translation>
     </message>
     <message>
+        <source>调音台未连接!</source>
+        <translation>调音台未连接!</translation>
+    </message>
+    <message>
         <source>返回通道</source>
         <translation>返回通道</translation>
     </message>

@@ -502,6 +502,10 @@
         <translation>AUX%1</translation>
     </message>
     <message>
+        <source>调音台未连接!</source>
+        <translation>The mixer is not connected!</translation>
+    </message>
+    <message>
         <source>返回通道</source>
         <translation>RET</translation>
     </message>

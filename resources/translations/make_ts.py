@@ -140,6 +140,7 @@ TABLE = [
         ('辅助1：', 'AUX1：', SAME),
         ('辅助2：', 'AUX2：', SAME),
         ('辅助输出%1', 'AUX%1', SAME),
+        ('调音台未连接!', 'The mixer is not connected!', SAME),
         ('返回通道', 'RET', SAME),
         ('连接(&C)', 'Connect', '连接'),
         ('退出(&E)', 'Exit', '退出'),

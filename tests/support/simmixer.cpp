@@ -64,7 +64,12 @@ void SimMixer::onNewConnection()
         m_sent = 0;
         ++m_connections;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onBytes(socket->readAll()); });
+        if (!m_reading)
+            socket->setReadBufferSize(1);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (m_reading)
+                onBytes(socket->readAll());
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             if (socket != m_client)
                 return;
@@ -94,6 +99,7 @@ void SimMixer::attachPty(int masterFd)
             m_ptyNotifier->setEnabled(false);
         }
     });
+    m_ptyNotifier->setEnabled(m_reading);
     emit clientConnected();
 }
 
@@ -124,6 +130,20 @@ void SimMixer::disconnectClient()
     socket->abort();
     socket->deleteLater();
     emit clientDisconnected();
+}
+
+void SimMixer::setReading(bool on)
+{
+    m_reading = on;
+    // With a full one-byte buffer the socket stops reading from the system,
+    // which then stops the sender once its own buffers are full.
+    if (m_client) {
+        m_client->setReadBufferSize(on ? 0 : 1);
+        if (on)
+            onBytes(m_client->readAll());
+    }
+    if (m_ptyNotifier)
+        m_ptyNotifier->setEnabled(on);
 }
 
 void SimMixer::stop()

@@ -66,6 +66,9 @@ public:
     int connectionCount() const { return m_connections; }
     // Drops the current client (TCP) without stopping to listen.
     void disconnectClient();
+    // false: the mixer takes no more bytes off the line (a hung device); what
+    // the program writes piles up unread. true again reads what waited.
+    void setReading(bool on);
     void stop();
 
     // ---- wire helpers ----
@@ -137,6 +140,7 @@ private:
     int m_ptyFd = -1;
     QSocketNotifier *m_ptyNotifier = nullptr;
     int m_connections = 0;
+    bool m_reading = true;
 
     QByteArray m_in;
     QList<Frame> m_frames;
