@@ -12,7 +12,7 @@ namespace {
 
 const char *const FreeLook =
     "QToolButton{border-radius: 4px;border: 1px solid rgb(50,50,50);color:rgb(150,150,150);"
-    "background-color: rgb(222, 222, 222,0);}"
+    "background-color: rgba(222, 222, 222,0);}"
     "QToolButton:hover{border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{border: 1px solid rgb(150,150,150);}"
     "QToolButton:!enabled{background-color: rgb(222, 222,222);color: rgb(153,153,153);}";

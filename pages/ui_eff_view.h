@@ -273,7 +273,7 @@ private:
         return font;
     }
 
-    static const char *transparentSheet() { return "background-color: rgb(211, 211, 211,0);"; }
+    static const char *transparentSheet() { return "background-color: rgba(211, 211, 211,0);"; }
 
     static QString panelSheet(const char *objectName)
     {
@@ -388,7 +388,7 @@ private:
         toolButton_eq_sw->setStyleSheet(QString::fromUtf8(
             "QToolButton{border-radius: 6px;border: 1px solid gray;background-color: rgb(120, 239, 118);}"
             "QToolButton:hover{background-color: rgb(125, 248, 123);}"
-            "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}"));
+            "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}"));
         horizontalLayout_27->addWidget(toolButton_eq_sw);
         verticalLayout_18->addLayout(horizontalLayout_27);
         switchSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -473,13 +473,13 @@ private:
                                      "QToolButton{border-radius: 3px;border: 1px solid gray;"
                                      "background-color: rgb(120, 239, 118);}"
                                      "QToolButton:hover{background-color: rgb(125, 248, 123);}"
-                                     "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}");
+                                     "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}");
                 c.passRow = shapeRow(c.stack, t.passRow, c.pass, c.passSpacers);
                 c.shelf = shapeButton(c.frame, t.shelf,
                                       "QToolButton{border-radius: 3px;border: 1px solid gray;color:rgb(180,180,180);"
                                       "background-color: rgb(222, 222, 222);}"
                                       "QToolButton:hover{background-color: rgb(230, 230, 230);}"
-                                      "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}");
+                                      "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}");
                 c.shelfRow = shapeRow(c.stack, t.shelfRow, c.shelf, c.shelfSpacers);
             }
             c.gainEdit = new QLineEdit(c.frame);

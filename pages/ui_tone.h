@@ -65,10 +65,10 @@ public:
             return "QToolButton{\n    border-radius: 6px;\n    border: 1px solid gray;\n"
                    "    background-color: rgb(120, 239, 118);\n}\n"
                    "QToolButton:hover{\n    background-color: rgb(125, 248, 123);\n}\n"
-                   "QToolButton:pressed{\n    background-color: rgb(230, 230, 230,0);\n}";
+                   "QToolButton:pressed{\n    background-color: rgba(230, 230, 230,0);\n}";
         return "QToolButton{border-radius: 6px;border: 1px solid gray;background-color: rgb(120, 239, 118);}"
                "QToolButton:hover{background-color: rgb(125, 248, 123);}"
-               "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}";
+               "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}";
     }
 
     void setupUi(QDialog *Tone)

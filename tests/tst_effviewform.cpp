@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(QSpacerItem *)
 
 namespace {
 
-const QString Transparent = QStringLiteral("{background-color: rgb(211, 211, 211,0);}");
+const QString Transparent = QStringLiteral("{background-color: rgba(211, 211, 211,0);}");
 const QStringList HorizontalSlider{
     "QSlider::groove:horizontal{height: 4px;background: rgb(0,0,0);border-radius:2px;margin: 0 15px;}",
     "QSlider::handle:horizontal{height:10px;width:30px;margin: -7 -15px;"
@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(rules(sw->styleSheet()),
                  (QStringList{"QToolButton{border-radius: 6px;border: 1px solid gray;background-color: rgb(120, 239, 118);}",
                               "QToolButton:hover{background-color: rgb(125, 248, 123);}",
-                              "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}"}));
+                              "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}"}));
         for (QLabel *l : {m_ui.label_T_GAIN, m_ui.label_T_FREQ, m_ui.label_T_Q}) {
             QCOMPARE(l->minimumSize(), QSize(0, 0));
             QCOMPARE(l->styleSheet(), QString());
@@ -621,7 +621,7 @@ private slots:
         QCOMPARE(rules(pass->styleSheet()),
                  (QStringList{"QToolButton{border-radius: 3px;border: 1px solid gray;background-color: rgb(120, 239, 118);}",
                               "QToolButton:hover{background-color: rgb(125, 248, 123);}",
-                              "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}"}));
+                              "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}"}));
         auto *shelf = find<QToolButton>(n.shelf);
         QCOMPARE(shelf->minimumSize(), QSize(30, 30));
         QCOMPARE(shelf->maximumSize(), QSize(30, 30));
@@ -630,7 +630,7 @@ private slots:
                  (QStringList{"QToolButton{border-radius: 3px;border: 1px solid gray;color:rgb(180,180,180);"
                               "background-color: rgb(222, 222, 222);}",
                               "QToolButton:hover{background-color: rgb(230, 230, 230);}",
-                              "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}"}));
+                              "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}"}));
     }
 
     void sends_data()

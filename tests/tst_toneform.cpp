@@ -265,7 +265,7 @@ private slots:
         const QStringList buttonRules{
             "QToolButton{border-radius: 6px;border: 1px solid gray;background-color: rgb(120, 239, 118);}",
             "QToolButton:hover{background-color: rgb(125, 248, 123);}",
-            "QToolButton:pressed{background-color: rgb(230, 230, 230,0);}",
+            "QToolButton:pressed{background-color: rgba(230, 230, 230,0);}",
         };
         for (int n = 1; n <= 12; ++n) {
             auto *button = find<QToolButton>(QStringLiteral("toolButton_Ch%1").arg(n));
