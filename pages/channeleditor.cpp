@@ -73,7 +73,7 @@ const char *const ChannelEditor::SwitchOnStyle =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char *const ChannelEditor::SwitchOffStyle =
     "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char *const ChannelEditor::RouteOnStyle =
     "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
@@ -89,7 +89,7 @@ const char *const ChannelEditor::ShapeOnStyle =
     "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
 const char *const ChannelEditor::ShapeOffStyle =
     "QToolButton{    border-radius: 4px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);    "
-    "background-color: rgb(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+    "background-color: rgba(222, 222, 222,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
     "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char *const ChannelEditor::PopupListStyle =
     "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
@@ -97,9 +97,9 @@ const char *const ChannelEditor::ScrollBarStyle =
     "QScrollBar:horizontal {border: 0px;background-color: rgb(60, 60,60);height: 12px;}"
     "QScrollBar::handle:horizontal {background: rgb(125,75,53);margin: 1px 0px 0px 0px;border:1px solid rgb(20,20,20);"
     "border-radius:2px;min-width: 20px;}QScrollBar::handle:horizontal:hover{background: rgb(105,65,40);}"
-    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgb(255, 255, 255,0);width: 10px;"
+    "QScrollBar::add-line:horizontal {border: 0px;background-color: rgba(255, 255, 255,0);width: 10px;"
     "subcontrol-position: right;subcontrol-origin: margin;}QScrollBar::sub-line:horizontal {border:0px;"
-    "background-color: rgb(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
+    "background-color: rgba(255, 255, 255,0);width: 20px;subcontrol-position: left;subcontrol-origin: margin;}"
     "QScrollBar:left-arrow:horizontal, QScrollBar::right-arrow:horizontal {border: 0px;width: 3px;height: 3px;}"
     "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {background: none;}";
 

@@ -263,15 +263,15 @@ public:
     static constexpr const char *LargeSwitchStyle =
         "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
         "QToolButton:hover { background-color: rgb(125, 248, 123); } "
-        "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }";
+        "QToolButton:pressed { background-color: rgba(230, 230, 230,0); }";
     static constexpr const char *SmallSwitchStyle =
         "QToolButton { border-radius: 3px; border: 1px solid gray; background-color: rgb(120, 239, 118); } "
         "QToolButton:hover { background-color: rgb(125, 248, 123); } "
-        "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }";
+        "QToolButton:pressed { background-color: rgba(230, 230, 230,0); }";
     static constexpr const char *ShelfStyle =
         "QToolButton { border-radius: 3px; border: 1px solid gray; color:rgb(180,180,180); "
         "background-color: rgb(222, 222, 222); } QToolButton:hover { background-color: rgb(230, 230, 230); } "
-        "QToolButton:pressed { background-color: rgb(230, 230, 230,0); }";
+        "QToolButton:pressed { background-color: rgba(230, 230, 230,0); }";
     static constexpr const char *RouteStripStyle =
         "QFrame{ background-color: rgb(50,50,50); border:0px; border-radius:3px; }";
     static constexpr const char *ScrollAreaStyle = "QLabel { color:rgb(150,150,150); }";
@@ -282,7 +282,7 @@ public:
         "QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
         "border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png); }";
     static constexpr const char *PanStyle =
-        "QSlider::groove:horizontal { height:5px; background-color: rgb(255, 255, 255,0); } "
+        "QSlider::groove:horizontal { height:5px; background-color: rgba(255, 255, 255,0); } "
         "QSlider::handle:horizontal { height:13px; width:15px; margin:-5px 0px; "
         "border-image: url(:/new/prefix1/image/button2.png); } "
         "QSlider::add-page:horizontal { margin-left:11px; background-color: rgb(100, 100,100); border-radius:2px; } "
@@ -291,9 +291,9 @@ public:
         "QSlider::groove:vertical { width: 4px; background: rgb(0,0,0); border-radius:2px; margin: 15 0px; } "
         "QSlider::handle:vertical { height:30px; width:10px; margin: -15 -7px; "
         "border-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png); }";
-    static constexpr const char *ClearLabelStyle = "background-color: rgb(211, 211, 211,0);";
+    static constexpr const char *ClearLabelStyle = "background-color: rgba(211, 211, 211,0);";
     static constexpr const char *PanLabelStyle =
-        "QLabel{ border:0px; border-radius:0px; background-color: rgb(211, 211, 211,0); }";
+        "QLabel{ border:0px; border-radius:0px; background-color: rgba(211, 211, 211,0); }";
     static constexpr const char *SectionLabelStyle = "QLabel{ border:0px; }";
     static constexpr const char *EditorFont = "方正兰亭黑简体";
 

@@ -107,10 +107,10 @@ public:
         "border-radius:6px; }";
     static constexpr const char *ChartStyle = "background-color: rgb(0, 0, 0);";
     static constexpr const char *ResetStyle =
-        "QToolButton { border: 1px solid rgb(255,255,255,30); border-radius: 3px; color: rgb(255,255,255,180); "
-        "background-color: rgb(255,255,255,30); } QToolButton:hover { border: 1px solid rgb(255,255,255,180); "
-        "background-color: rgb(255,255,255,200); color: rgb(0, 0, 0); } QToolButton:pressed { border: 1px solid "
-        "rgb(255,255,255,180); background-color: rgb(255,255,255,200); color: rgb(0,0,0); }";
+        "QToolButton { border: 1px solid rgba(255,255,255,30); border-radius: 3px; color: rgba(255,255,255,180); "
+        "background-color: rgba(255,255,255,30); } QToolButton:hover { border: 1px solid rgba(255,255,255,180); "
+        "background-color: rgba(255,255,255,200); color: rgb(0, 0, 0); } QToolButton:pressed { border: 1px solid "
+        "rgba(255,255,255,180); background-color: rgba(255,255,255,200); color: rgb(0,0,0); }";
     static constexpr const char *InputStripStyle =
         "QFrame#frame{ background-color: rgb(60, 60,60); border:1px solid rgb(100,100,100); border-radius:6px; }";
     static constexpr const char *PickerStyle =
@@ -129,11 +129,11 @@ public:
     static constexpr const char *MuteStyle =
         "QToolButton { border: 1px solid gray; border-radius: 3px; color: rgb(0, 0,0); background-color: rgb(229, "
         "74, 74); } QToolButton:hover { background-color: rgb(255, 79, 79); } QToolButton:pressed { "
-        "background-color: rgb(221, 242, 255,0); }";
+        "background-color: rgba(221, 242, 255,0); }";
     static constexpr const char *PflStyle =
         "QToolButton { border: 1px solid gray; border-radius: 3px; color: rgb(0, 0,0); background-color: rgb(223, "
         "223, 89); } QToolButton:hover { background-color: rgb(241, 241, 96); } QToolButton:pressed { "
-        "background-color: rgb(221, 242, 255,0); }";
+        "background-color: rgba(221, 242, 255,0); }";
     static constexpr const char *LevelStyle =
         "QLabel { border:1px solid rgb(194, 194, 194); color:rgb(255,255,255); border-radius:2px; }";
     static constexpr const char *FaderStyle =
@@ -150,16 +150,16 @@ public:
     static constexpr const char *BarFrameStyle = "QFrame { border:0px; }";
     static constexpr const char *TopBarStyle =
         "QProgressBar { text-align: center; border: 1px solid grey; border-top-right-radius: 7px; "
-        "border-top-left-radius: 7px; border-bottom:0px; background-color: rgb(255, 0, 0,50); } "
+        "border-top-left-radius: 7px; border-bottom:0px; background-color: rgba(255, 0, 0,50); } "
         "QProgressBar::chunk { background-color: rgb(220, 0, 0); border-top-right-radius: 6px; "
         "border-top-left-radius: 6px; }";
     static constexpr const char *MiddleBarStyle =
         "QProgressBar { text-align: center; border: 1px solid grey; border-top:0px; border-bottom:0px; "
-        "border-radius: 0px; background-color: rgb(255, 255, 0,50); } QProgressBar::chunk { background-color: "
+        "border-radius: 0px; background-color: rgba(255, 255, 0,50); } QProgressBar::chunk { background-color: "
         "rgb(220, 220, 0); }";
     static constexpr const char *BottomBarStyle =
         "QProgressBar { text-align: center; border: 1px solid grey; border-radius: 0px; border-top:0px; "
-        "background-color: rgb(0, 255, 0 , 50); } QProgressBar::chunk { background-color: rgb(0, 220, 0); }";
+        "background-color: rgba(0, 255, 0 , 50); } QProgressBar::chunk { background-color: rgb(0, 220, 0); }";
 
     static constexpr int Max = 16777215;
 

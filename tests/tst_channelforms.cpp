@@ -462,10 +462,10 @@ void TstChannelForms::mainViewSheets_data()
                           "url(:/new/prefix1/image/Fader_hover .png); }";
     const QString mute = "QToolButton { border: 1px solid gray; border-radius: 3px; color: rgb(0, 0,0); background-color: "
                          "rgb(229, 74, 74); } QToolButton:hover { background-color: rgb(255, 79, 79); } QToolButton:pressed "
-                         "{ background-color: rgb(221, 242, 255,0); }";
+                         "{ background-color: rgba(221, 242, 255,0); }";
     const QString pfl = "QToolButton { border: 1px solid gray; border-radius: 3px; color: rgb(0, 0,0); background-color: "
                         "rgb(223, 223, 89); } QToolButton:hover { background-color: rgb(241, 241, 96); } QToolButton:pressed "
-                        "{ background-color: rgb(221, 242, 255,0); }";
+                        "{ background-color: rgba(221, 242, 255,0); }";
     const QString enter = "QToolButton { border: 1px solid rgb(50,50,50); border-radius:4px; color: rgb(150,150, 150); "
                           "background-color: rgb(0, 47, 83); } QToolButton:hover { background-color: rgb(0, 56, 100); } "
                           "QToolButton:pressed { background-color: rgb(0, 56, 100); }";
@@ -477,11 +477,11 @@ void TstChannelForms::mainViewSheets_data()
         {"widget_EQ_Frame", "QWidget#widget_EQ_Frame{ background-color: rgb(60, 60,60); border:1px solid "
                             "rgb(100,100,100); border-radius:6px; }"},
         {"widget_EQ_View", "background-color: rgb(0, 0, 0);"},
-        {"toolButton_Reset", "QToolButton { border: 1px solid rgb(255,255,255,30); border-radius: 3px; color: "
-                             "rgb(255,255,255,180); background-color: rgb(255,255,255,30); } QToolButton:hover { border: "
-                             "1px solid rgb(255,255,255,180); background-color: rgb(255,255,255,200); color: rgb(0, 0, 0); "
-                             "} QToolButton:pressed { border: 1px solid rgb(255,255,255,180); background-color: "
-                             "rgb(255,255,255,200); color: rgb(0,0,0); }"},
+        {"toolButton_Reset", "QToolButton { border: 1px solid rgba(255,255,255,30); border-radius: 3px; color: "
+                             "rgba(255,255,255,180); background-color: rgba(255,255,255,30); } QToolButton:hover { border: "
+                             "1px solid rgba(255,255,255,180); background-color: rgba(255,255,255,200); color: rgb(0, 0, 0); "
+                             "} QToolButton:pressed { border: 1px solid rgba(255,255,255,180); background-color: "
+                             "rgba(255,255,255,200); color: rgb(0,0,0); }"},
         {"frame", "QFrame#frame{ background-color: rgb(60, 60,60); border:1px solid rgb(100,100,100); border-radius:6px; }"},
         {"comboBox_INCH", picker}, {"comboBox_OUTCH", picker},
         {"toolButton_Input_enter", enter}, {"toolButton_Output_enter", enter},
@@ -494,14 +494,14 @@ void TstChannelForms::mainViewSheets_data()
         {"frame_3", frame}, {"frame_LR", frame},
         {"progressBar_L", "QFrame { border:0px; }"}, {"progressBar_R", "QFrame { border:0px; }"},
         {"progressBar_L3", "QProgressBar { text-align: center; border: 1px solid grey; border-top-right-radius: 7px; "
-                           "border-top-left-radius: 7px; border-bottom:0px; background-color: rgb(255, 0, 0,50); } "
+                           "border-top-left-radius: 7px; border-bottom:0px; background-color: rgba(255, 0, 0,50); } "
                            "QProgressBar::chunk { background-color: rgb(220, 0, 0); border-top-right-radius: 6px; "
                            "border-top-left-radius: 6px; }"},
         {"progressBar_L2", "QProgressBar { text-align: center; border: 1px solid grey; border-top:0px; "
-                           "border-bottom:0px; border-radius: 0px; background-color: rgb(255, 255, 0,50); } "
+                           "border-bottom:0px; border-radius: 0px; background-color: rgba(255, 255, 0,50); } "
                            "QProgressBar::chunk { background-color: rgb(220, 220, 0); }"},
         {"progressBar_L1", "QProgressBar { text-align: center; border: 1px solid grey; border-radius: 0px; "
-                           "border-top:0px; background-color: rgb(0, 255, 0 , 50); } QProgressBar::chunk { "
+                           "border-top:0px; background-color: rgba(0, 255, 0 , 50); } QProgressBar::chunk { "
                            "background-color: rgb(0, 220, 0); }"},
         {"vumeter_in_L", QString()}, {"gridWidget_54", QString()},
     };
@@ -724,7 +724,7 @@ void TstChannelForms::inputViewSheets_data()
     QTest::addColumn<QString>("sheet");
     const QString large = "QToolButton { border-radius: 6px; border: 1px solid gray; background-color: rgb(120, 239, "
                           "118); } QToolButton:hover { background-color: rgb(125, 248, 123); } QToolButton:pressed { "
-                          "background-color: rgb(230, 230, 230,0); }";
+                          "background-color: rgba(230, 230, 230,0); }";
     const QString horizontal = "QSlider::groove:horizontal { height: 4px; background: rgb(0,0,0); border-radius:2px; "
                                "margin: 0 15px; } QSlider::handle:horizontal { height:10px; width:30px; margin: -7 -15px; "
                                "border-image: url(:/new/prefix1/image/STGEQ_Fader_H.png); }";
@@ -758,7 +758,7 @@ void TstChannelForms::inputViewSheets_data()
     QTest::newRow("shelf") << QStringList{"toolButton_ls1", "toolButton_ls5"}
                            << QString("QToolButton { border-radius: 3px; border: 1px solid gray; color:rgb(180,180,180); "
                                       "background-color: rgb(222, 222, 222); } QToolButton:hover { background-color: "
-                                      "rgb(230, 230, 230); } QToolButton:pressed { background-color: rgb(230, 230, 230,0); }");
+                                      "rgb(230, 230, 230); } QToolButton:pressed { background-color: rgba(230, 230, 230,0); }");
     QTest::newRow("routing strip") << QStringList{"frame_2"}
                                    << QString("QFrame{ background-color: rgb(50,50,50); border:0px; border-radius:3px; }");
     QTest::newRow("scroll area") << QStringList{"scrollArea"} << QString("QLabel { color:rgb(150,150,150); }");
@@ -774,7 +774,7 @@ void TstChannelForms::inputViewSheets_data()
                                                        "horizontalSlider_LCut", "horizontalSlider_HCut"}
                                         << horizontal;
     QTest::newRow("pan") << QStringList{"horizontalSlider_Pan"}
-                         << QString("QSlider::groove:horizontal { height:5px; background-color: rgb(255, 255, 255,0); } "
+                         << QString("QSlider::groove:horizontal { height:5px; background-color: rgba(255, 255, 255,0); } "
                                     "QSlider::handle:horizontal { height:13px; width:15px; margin:-5px 0px; "
                                     "border-image: url(:/new/prefix1/image/button2.png); } QSlider::add-page:horizontal "
                                     "{ margin-left:11px; background-color: rgb(100, 100,100); border-radius:2px; } "
@@ -788,9 +788,9 @@ void TstChannelForms::inputViewSheets_data()
                                              "border-radius:2px; margin: 15 0px; } QSlider::handle:vertical { "
                                              "height:30px; width:10px; margin: -15 -7px; border-image: "
                                              "url(:/new/prefix1/image/STGEQ_Fader_Red.png); }");
-    QTest::newRow("clear labels") << clear << QString("background-color: rgb(211, 211, 211,0);");
+    QTest::newRow("clear labels") << clear << QString("background-color: rgba(211, 211, 211,0);");
     QTest::newRow("pan label") << QStringList{"label_PAN"}
-                               << QString("QLabel{ border:0px; border-radius:0px; background-color: rgb(211, 211, 211,0); }");
+                               << QString("QLabel{ border:0px; border-radius:0px; background-color: rgba(211, 211, 211,0); }");
     QTest::newRow("sections") << QStringList{"label_T_SEND", "label_T_GATE", "label_T_COMP"}
                               << QString("QLabel{ border:0px; }");
     QTest::newRow("no sheet") << QStringList{"horizontalSlider_EFF1_VOL_SEND", "horizontalSlider_Hold", "label_Hold",

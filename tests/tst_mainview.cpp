@@ -49,7 +49,7 @@ const char PflOn[] = "QToolButton{    border: 1px solid rgb(50,50,50);    border
                      "rgb(255,255,255);    background-color: rgb(160,160,50);}QToolButton:hover{    "
                      "background-color: rgb(180, 180, 56);}QToolButton:pressed{    background-color: rgb(180, 180, 56);}";
 const char StripOff[] = "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: "
-                        "rgb(150,150,150);    background-color: rgb(83, 26, 26,0);}QToolButton:hover{    border: 1px "
+                        "rgb(150,150,150);    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px "
                         "solid rgb(150,150,150);}QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 
 } // namespace
