@@ -5,7 +5,7 @@
 #include <QShowEvent>
 
 #include "alldata.h"
-#include "dlistview.h"
+#include "channeleditor.h"
 #include "ui_tone.h"
 
 namespace {
@@ -35,7 +35,7 @@ Tone::Tone(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    DListView::installOn(ui->comboBox_insert_Eq);
+    ChannelEditor::setupComboPopup(ui->comboBox_insert_Eq);
 
     m_channelGroup = new QButtonGroup(this);
     m_channelGroup->setExclusive(false);

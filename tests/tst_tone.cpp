@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "alldata.h"
+#include "channeleditor.h"
 #include "dlistview.h"
 #include "dslider.h"
 #include "itemdelegate.h"
@@ -114,7 +115,7 @@ private slots:
         auto *view = qobject_cast<DListView *>(combo->view());
         QVERIFY(view);
         QVERIFY(dynamic_cast<ItemDelegate *>(view->itemDelegate()));
-        QCOMPARE(view->styleSheet(), QString::fromLatin1(DListView::popupStyle));
+        QCOMPARE(view->styleSheet(), QString::fromLatin1(ChannelEditor::PopupListStyle));
         QVERIFY(view->window()->testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(view->window()->windowFlags() & (Qt::Popup | Qt::FramelessWindowHint),
                  Qt::Popup | Qt::FramelessWindowHint);

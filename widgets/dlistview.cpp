@@ -1,9 +1,6 @@
 #include "dlistview.h"
 
-#include <QComboBox>
 #include <QScrollBar>
-
-#include "itemdelegate.h"
 
 const char *const DListView::scrollBarStyle =
     "QScrollBar:vertical    {        width:14px;        background:rgba(68,68,68,0%);        margin:0px 0px 0px 0px ;        padding-top:14px;        padding-bottom:14px;    }"
@@ -15,22 +12,6 @@ const char *const DListView::scrollBarStyle =
     "    QScrollBar::handle:vertical:pressed    {         background:rgba(0,0,0,50%)    }"
     "    QScrollBar::up-arrow:vertical    {        border-image: url(:/new/prefix1/image/up.png);        subcontrol-position:top;    }"
     "    QScrollBar::down-arrow:vertical    {        border-image: url(:/new/prefix1/image/down.png);        subcontrol-position:bottom;     }";
-
-const char *const DListView::popupStyle =
-    "QListView{border:1px solid rgb(0, 160, 230); background-color: rgba(0, 160, 230,230);color:rgb(255,255,255)}";
-
-DListView *DListView::installOn(QComboBox *combo)
-{
-    auto *view = new DListView(nullptr);
-    combo->setView(view);
-    // The popup container is the view's window once the combo box holds it.
-    QWidget *popup = view->window();
-    popup->setAttribute(Qt::WA_TranslucentBackground);
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    view->setStyleSheet(QString::fromLatin1(popupStyle));
-    view->setItemDelegate(new ItemDelegate(view));
-    return view;
-}
 
 DListView::DListView(QWidget *parent)
     : QListView(parent), companionScrollBar(nullptr), ownScrollBar(verticalScrollBar())

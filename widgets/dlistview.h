@@ -4,7 +4,6 @@
 #include <QListView>
 #include <QPointer>
 
-class QComboBox;
 class QScrollBar;
 
 // Popup list of the combo boxes: slim translucent vertical scroll bar, no horizontal one.
@@ -20,12 +19,6 @@ public:
     QScrollBar *getCompanionScrollBar() const;
 
     static const char *const scrollBarStyle;
-    static const char *const popupStyle;
-
-    // Gives combo a new list view as its drop-down: frameless translucent
-    // popup, the blue list style and an ItemDelegate. Returns the view,
-    // which the combo box owns.
-    static DListView *installOn(QComboBox *combo);
 
 public slots:
     void rangeChanged(int min, int max);
