@@ -67,14 +67,9 @@ QString hzText(int hz)
 
 } // namespace
 
-const char *const ChannelEditor::SwitchOnStyle =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);    "
-    "background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char *const ChannelEditor::SwitchOffStyle =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);    "
-    "background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+// The store's switch looks, shared with AllData::setOnOffStyle.
+const char *const ChannelEditor::SwitchOnStyle = AllData::SwitchOnStyle;
+const char *const ChannelEditor::SwitchOffStyle = AllData::SwitchOffStyle;
 const char *const ChannelEditor::RouteOnStyle =
     "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    background-color: rgb(41, 83, 41);}"
     "QToolButton:hover{    background-color: rgb(49, 100, 49);}QToolButton:pressed{    "
@@ -702,14 +697,12 @@ void ChannelEditor::refreshEqBand(int band)
         return;
     selectInChart(band);
     const float db = shownGain(stored(CmdEqBand, band, 0));
-    setBandGain(band, db);
-    m_chart->setGain(db);
     const int hz = shownHz(stored(CmdEqBand, band, 2));
-    setBandFreq(band, float(hz));
-    m_chart->setFreq(float(hz));
     const float q = shownQ(stored(CmdEqBand, band, 1));
+    setBandGain(band, db);
+    setBandFreq(band, float(hz));
     setBandQ(band, q);
-    m_chart->setQ(q);
+    m_chart->setSelectedBand(db, float(hz), q);
 }
 
 // ---- cut filters ----

@@ -378,14 +378,6 @@ void walkDump(Op &op)
 }
 
 // Style sheets of the switch and send-point buttons.
-const char onStyle[] =
-    "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);"
-    "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
-    "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
-const char offStyle[] =
-    "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
-    "    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
-    "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
 const char postStyle[] =
     "QToolButton{    border-radius: 2px;    border: 1px solid rgb(50,50,50);    color:rgb(150,150,150);"
     "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
@@ -908,7 +900,7 @@ void AllData::loadCustomNames(const QString &path)
 int AllData::setOnOffStyle(int flag, QAbstractButton *button)
 {
     if (button) {
-        button->setStyleSheet(QLatin1String(flag ? onStyle : offStyle));
+        button->setStyleSheet(QLatin1String(flag ? SwitchOnStyle : SwitchOffStyle));
         button->setText(flag ? labelTr("开") : labelTr("关"));
     }
     return flag ? 0 : 1;

@@ -157,6 +157,16 @@ public:
     static int writeTextFile(const QString &path, const QString &text);
 
     // ---- utilities ----
+    // The switch looks of setOnOffStyle: green on, transparent off; the
+    // channel editors use them for their other switches too.
+    static constexpr const char *SwitchOnStyle =
+        "QToolButton{    border-radius: 3px;    color:rgb(150,150,150);    border: 1px solid rgb(50,50,50);"
+        "    background-color: rgb(41, 83, 41);}QToolButton:hover{    background-color: rgb(49, 100, 49);}"
+        "QToolButton:pressed{    background-color: rgb(49, 100, 49);}";
+    static constexpr const char *SwitchOffStyle =
+        "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
+        "    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
+        "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
     static int setOnOffStyle(int flag, QAbstractButton *button);
     static int setOutputOnOffStyle(int flag, QAbstractButton *button);
     static void setPrePostStyle(int flag, QAbstractButton *button);

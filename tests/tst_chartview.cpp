@@ -37,6 +37,7 @@ private slots:
     void bandSettersNeedBandSelection_data();
     void bandSettersNeedBandSelection();
     void bandSettersOnSelectedBand();
+    void selectedBandAtOnce();
     void setBandsClamps();
     void setBandType();
     void readyGatesDrawing();
@@ -224,6 +225,7 @@ void TstChartview::bandSettersNeedBandSelection()
     chart.setGain(5);
     chart.setFreq(300);
     chart.setQ(4);
+    chart.setSelectedBand(5, 300, 4);
     const ChartBands after = chart.getBands();
     QVERIFY(memcmp(&before, &after, sizeof before) == 0);
     QCOMPARE(chart.shownPixmap.cacheKey(), key);
@@ -257,6 +259,27 @@ void TstChartview::bandSettersOnSelectedBand()
     chart.select(2);
     QVERIFY(!chart.rightQDrag && !chart.leftQDrag);
     QCOMPARE(chart.getBands().gain[1], 0.0f);
+}
+
+void TstChartview::selectedBandAtOnce()
+{
+    // The three setters one after another and the one call give the same chart.
+    ChartProbe one, three;
+    for (ChartProbe *c : {&one, &three}) {
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        load(*c, flatBands(4));
+        c->select(1);
+    }
+    three.setGain(4.5f);
+    three.setFreq(20000.9f);
+    three.setQ(3.5f);
+    one.setSelectedBand(4.5f, 20000.9f, 3.5f);
+    const ChartBands a = one.getBands(), b = three.getBands();
+    QVERIFY(memcmp(&a, &b, sizeof a) == 0);
+    QCOMPARE(a.freq[1], 20000.0f);
+    QVERIFY(one.rightQDrag && one.leftQDrag);
+    QCOMPARE(one.shownPixmap.toImage(), three.shownPixmap.toImage());
 }
 
 void TstChartview::setBandsClamps()

@@ -186,6 +186,18 @@ void Chartview::setQ(float q)
     redraw();
 }
 
+void Chartview::setSelectedBand(float db, float hz, float q)
+{
+    if (!isBandSelection(s_selectedIndex))
+        return;
+    bands.gain[s_selectedIndex] = db;
+    setBandFrequency(s_selectedIndex, int(clampHz(hz)));
+    bands.q[s_selectedIndex] = q;
+    rightQDrag = true;
+    leftQDrag = true;
+    redraw();
+}
+
 void Chartview::setBandType(int band, int type)
 {
     if (band < 0 || band > 3)

@@ -45,6 +45,8 @@ public:
     void setGain(float db);
     void setFreq(float hz);
     void setQ(float q);
+    // setGain, setFreq and setQ at once, with one redraw (a pushed band).
+    void setSelectedBand(float db, float hz, float q);
     void setBandType(int band, int type);
     void setLowCutType(int type);
     void setHighCutType(int type);
