@@ -307,6 +307,8 @@ private slots:
 
         QProcess program;
         startProgram(program, work.path(), sockets.path(), {"secret"});
+        // The instance can answer before QProcess has noticed that it started.
+        QVERIFY(program.waitForStarted(20000));
         const bool started = QTest::qWaitFor([&]() { return ownInstanceAnswers(entry); }, 20000);
         const bool running = program.state() == QProcess::Running;
         char buffer[64];
