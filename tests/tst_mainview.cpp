@@ -649,7 +649,7 @@ void TstMainView::languageChange()
     QCOMPARE(w<QComboBox>("comboBox_OUTCH")->itemText(3), QStringLiteral("SUB3"));
     QCOMPARE(w<QComboBox>("comboBox_OUTCH")->itemText(10), QStringLiteral("AUX2"));
     view->enterChannel(9);
-    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("label_title"))->text(), QStringLiteral("CH10"));
+    QCOMPARE(view->editorFor(9)->findChild<QLabel *>(QStringLiteral("label_title"))->text(), QStringLiteral("CH10"));
     QCoreApplication::removeTranslator(&english);
     QCoreApplication::processEvents();
     QCOMPARE(w<QToolButton>("toolButton_Reset")->text(), QStringLiteral("重置"));
