@@ -250,6 +250,7 @@ void MainWindow::createPages()
     m_mainView->setLinkQuery([this] { return m_connected != 0; });
     m_mainView->setDialogRunner([this](QDialog &dialog) { return runDialog(dialog); });
     m_selectView = new SelectView(ui->widget_mainView);
+    m_selectView->setDialogRunner([this](QDialog &dialog) { return runDialog(dialog); });
     m_pages = new QStackedLayout(ui->widget_mainView);
     m_pages->setContentsMargins(0, 0, 0, 0);
     m_pages->addWidget(m_mainView);

@@ -343,12 +343,17 @@ QString ChannelEditor::titleCaption() const
 
 void ChannelEditor::showTitle()
 {
+    showTitleOf(m_channel);
+}
+
+void ChannelEditor::showTitleOf(int ch)
+{
     const QString caption = titleCaption();
     if (!m_titleLabel || caption.isEmpty())
         return;
     QString text = caption;
-    if (m_channel >= 0 && m_channel < AllData::NameCount && !AllData::customChannelNames[m_channel].isEmpty())
-        text += QStringLiteral("[%1]").arg(AllData::customChannelNames[m_channel]);
+    if (ch >= 0 && ch < AllData::NameCount && !AllData::customChannelNames[ch].isEmpty())
+        text += QStringLiteral("[%1]").arg(AllData::customChannelNames[ch]);
     m_titleLabel->setText(text);
 }
 
@@ -765,6 +770,13 @@ void ChannelEditor::refreshCutFreq(int side)
         m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
 }
 
+void ChannelEditor::refreshOfferedCutType(int side)
+{
+    const int type = stored(side == 0 ? CmdLowCutType : CmdHighCutType);
+    if (shownCutType(type) == type)
+        refreshCutType(side);
+}
+
 void ChannelEditor::refreshCutType(int side)
 {
     const int type = shownCutType(stored(side == 0 ? CmdLowCutType : CmdHighCutType));
@@ -879,6 +891,8 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
         case Push::HighCutFreq: refreshCutFreq(1); break;
         case Push::LowCutType: refreshCutType(0); break;
         case Push::HighCutType: refreshCutType(1); break;
+        case Push::LowCutTypeOffered: refreshOfferedCutType(0); break;
+        case Push::HighCutTypeOffered: refreshOfferedCutType(1); break;
         case Push::EqBand: refreshEqBand(index); break;
         case Push::Buttons:
             if (row.count == 0)

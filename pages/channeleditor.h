@@ -71,6 +71,9 @@ public:
     // What a mixer push refreshes.
     enum class Push {
         LowCutFreq, HighCutFreq, LowCutType, HighCutType,
+        // As LowCutType/HighCutType, but a type the combo does not offer (0-6)
+        // leaves the combo and the chart as they are.
+        LowCutTypeOffered, HighCutTypeOffered,
         EqBand,     // band = index, checked against the band count
         Buttons,    // refreshButtons(first + index), index checked against count; count 0: first alone
         Values,     // value rows of command first; count 1: only the row whose slot is the index
@@ -255,6 +258,8 @@ protected:
 
     // ---- pieces of loading ----
     void showTitle();
+    // The title of channel ch: an editor of one channel shows it before its first load.
+    void showTitleOf(int ch);
     void loadChart();
     void showBands();
     void showCuts();
@@ -297,6 +302,7 @@ private:
     void cutTypeChosen(int side, int index);
     void refreshCutFreq(int side);
     void refreshCutType(int side);
+    void refreshOfferedCutType(int side);
     void refreshEqBand(int band);
     void selectInChart(int selection);
     bool showsCurrentChannel() const;

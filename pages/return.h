@@ -1,16 +1,23 @@
 #ifndef RETURN_H
 #define RETURN_H
 
-#include "channeleditor.h"
+#include "inputsideeditor.h"
 
-// The effect return editor, channel 27.
-// Until its form lands it shows the channel's EQ and cuts in the shared chart
-// and answers the channel page like every editor.
-class Return : public ChannelEditor
+class Ui_Return;
+
+// The effect return editor, channel 27: EQ, cuts, phase and routing only.
+class Return : public InputSideEditor
 {
     Q_OBJECT
 public:
     explicit Return(Chartview *chart, QWidget *parent = nullptr);
+    ~Return() override;
+
+protected:
+    QString titleCaption() const override;
+
+private:
+    Ui_Return *ui;
 };
 
 #endif // RETURN_H

@@ -1,16 +1,26 @@
 #ifndef STEREOVIEW_H
 #define STEREOVIEW_H
 
-#include "channeleditor.h"
+#include "inputsideeditor.h"
 
-// The stereo input editor, channels 24-25 (ST1, ST2).
-// Until its form lands it shows the channel's EQ and cuts in the shared chart
-// and answers the channel page like every editor.
-class StereoView : public ChannelEditor
+class Ui_StereoView;
+
+// The stereo input editor, channels 24-25 (ST1, ST2): the input editor without
+// copy menu, delay and effect sends; gain up to 63, phantom power hidden.
+class StereoView : public InputSideEditor
 {
     Q_OBJECT
 public:
     explicit StereoView(Chartview *chart, QWidget *parent = nullptr);
+    ~StereoView() override;
+
+    void loadChannel(int ch) override;
+
+protected:
+    QString titleCaption() const override;
+
+private:
+    Ui_StereoView *ui;
 };
 
 #endif // STEREOVIEW_H

@@ -119,26 +119,33 @@ void TstWidgets::sliderDoubleClick_data()
 {
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("reset");   // -1: the default
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("emitted");
-    QTest::newRow("range 0..100 goes to the top") << 0 << 100 << 0 << 100 << 1;
-    QTest::newRow("fader 0..250 to 120") << 0 << 250 << 0 << 120 << 1;
-    QTest::newRow("gain 0..240 from above") << 0 << 240 << 200 << 120 << 1;
-    QTest::newRow("pan 0..200 to 120") << 0 << 200 << 100 << 120 << 1;
-    QTest::newRow("gain 0..73 bounded") << 0 << 73 << 10 << 73 << 1;
-    QTest::newRow("range above 120 to its minimum") << 130 << 200 << 150 << 130 << 1;
-    QTest::newRow("already at 120 emits nothing") << 0 << 250 << 120 << 120 << 0;
+    QTest::newRow("range 0..100 goes to the top") << 0 << 100 << -1 << 0 << 100 << 1;
+    QTest::newRow("fader 0..250 to 120") << 0 << 250 << -1 << 0 << 120 << 1;
+    QTest::newRow("gain 0..240 from above") << 0 << 240 << -1 << 200 << 120 << 1;
+    QTest::newRow("pan 0..200 to 120 by default") << 0 << 200 << -1 << 100 << 120 << 1;
+    QTest::newRow("pan 0..200 with its centre") << 0 << 200 << 100 << 160 << 100 << 1;
+    QTest::newRow("reset value bounded by the range") << 0 << 73 << 100 << 10 << 73 << 1;
+    QTest::newRow("gain 0..73 bounded") << 0 << 73 << -1 << 10 << 73 << 1;
+    QTest::newRow("range above 120 to its minimum") << 130 << 200 << -1 << 150 << 130 << 1;
+    QTest::newRow("already at 120 emits nothing") << 0 << 250 << -1 << 120 << 120 << 0;
 }
 
 void TstWidgets::sliderDoubleClick()
 {
     QFETCH(int, minimum);
     QFETCH(int, maximum);
+    QFETCH(int, reset);
     QFETCH(int, start);
     QFETCH(int, expected);
     QFETCH(int, emitted);
     DSlider s(nullptr);
+    QCOMPARE(s.getResetValue(), 120);
+    if (reset >= 0)
+        s.setResetValue(reset);
     s.resize(30, 200);
     s.setRange(minimum, maximum);
     s.setValue(start);

@@ -19,7 +19,7 @@ void DSlider::setLimit(int newLimit)
 void DSlider::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    setSliderPosition(120);
+    setSliderPosition(resetValue);
 }
 
 void DSlider::wheelEvent(QWheelEvent *event)

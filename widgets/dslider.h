@@ -3,8 +3,8 @@
 
 #include <QSlider>
 
-// The slider of every form: double-click goes to 120 (0 dB on the gain scale),
-// the wheel moves by exactly one unit, an optional upper limit is enforced when
+// The slider of every form: double-click goes to its reset value (120 unless
+// set otherwise: 0 dB on the gain scale), the wheel moves by exactly one unit, an optional upper limit is enforced when
 // painting, and with ticks on both sides it draws its own scale.
 class DSlider : public QSlider
 {
@@ -15,6 +15,9 @@ public:
     // -1 removes the limit; takes effect at the next paint.
     void setLimit(int limit);
     int getLimit() const { return limit; }
+    // Where a double-click puts the slider; pan sliders use their centre.
+    void setResetValue(int value) { resetValue = value; }
+    int getResetValue() const { return resetValue; }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -25,6 +28,7 @@ private:
     void drawScale(QPainter &painter, const class QStyleOptionSlider &option);
 
     int limit;
+    int resetValue = 120;
 };
 
 #endif // DSLIDER_H

@@ -1,0 +1,242 @@
+#ifndef FORMPARTS_H
+#define FORMPARTS_H
+
+#include <QSize>
+#include <QSizePolicy>
+#include <QString>
+#include <Qt>
+
+class DComboBox;
+class DDoubleSpinBox;
+class DSlider;
+class QBoxLayout;
+class QComboBox;
+class QFont;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QScrollArea;
+class QSpacerItem;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+// What the channel-editor forms have in common: their exact style sheets and
+// the builders of the families each form repeats (title row, routing strip,
+// cut rows, band columns, send and parameter rows). A builder creates its
+// objects in form order, names them, sets their properties and appends each
+// widget to its layout; a nested layout it returns is added by the caller once
+// its items are in, as a generated form does.
+class FormParts
+{
+public:
+    static constexpr int Unbounded = 16777215;
+
+    // ---- style sheets, as the forms store them (four-value colours as rgba()) ----
+    static const char *const lineSheet;          // the black separator lines
+    static const char *const titleSheet;         // label_title
+    static const char *const panLabelSheet;      // label_PAN of the digital form
+    static const char *const panSheet;           // the pan slider
+    static const char *const stripSheet;         // frame_2, the routing strip
+    static const char *const bigSwitchSheet;     // routing, EQ, 48V and phase buttons
+    static const char *const greyLabelsSheet;    // the scroll area: grey labels inside
+    static const char *const contentsSheet;      // scrollAreaWidgetContents
+    static const char *const clearSheet;         // transparent caption and value labels
+    static const char *const faderRules;         // horizontal fader groove and knob
+    static const char *const smallSwitchSheet;   // peak, compressor, gate, pre/post buttons
+    static const char *const shelfSheet;         // the shelf buttons
+    static const char *const bandFaderSheet;     // the vertical band gain sliders
+    static const char *const sectionCaptionSheet;
+    // The panel border with the panel's own name; with faders the horizontal
+    // fader rules follow for the sliders inside it.
+    static QString sectionSheet(const QString &frameName, bool faders);
+    static QString bandFrameSheet(const QString &frameName);
+    // The cut sliders of the digital and return forms: the fader rules and
+    // two line feeds (low cut) or one (high cut).
+    static QString cutSliderSheet(int side);
+
+    // ---- primitives ----
+    static void setSizes(QWidget *widget, QSize minimum, QSize maximum);
+    static void setFixed(QWidget *widget, QSize size) { setSizes(widget, size, size); }
+    static QFont font(const QString &family, int points, bool bold);
+    static QFont titleFont(int points);   // the forms' title family, bold
+    static QVBoxLayout *vbox(const char *name, int spacing = -1);
+    static QHBoxLayout *hbox(const char *name, int spacing = -1);
+    static QSpacerItem *hspacer(int width, int height);   // Expanding x Minimum
+    static QSpacerItem *vspacer(int width, int height);   // Minimum x Expanding
+    static QFrame *frame(QWidget *parent, const QString &name, bool styledPanel);
+    // A section panel of the scroll row: its border sheet, no frame shape.
+    static QFrame *sectionFrame(QWidget *contents, const QString &name, QSize minimum, QSize maximum,
+                                bool faders);
+    // The layout a container carries, with equal margins on every side.
+    static QVBoxLayout *ownVBox(QWidget *widget, const char *name, int margin, int spacing = -1);
+    static QHBoxLayout *ownHBox(QWidget *widget, const char *name, int margin, int spacing = -1);
+    static QLabel *label(QWidget *parent, QBoxLayout *into, const QString &name,
+                         QSize minimum, QSize maximum, const QString &sheet = QString(),
+                         bool centred = false);
+    static QToolButton *button(QWidget *parent, const QString &name, QSize size,
+                               const QString &sheet);
+    static DSlider *slider(QWidget *parent, const QString &name, Qt::Orientation orientation,
+                           int maximum, QSize minimum, QSize maximumSize, bool wheelFocus = true);
+    static DComboBox *cutTypeCombo(QWidget *parent, const QString &name);
+
+    // ---- title row: three lines, the title, three lines ----
+    struct TitleRow {
+        QHBoxLayout *layout;
+        QVBoxLayout *leftLines;
+        QFrame *left[3];
+        QLabel *title;
+        QVBoxLayout *rightLines;
+        QFrame *right[3];
+    };
+    static void buildTitleRow(TitleRow &row, QWidget *page, const char *rowName,
+                              const char *leftName, const char *rightName);
+
+    // ---- the routing bar: frame, grid, [own cell 0], spacer, strip of ten ----
+    static QFrame *routingFrame(QWidget *page, QGridLayout *&grid);
+    struct RouteStrip {
+        QSpacerItem *spacer;
+        QFrame *frame_2;
+        QHBoxLayout *layout;
+        QToolButton *route[10];   // L, R, SUB1..SUB8
+    };
+    static void buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid);
+
+    // ---- the scroll row ----
+    static QScrollArea *scrollArea(QWidget *page, int height);
+    static QWidget *scrollContents(QHBoxLayout *&layout);
+
+    // ---- the EQ section's cut column ----
+    struct CutRow {
+        QVBoxLayout *box;
+        QHBoxLayout *row;
+        QLabel *caption;
+        QLabel *value;
+        DComboBox *type;
+        DSlider *slider;
+    };
+    struct CutColumn {
+        QVBoxLayout *column;
+        QHBoxLayout *header;
+        QLabel *caption;
+        QToolButton *eqSwitch;
+        QSpacerItem *spacer;
+        CutRow cut[2];   // 0 low cut (high-pass), 1 high cut (low-pass)
+    };
+    struct CutStyle {
+        const char *eqCaption;        // label_T_EQ or label_EQ_T
+        const char *cutCaption[2];    // high-pass and low-pass captions
+        bool ownSheets;               // clear labels and cut-slider sheets of their own
+        bool wheelFocus;              // the cut sliders take wheel focus (else the default)
+        bool lowComboExtras;          // comboBox_L: left-to-right, insert at current, adjust
+    };
+    static void buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle &style);
+
+    // ---- the band captions and the four band columns ----
+    struct BandCaptions {
+        QVBoxLayout *column;
+        QSpacerItem *spacer;
+        QLabel *gain;
+        QLabel *freq;
+        QLabel *q;
+    };
+    static void buildBandCaptions(BandCaptions &captions, QWidget *frame, const char *const names[3],
+                                  int spacing, int bottomMargin, int maxWidth);
+
+    struct BandNames {
+        const char *frame;
+        const char *frameLayout;
+        const char *column;
+        const char *number;
+        const char *peakRow;    // bands 1 and 4 only
+        const char *shelfRow;
+    };
+    static const BandNames bandNames[4];   // the digital and return forms' names
+    struct BandColumn {
+        QFrame *frame;
+        QHBoxLayout *frameLayout;
+        QVBoxLayout *column;
+        QLabel *number;
+        QSpacerItem *topSpacer;
+        QHBoxLayout *peakRow;        // null on bands 2 and 3
+        QSpacerItem *peakLeft;
+        QToolButton *peak;
+        QSpacerItem *peakRight;
+        QHBoxLayout *shelfRow;
+        QSpacerItem *shelfLeft;
+        QToolButton *shelf;
+        QSpacerItem *shelfRight;
+        QLineEdit *gainEdit;
+        QLineEdit *freqEdit;
+        DDoubleSpinBox *q;
+        DSlider *gain;
+    };
+    // Band b (0-3) as a column frame in frame, appended to row.
+    static void buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame,
+                          QBoxLayout *row);
+
+    // ---- send and parameter rows ----
+    struct SendRow {
+        QVBoxLayout *box;
+        QHBoxLayout *row;
+        QLabel *caption;
+        QLabel *value;
+        QToolButton *prePost;
+        DSlider *slider;
+    };
+    // Aux send a (0, 1): caption, value label, pre/post button, then the slider.
+    static void buildSendRow(SendRow &send, int a, QWidget *frame, const char *boxName,
+                             const char *rowName, const char *captionName, bool clearCaption,
+                             QSizePolicy sliderPolicy);
+
+    struct SectionHeader {
+        QHBoxLayout *row;
+        QLabel *caption;
+        QToolButton *onOff;
+    };
+    static void buildSectionHeader(SectionHeader &header, QWidget *frame, const char *rowName,
+                                   const char *captionName, const char *buttonName);
+
+    struct ParamRow {
+        QVBoxLayout *box;
+        QHBoxLayout *row;
+        QLabel *caption;
+        QLabel *value;
+        DSlider *slider;
+    };
+    struct ParamNames {
+        const char *box;
+        const char *row;
+        const char *value;
+        const char *slider;
+        int maximum;
+        bool attack;   // single step 0, page step 1
+    };
+    static void buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &names,
+                              const char *captionName, bool clearLabels);
+    // The compressor's rows, the same in the stereo and digital forms:
+    // attack, release, threshold, ratio.
+    static const ParamNames compressorRows[4];
+    static const char *const compressorTexts[4];
+
+    // ---- texts (retranslateUi) ----
+    static void translateRoutes(const char *context, QToolButton *const route[10]);
+    static void translateCutTypes(const char *context, QComboBox *combo);
+    static void translateBand(const char *context, const BandColumn &band, int b);
+    // The EQ section in form order: caption, switch, both cut rows with their
+    // filter types, the band captions, the four bands.
+    static void translateEq(const char *context, const CutColumn &cuts, const BandCaptions &captions,
+                            const BandColumn band[4]);
+    // Caption, value placeholder and pre/post text of an aux send row.
+    static void translateSend(const char *context, const SendRow &send, const char *caption, const char *prePost);
+    // A dynamics panel: its caption, its switch ("开"), each row with the placeholder.
+    static void translateDynamics(const char *context, const SectionHeader &header, const char *caption,
+                                  const ParamRow rows[4], const char *const texts[4]);
+    // A caption, then the placeholder of its value label.
+    static void translateRow(const char *context, QLabel *caption, const char *text, QLabel *value);
+};
+
+#endif // FORMPARTS_H

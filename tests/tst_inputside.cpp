@@ -1,0 +1,617 @@
+// The stereo, digital and return editors on their own, each with the shared
+// chart beside it: what they refuse before and outside their channels, that
+// loading and pushes never send, the sub-indexes and cut types a push must
+// not act on, the texts of a language change (which leave the chart alone),
+// plain-text titles, typed numbers in any locale, the Q of a chart drag, and
+// that no control sends a command its channel does not have.
+#include <QtTest>
+
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "alldata.h"
+#include "digitalview.h"
+#include "dumpfixture.h"
+#include "return.h"
+#include "stereoview.h"
+#include "tst_chartprobe.h"
+
+namespace {
+
+enum Kind { Stereo, Digital, Ret };
+const char *const kindNames[3] = {"StereoView", "DigitalView", "Return"};
+const int kindChannel[3] = {24, 26, 27};
+
+ChannelEditor *make(int kind, Chartview *chart, QWidget *parent)
+{
+    switch (kind) {
+    case Stereo: return new StereoView(chart, parent);
+    case Digital: return new DigitalView(chart, parent);
+    default: return new Return(chart, parent);
+    }
+}
+
+QByteArray payloadOf(const QByteArray &frame)
+{
+    return frame.mid(9, frame.size() - 10);
+}
+
+void seed(int ch)
+{
+    InputChannelData &r = AllData::inputChannels[ch];
+    r = InputChannelData();
+    r.inputGain = 40;
+    r.lowCutFreq = 60;
+    r.highCutFreq = 2500;
+    r.lowCutType = 2;
+    r.highCutType = 4;
+    r.eqSwitch = 1;
+    for (int b = 0; b < 4; ++b) {
+        r.eqGain[b] = 100 + 10 * b;
+        r.eqQ[b] = 7 + b;
+        r.eqFreq[b] = 60 + 300 * b;
+    }
+    r.band1Shape = 127;
+    r.gateThreshold = 10;
+    r.gateAttack = 20;
+    r.gateHold = 30;
+    r.gateRelease = 90;   // above the attack, as a mixer may report it
+    r.compThreshold = 30;
+    r.compRatio = 50;
+    r.compAttack = 12;
+    r.compRelease = 70;
+    r.pan = 120;
+    r.auxPrePost[0] = 127;
+    r.auxSend[0] = 190;
+    r.toMainL = 127;
+    r.toSub[2] = 127;
+    r.phase = 127;
+}
+
+// The chart's bypass mark, which only drawing shows.
+class BypassProbe : public ChartProbe
+{
+public:
+    using ChartProbe::ChartProbe;
+    using Chartview::bypass;
+};
+
+} // namespace
+
+class TstInputSide : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Page
+    {
+        QWidget host;
+        BypassProbe *chart;
+        ChannelEditor *editor;
+        std::unique_ptr<QSignalSpy> spy;
+
+        explicit Page(int kind)
+        {
+            auto *layout = new QVBoxLayout(&host);
+            chart = new BypassProbe(&host);
+            chart->setMinimumSize(670, 210);
+            editor = make(kind, chart, &host);
+            layout->addWidget(chart);
+            layout->addWidget(editor);
+            spy.reset(new QSignalSpy(editor, &ChannelEditor::CommunicationWrite));
+            host.resize(1000, 640);
+            host.show();
+            if (!QTest::qWaitForWindowExposed(&host))
+                qWarning("editor page not exposed");
+        }
+        template <class T> T *w(const char *name) const { return editor->findChild<T *>(QLatin1String(name)); }
+        QList<QByteArray> payloads() const
+        {
+            QList<QByteArray> out;
+            for (const QList<QVariant> &call : *spy)
+                out << payloadOf(call.at(1).toByteArray());
+            return out;
+        }
+        void paintAll()
+        {
+            host.repaint();
+            QCoreApplication::processEvents();
+        }
+        // Everything the editor shows: texts, values, sheets, visibility.
+        QStringList shown() const
+        {
+            QStringList out;
+            for (QWidget *x : editor->findChildren<QWidget *>()) {
+                if (x->objectName().isEmpty() || x->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                QString s = x->objectName() + QLatin1Char('=') + x->styleSheet() + (x->isHidden() ? "|h" : "|v");
+                if (auto *l = qobject_cast<QLabel *>(x))
+                    s += QLatin1Char('|') + l->text();
+                else if (auto *b = qobject_cast<QAbstractButton *>(x))
+                    s += QLatin1Char('|') + b->text();
+                else if (auto *sl = qobject_cast<QAbstractSlider *>(x))
+                    s += QLatin1Char('|') + QString::number(sl->value());
+                else if (auto *e = qobject_cast<QLineEdit *>(x))
+                    s += QLatin1Char('|') + e->text();
+                else if (auto *c = qobject_cast<QComboBox *>(x))
+                    s += QLatin1Char('|') + QString::number(c->currentIndex());
+                else if (auto *q = qobject_cast<QDoubleSpinBox *>(x))
+                    s += QLatin1Char('|') + QString::number(q->value());
+                out << s;
+            }
+            return out;
+        }
+        // Works every control of the editor once.
+        void workEverything()
+        {
+            for (QToolButton *b : editor->findChildren<QToolButton *>())
+                b->click();
+            for (QAbstractSlider *s : editor->findChildren<QAbstractSlider *>())
+                if (!s->objectName().startsWith(QLatin1String("qt_")) && !s->objectName().isEmpty())
+                    s->setValue(s->value() == s->maximum() ? s->minimum() : s->maximum());
+            for (QComboBox *c : editor->findChildren<QComboBox *>())
+                c->setCurrentIndex(3);
+            for (QLineEdit *e : editor->findChildren<QLineEdit *>()) {
+                if (!e->objectName().startsWith(QLatin1String("lineEdit_EQ")))
+                    continue;
+                e->setText(QStringLiteral("5"));
+                emit e->editingFinished();
+            }
+            for (QDoubleSpinBox *q : editor->findChildren<QDoubleSpinBox *>()) {
+                q->setValue(2.0);
+                emit q->editingFinished();
+            }
+        }
+    };
+
+    QByteArray snapshot() const
+    {
+        return QByteArray(reinterpret_cast<const char *>(AllData::inputChannels), sizeof(AllData::inputChannels));
+    }
+
+private slots:
+    void init()
+    {
+        DumpFixture::clearStore();
+        for (int ch : {24, 25, 26, 27})
+            seed(ch);
+        AllData::currentChannel = 0;
+        ChartProbe::resetSelection();
+    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void nothingActsBeforeALoad_data();
+    void nothingActsBeforeALoad();
+    void loadingShowsAndSendsNothing_data();
+    void loadingShowsAndSendsNothing();
+    void otherChannelsLoadNothing_data();
+    void otherChannelsLoadNothing();
+    void titles_data();
+    void titles();
+    void pushIndexesAreChecked_data();
+    void pushIndexesAreChecked();
+    void pushedCutTypesOutsideTheCombo_data();
+    void pushedCutTypesOutsideTheCombo();
+    void pushesWhileAnotherEditorIsInUse_data();
+    void pushesWhileAnotherEditorIsInUse();
+    void languageChange_data();
+    void languageChange();
+    void chartDragStoresRoundedQ_data();
+    void chartDragStoresRoundedQ();
+    void typedNumbersIgnoreTheLocale_data();
+    void typedNumbersIgnoreTheLocale();
+    void onlyCommandsOfTheChannel_data();
+    void onlyCommandsOfTheChannel();
+};
+
+void kinds()
+{
+    QTest::addColumn<int>("kind");
+    for (int k = Stereo; k <= Ret; ++k)
+        QTest::newRow(kindNames[k]) << k;
+}
+
+void TstInputSide::nothingActsBeforeALoad_data() { kinds(); }
+
+// Until a channel is loaded no control, push or chart call stores or sends.
+void TstInputSide::nothingActsBeforeALoad()
+{
+    QFETCH(int, kind);
+    Page p(kind);
+    const QByteArray before = snapshot();
+    QCOMPARE(p.editor->channel(), -1);
+    QVERIFY(!p.editor->isReady());
+    p.workEverything();
+    AllData::currentChannel = -1;
+    p.editor->setSynchronized(MsgEqBand, -1, 0);
+    AllData::currentChannel = kindChannel[kind];
+    p.editor->setSynchronized(MsgPan, kindChannel[kind], 0);
+    p.editor->applyChartEdit(GEQ_Param{3.0f, 2.0f, 1000, 1});
+    p.editor->applyChartEdit(GEQ_Param{0.0f, 0.0f, 500, 100});
+    p.editor->updateChart();
+    p.editor->resizeChart();
+    QVERIFY(p.spy->isEmpty());
+    QVERIFY(snapshot() == before);
+    QCOMPARE(p.chart->getBands().count, -1);
+}
+
+void TstInputSide::loadingShowsAndSendsNothing_data() { kinds(); }
+
+// Loading fills every control from the record, leaves the chart without a
+// selection, shows a stored gate release above the attack as stored, and sends nothing.
+void TstInputSide::loadingShowsAndSendsNothing()
+{
+    QFETCH(int, kind);
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    const QByteArray before = snapshot();
+    p.editor->loadChannel(ch);
+    p.paintAll();
+    QVERIFY(p.spy->isEmpty());
+    QVERIFY(snapshot() == before);
+    QCOMPARE(p.editor->channel(), ch);
+    QVERIFY(p.editor->isReady());
+    QCOMPARE(Chartview::selectedIndex(), -1);
+    const ChartBands bands = p.chart->getBands();
+    QCOMPARE(bands.count, 4);
+    QCOMPARE(bands.type[0], 127);
+    QCOMPARE(bands.lowCutType, 2);
+    QVERIFY(p.chart->bypass);
+    QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("关"));
+    QCOMPARE(p.w<QAbstractSlider>("horizontalSlider_DB3")->value(), 120);
+    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QString::number(AllData::freqIndexToHz(360)));
+    QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q4")->value(), 1.0);
+    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 4);
+    QCOMPARE(p.w<QLabel>("label_LCut")->text(), QStringLiteral("80Hz"));
+    QCOMPARE(p.w<QToolButton>("toolButton_to_SUB3")->styleSheet(), QLatin1String(ChannelEditor::RouteOnStyle));
+    QCOMPARE(p.w<QToolButton>("toolButton_ls1")->styleSheet(), QLatin1String(ChannelEditor::ShapeOnStyle));
+    if (kind != Ret) {
+        QCOMPARE(p.w<QLabel>("label_PAN")->text(), AllData::panText(120));
+        QCOMPARE(p.w<QAbstractSlider>("horizontalSlider_AUX1_VOL_SEND")->value(), 190);
+        QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader1")->text(), QStringLiteral("推子后"));
+        QCOMPARE(p.w<QLabel>("label_ratio")->text(), AllData::ratioText(50));
+        QCOMPARE(p.w<QLabel>("label_Start_time")->text(), QStringLiteral("12ms"));
+    }
+    if (kind == Stereo) {
+        QCOMPARE(p.w<QAbstractSlider>("horizontalSlider_Gain")->value(), 40);
+        QCOMPARE(p.w<QAbstractSlider>("horizontalSlider_release_Gate")->value(), 90);
+        QCOMPARE(p.w<QLabel>("label_release_Gate")->text(), QStringLiteral("90ms"));
+        QCOMPARE(p.w<QLabel>("label_Limiter_Gate")->text(), QStringLiteral("-105dB"));
+        QVERIFY(p.w<QToolButton>("toolButton_48V")->isHidden());
+    }
+    if (kind == Ret) {
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
+        QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QLatin1String(ChannelEditor::SwitchOffStyle));
+    }
+}
+
+void TstInputSide::otherChannelsLoadNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("other");
+    for (int k = Stereo; k <= Ret; ++k)
+        for (int other : {-1, 0, 23, 26, 27, 28, 42, 243})
+            if (other != kindChannel[k])
+                QTest::addRow("%s %d", kindNames[k], other) << k << other;
+}
+
+// A channel the editor does not edit changes nothing, before and after a load:
+// the editor stays as it was, ready once loaded.
+void TstInputSide::otherChannelsLoadNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, other);
+    Page p(kind);
+    p.editor->loadChannel(other);
+    QCOMPARE(p.editor->channel(), -1);
+    QVERIFY(!p.editor->isReady());
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    const QStringList shown = p.shown();
+    AllData::inputChannels[ch].pan = 10;   // a reload would show it
+    AllData::inputChannels[ch].eqGain[0] = 10;
+    p.editor->loadChannel(other);
+    QCOMPARE(p.editor->channel(), ch);
+    QVERIFY(p.editor->isReady());
+    QCOMPARE(p.shown(), shown);
+    QVERIFY(p.spy->isEmpty());
+}
+
+void TstInputSide::titles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("ST1") << int(Stereo) << 24 << QString() << QStringLiteral("立体声通道1");
+    QTest::newRow("ST2 named") << int(Stereo) << 25 << QStringLiteral("Keys") << QStringLiteral("立体声通道2[Keys]");
+    QTest::newRow("DIG") << int(Digital) << 26 << QString() << QStringLiteral("数字通道");
+    QTest::newRow("DIG named with markup") << int(Digital) << 26 << QStringLiteral("<b>CD</b>")
+                                           << QStringLiteral("数字通道[<b>CD</b>]");
+    QTest::newRow("RET named") << int(Ret) << 27 << QStringLiteral("FX") << QStringLiteral("返回通道[FX]");
+}
+
+// The title with the operator's name in brackets, shown as plain text.
+void TstInputSide::titles()
+{
+    QFETCH(int, kind);
+    QFETCH(int, ch);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    AllData::customChannelNames[ch] = name;
+    Page p(kind);
+    p.editor->loadChannel(ch);
+    auto *label = p.w<QLabel>("label_title");
+    QCOMPARE(label->text(), title);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    AllData::customChannelNames[ch].clear();
+}
+
+void TstInputSide::pushIndexesAreChecked_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("index");
+    struct Row { int code, index; };
+    const QList<Row> common = {{MsgEqBand, 4}, {MsgEqBand, 30}, {MsgEqBand, -1}, {MsgBandShape, 2},
+                               {MsgBandShape, -1}, {MsgToMain, 2}, {MsgToMain, -1}, {MsgSubAssign, 8},
+                               {MsgSubAssign, -1}};
+    const QList<Row> sends = {{MsgAuxPrePost, 2}, {MsgAuxPrePost, -1}};
+    for (int k = Stereo; k <= Ret; ++k) {
+        for (const Row &r : common + (k == Ret ? QList<Row>() : sends))
+            QTest::addRow("%s code %d index %d", kindNames[k], r.code, r.index) << k << r.code << r.index;
+    }
+}
+
+// A sub-index outside the family selects no chart band and changes nothing shown.
+void TstInputSide::pushIndexesAreChecked()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(int, index);
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    AllData::currentChannel = ch;
+    const QStringList shown = p.shown();
+    const ChartBands bands = p.chart->getBands();
+    p.editor->setSynchronized(code, ch, index);
+    QCOMPARE(Chartview::selectedIndex(), -1);
+    QCOMPARE(p.shown(), shown);
+    QCOMPARE(p.chart->getBands().type[3], bands.type[3]);
+    QVERIFY(p.spy->isEmpty());
+    QVERIFY(p.editor->isReady());
+}
+
+void TstInputSide::pushedCutTypesOutsideTheCombo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    for (int k = Stereo; k <= Ret; ++k) {
+        QTest::addRow("%s 6", kindNames[k]) << k << 6 << 6;
+        QTest::addRow("%s 0", kindNames[k]) << k << 0 << 0;
+        QTest::addRow("%s 7", kindNames[k]) << k << 7 << -1;
+        QTest::addRow("%s 127", kindNames[k]) << k << 127 << -1;
+        QTest::addRow("%s -1", kindNames[k]) << k << -1 << -1;
+    }
+}
+
+// A pushed filter type the combo offers is shown in the combo and the chart;
+// any other leaves both as they were (shown -1).
+void TstInputSide::pushedCutTypesOutsideTheCombo()
+{
+    QFETCH(int, kind);
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    AllData::currentChannel = ch;
+    AllData::inputChannels[ch].lowCutType = stored;
+    AllData::inputChannels[ch].highCutType = stored;
+    p.editor->setSynchronized(MsgLowCutType, ch, 0);
+    p.editor->setSynchronized(MsgHighCutType, ch, 0);
+    QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), shown < 0 ? 2 : shown);
+    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), shown < 0 ? 4 : shown);
+    QCOMPARE(p.chart->getBands().lowCutType, shown < 0 ? 2 : shown);
+    QCOMPARE(p.chart->getBands().highCutType, shown < 0 ? 4 : shown);
+    QCOMPARE(AllData::inputChannels[ch].lowCutType, stored);
+    QVERIFY(p.spy->isEmpty());
+}
+
+void TstInputSide::pushesWhileAnotherEditorIsInUse_data() { kinds(); }
+
+// Pushes while another channel is the current one change nothing here.
+void TstInputSide::pushesWhileAnotherEditorIsInUse()
+{
+    QFETCH(int, kind);
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    AllData::currentChannel = 5;
+    const QStringList shown = p.shown();
+    AllData::inputChannels[ch].pan = 3;
+    AllData::inputChannels[ch].toMainL = 0;
+    AllData::inputChannels[ch].eqGain[1] = 200;
+    for (int code : {int(MsgPan), int(MsgToMain), int(MsgEqBand), int(MsgEqSwitch), int(MsgBandShape)})
+        p.editor->setSynchronized(code, ch, code == MsgEqBand ? 1 : 0);
+    QCOMPARE(p.shown(), shown);
+    QCOMPARE(Chartview::selectedIndex(), -1);
+    QVERIFY(p.editor->isReady());
+    QVERIFY(p.spy->isEmpty());
+}
+
+void TstInputSide::languageChange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("titleBefore");   // before a load
+    QTest::addColumn<QStringList>("captions");  // "object=text"
+    QTest::newRow("stereo English") << int(Stereo) << QStringLiteral(":/translations/en.qm")
+        << QStringLiteral("立体声")
+        << QStringList{"label_T_EQ=EQ", "label_T_SEND=SEND", "label_T_COMP=COMP", "label_T_GATE=GATE",
+                       "label_T_AUX1=AUX1：", "label_T_AUX2=AUX2：", "label_T_GAIN=Gain(dB)：",
+                       "label_T_FREQ=Freq(Hz)：", "label_T_Q=Q：", "label_T_ATTACK_2=AttackTime：",
+                       "label_T_HOLD=HoldTime：", "label_T_RELEASE_2=ReleaseTime：", "label_T_LIMIT_2=LimitLevel：",
+                       "label_T_ATTACK=AttackTime：", "label_T_RATIO=LimitRatio：", "label_T_RELEASE=ReleaseTime：",
+                       "label_T_LIMIT=LimitLevel：", "label_T_HPF=HPF：", "label_T_LPF=LPF：", "label_T_GAIN_2=Gain：",
+                       "toolButton_to_SUB1=SUB1", "toolButton_48V=48V", "label_31=4"};
+    QTest::newRow("digital English") << int(Digital) << QStringLiteral(":/translations/en.qm")
+        << QStringLiteral("DIGITAL")
+        << QStringList{"label_EQ_T=EQ", "label_SEND_T=SEND", "label_COMP_T=COMP", "label_AUX1_T=AUX1：",
+                       "label_AUX2_T=AUX2：", "label_Attack_T=AttackTime：", "label_Limit_T=LimitLevel：",
+                       "label_Ratio_T=LimitRatio：", "label_Release_T=ReleaseTime：", "label_GAIN_T=Gain(dB)：",
+                       "label_FREQ_T=Freq(Hz)：", "label_Q_T=Q：", "label_HPF_T=HPF：", "label_LPF_T=LPF：",
+                       "toolButton_to_L=L", "toolButton_to_SUB8=SUB8", "toolButton_pass1=P"};
+    QTest::newRow("digital Chinese") << int(Digital) << QStringLiteral(":/translations/ch.qm")
+        << QStringLiteral("数字通道")
+        << QStringList{"label_Limit_T=压缩阀值：", "label_Ratio_T=压缩比率：", "label_Q_T=Q：",
+                       "label_GAIN_T=增益(dB):", "label_AUX1_T=辅助1："};
+    QTest::newRow("return English") << int(Ret) << QStringLiteral(":/translations/en.qm") << QStringLiteral("RET")
+        << QStringList{"label_EQ_T=EQ", "label_GAIN_T=Gain(dB)：", "label_FREQ_T=Freq(Hz)：", "label_Q_T=Q：",
+                       "label_HPF_T=HPF：", "label_LPF_T=LPF：", "toolButton_Phase=正相", "toolButton_to_SUB2=SUB2"};
+}
+
+// Before a load only the captions (and a one-channel editor's title) change;
+// after it the switch texts too, from the record, and never the chart.
+void TstInputSide::languageChange()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, catalogue);
+    QFETCH(QString, titleBefore);
+    QFETCH(QStringList, captions);
+    Page p(kind);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    const bool english = catalogue.contains(QLatin1String("en"));
+    QCOMPARE(p.w<QLabel>("label_title")->text(), titleBefore);
+    QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("开"));
+    for (const QString &entry : captions) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        QWidget *w = p.w<QWidget>(qPrintable(name));
+        QVERIFY2(w, qPrintable(name));
+        const QString text = qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
+                                                       : qobject_cast<QAbstractButton *>(w)->text();
+        QCOMPARE(text, entry.section(QLatin1Char('='), 1));
+    }
+
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    QVERIFY(p.chart->bypass);
+    // Another editor has drawn its own channel's EQ in the shared chart since.
+    p.chart->setBypass(false);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(p.editor, &change);
+    QVERIFY(!p.chart->bypass);
+    QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), english ? QStringLiteral("OFF") : QStringLiteral("关"));
+    if (kind != Ret)
+        QCOMPARE(p.w<QToolButton>("toolButton_auxiliary_Fader1")->text(),
+                 english ? QStringLiteral("Post") : QStringLiteral("推子后"));
+    if (kind == Stereo)
+        QCOMPARE(p.w<QLabel>("label_title")->text(), english ? QStringLiteral("ST1") : QStringLiteral("立体声通道1"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QVERIFY(p.spy->isEmpty());
+}
+
+void TstInputSide::chartDragStoresRoundedQ_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<float>("q");
+    QTest::addColumn<int>("stored");
+    for (int k = Stereo; k <= Ret; ++k) {
+        QTest::addRow("%s 0.75", kindNames[k]) << k << 0.75f << 8;
+        QTest::addRow("%s 1.27", kindNames[k]) << k << 1.27f << 13;
+        QTest::addRow("%s 2.96", kindNames[k]) << k << 2.96f << 30;
+    }
+}
+
+// A chart drag stores Q as round(q x 10) and sends the band three times.
+void TstInputSide::chartDragStoresRoundedQ()
+{
+    QFETCH(int, kind);
+    QFETCH(float, q);
+    QFETCH(int, stored);
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    p.editor->applyChartEdit(GEQ_Param{-4.5f, q, 1002, 1});
+    QCOMPARE(AllData::inputChannels[ch].eqQ[1], stored);
+    const QByteArray band = QByteArray::fromHex("09") + char(ch) + char(1) + char(stored) + char(75) + char(1)
+        + char(216);
+    QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
+    QVERIFY(p.editor->isReady());
+}
+
+void TstInputSide::typedNumbersIgnoreTheLocale_data() { kinds(); }
+
+// Band edits read a decimal point and no group separators whatever the system locale.
+void TstInputSide::typedNumbersIgnoreTheLocale()
+{
+    QFETCH(int, kind);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    auto *gain = p.w<QLineEdit>("lineEdit_EQ_DB2");
+    gain->setText(QStringLiteral("2,5"));
+    QVERIFY(!gain->hasAcceptableInput());
+    gain->setText(QStringLiteral("2.5"));
+    QVERIFY(gain->hasAcceptableInput());
+    emit gain->editingFinished();
+    QCOMPARE(AllData::inputChannels[ch].eqGain[1], 145);
+    auto *freq = p.w<QLineEdit>("lineEdit_EQ_Freq2");
+    freq->setText(QStringLiteral("1.003"));
+    QVERIFY(!freq->hasAcceptableInput());
+    QCOMPARE(p.payloads().size(), 1);
+}
+
+void TstInputSide::onlyCommandsOfTheChannel_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("codes");   // every code the editor may send
+    const QByteArray eqAndRoutes = QByteArray::fromHex("0405060708090F1213");
+    QTest::newRow("stereo") << int(Stereo) << eqAndRoutes + QByteArray::fromHex("0A0B0C0D10141519");
+    QTest::newRow("digital") << int(Digital) << eqAndRoutes + QByteArray::fromHex("0A0B101415");
+    QTest::newRow("return") << int(Ret) << eqAndRoutes + QByteArray::fromHex("18");
+}
+
+// Working every control sends only commands of the editor's own channel, and
+// none its channel lacks (no phantom power, delay or effect sends anywhere; no
+// gain or gate on the digital input; only EQ, cuts, phase and routing on the return).
+void TstInputSide::onlyCommandsOfTheChannel()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, codes);
+    Page p(kind);
+    const int ch = kindChannel[kind];
+    p.editor->loadChannel(ch);
+    p.workEverything();
+    QVERIFY(!p.spy->isEmpty());
+    QByteArray seen;
+    for (const QByteArray &payload : p.payloads()) {
+        QCOMPARE(int(quint8(payload.at(1))), ch);
+        QVERIFY2(codes.contains(payload.at(0)), qPrintable(payload.toHex(' ')));
+        if (!seen.contains(payload.at(0)))
+            seen.append(payload.at(0));
+    }
+    // And every command the editor has was reached.
+    for (char code : codes)
+        QVERIFY2(seen.contains(code), qPrintable(QByteArray(1, code).toHex()));
+}
+
+QTEST_MAIN(TstInputSide)
+#include "tst_inputside.moc"
