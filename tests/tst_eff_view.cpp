@@ -618,6 +618,21 @@ private slots:
         }
     }
 
+    // A pushed cut type the editor does not offer leaves combo and chart as they are.
+    void pushedCutTypeOutsideTheOffer()
+    {
+        Page &p = *page;
+        p.loadWithType(29, 1);
+        AllData::effectChannels[1].highCutType = 9;
+        p.view->setSynchronized(MsgHighCutType, 29, 0);
+        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 4);
+        QCOMPARE(p.chart->getBands().highCutType, 4);
+        AllData::effectChannels[1].highCutType = 6;
+        p.view->setSynchronized(MsgHighCutType, 29, 0);
+        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 6);
+        QVERIFY(p.spy->isEmpty());
+    }
+
     // A push while another channel is shown changes no widget.
     void pushWhileAnotherChannelIsCurrent()
     {
