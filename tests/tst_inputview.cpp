@@ -503,6 +503,8 @@ void TstInputView::chartDragStoresRoundedQ_data()
     QTest::newRow("2.96 gives 30") << 2.96f << 30;
     QTest::newRow("0.75 gives 8") << 0.75f << 8;
     QTest::newRow("beyond the box") << 40.0f << 150;
+    // Just under 0.35: the box would round it down, the store up.
+    QTest::newRow("0.35 gives 4, shown 0.4") << 0.35f << 4;
 }
 
 void TstInputView::chartDragStoresRoundedQ()
