@@ -183,6 +183,7 @@ private slots:
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void pushesOfOtherEditorsChangeNothing();
+    void shapePushOfAnotherChannelKeepsTheSelection();
     void outOfRangeStoreValuesReachTheChartChecked();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
@@ -584,6 +585,23 @@ void TstInputView::pushIndexesAreChecked()
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
     QCOMPARE(p.chart->getBands().gain[0], bands.gain[0]);
     QVERIFY(p.view->isReady());
+    QVERIFY(p.spy->isEmpty());
+}
+
+// A shape refresh selects its chart band: a push for a channel not shown must
+// not move the operator's selection.
+void TstInputView::shapePushOfAnotherChannelKeepsTheSelection()
+{
+    Page &p = *page;
+    p.view->loadChannel(5);
+    AllData::currentChannel = 5;
+    p.chart->select(Chartview::NoSelection);
+    AllData::inputChannels[6].band4Shape = 127;
+    p.view->setSynchronized(MsgBandShape, 6, 1);
+    QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
+    AllData::inputChannels[5].band4Shape = 127;
+    p.view->setSynchronized(MsgBandShape, 5, 1);
+    QCOMPARE(Chartview::selectedIndex(), 3);
     QVERIFY(p.spy->isEmpty());
 }
 
