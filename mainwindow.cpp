@@ -152,6 +152,7 @@ MainWindow::MainWindow(QWidget *parent)
     // 10-12: preset folder, store defaults, network target, overview first.
     m_dataPath = QStringLiteral("./data");
     writeStoreDefaults();
+    noteRunningProgram();
     loadNetworkSettings();
     m_selectView->refreshAll();
     m_pages->setCurrentWidget(m_selectView);
@@ -706,8 +707,31 @@ void MainWindow::noteOutgoingFrame(const QByteArray &frame)
 {
     if (!m_connected || frame.size() <= FramePayloadOffset)
         return;
-    if (quint8(frame.at(FramePayloadOffset)) == MsgEffectProgram)
-        ++m_effectChangesSent;
+    if (quint8(frame.at(FramePayloadOffset)) == MsgEffectProgram && frame.size() > FramePayloadOffset + 1)
+        m_effectChangeChannels.append(quint8(frame.at(FramePayloadOffset + 1)));
+}
+
+void MainWindow::noteRunningProgram(int ch)
+{
+    for (int k = 0; k < AllData::EffectCount; ++k)
+        if (ch < 0 || ch == AllData::FirstEffect + k)
+            m_runningPrograms[k] = {AllData::effectChannels[k].effectType, AllData::effectChannels[k].userProgram};
+}
+
+void MainWindow::restoreRefusedProgram()
+{
+    // The answers come in the order the changes went out.
+    if (m_effectChangeChannels.isEmpty())
+        return;
+    const int ch = m_effectChangeChannels.takeFirst();
+    EffectChannelData *fx = AllData::effectRecord(ch);
+    if (!fx)
+        return;
+    // The mixer keeps running its program: so does the store, and the effect page shows it again.
+    const EffectProgram &running = m_runningPrograms[ch - AllData::FirstEffect];
+    fx->effectType = running.type;
+    fx->userProgram = running.user;
+    emit Synchronized_sign(MsgEffectProgram, ch, 0);
 }
 
 // ---- message boxes ----
@@ -807,7 +831,7 @@ void MainWindow::linkDown()
     m_connected = 0;
     m_dspInitialising = false;
     m_portCandidates.clear();
-    m_effectChangesSent = 0;
+    m_effectChangeChannels.clear();
     m_effectDataRequests = 0;
     Mp3ShowMode(false);
     setEnabled(true);
@@ -962,7 +986,7 @@ void MainWindow::onResponseHandle(QByteArray payload)
         M9TX_TRACE() << "buf" << payload.toHex(' ') << payload.size();
 
     // F1 1F answers a program change of ours, F2 A0 a data request of ours.
-    const bool effectPending = code == MsgResult ? m_effectChangesSent > 0 : m_effectDataRequests > 0;
+    const bool effectPending = code == MsgResult ? !m_effectChangeChannels.isEmpty() : m_effectDataRequests > 0;
     const MessageResult r = MixerMessage::handle(payload, m_connected != 0, effectPending);
 
     // Any frame shows that the mixer is alive and the link carries: a long DSP
@@ -1069,14 +1093,15 @@ void MainWindow::handleResult(const MessageResult &r)
         break;
     case Kind::EffectRecallResult:
         if (r.status == 0x7F) {
-            --m_effectChangesSent;
+            if (!m_effectChangeChannels.isEmpty())
+                m_effectChangeChannels.removeFirst();
             setEnabled(false);
             m_heartbeat->stop();
             sendCommand(CmdSystem, MsgBulk, r.effectProgram, 160);
             ++m_effectDataRequests;
             startWait();
         } else if (r.status == 0x7E) {
-            --m_effectChangesSent;
+            restoreRefusedProgram();
             aboutBox(labelText("模式调用失败!"));
         }
         break;
@@ -1088,6 +1113,7 @@ void MainWindow::handleResult(const MessageResult &r)
 void MainWindow::handleFullState(const MessageResult &r)
 {
     if (r.accepted()) {
+        noteRunningProgram();
         syncMenusFromData();
     } else if (!m_waitTimer->isActive()) {
         // A broken dump nobody waits for changes nothing.
@@ -1120,6 +1146,8 @@ void MainWindow::handleEffectProgramData(const MessageResult &r)
     sendReply();
     if (!m_heartbeat->isActive())
         m_heartbeat->start(HeartbeatMs);
+    if (r.accepted())
+        noteRunningProgram(r.channel);
     if (r.accepted() && r.enterCurrentChannel)
         enterInterface(AllData::currentChannel);
     endWait();
@@ -1304,6 +1332,8 @@ void MainWindow::loadPresetFile()
     file->close();
     if (AllData::presetBuffer.size() == AllData::SceneSize
         && AllData::sceneFromBytes(QByteArray(AllData::presetBuffer))) {
+        // The mixer runs the uploaded programs from now on.
+        noteRunningProgram();
         refreshVisiblePage();
         m_heartbeat->stop();
         sendCommand(CmdUploadScene, MsgBulk);

@@ -146,6 +146,10 @@ private:
     void sendCommand(int type, int ch, int a = 0, int b = 0);
     void sendReply();
     void noteOutgoingFrame(const QByteArray &frame);
+    // Takes the store's program of effect channel ch (28-31; -1: all four)
+    // as the one the mixer runs.
+    void noteRunningProgram(int ch = -1);
+    void restoreRefusedProgram();
 
     // Connection life cycle.
     void connectToMixer();
@@ -231,11 +235,19 @@ private:
     FileDialogRunner m_fileDialogRunner;
     SerialPortLister m_portLister;
     QTimer *m_waitTimer = nullptr;
-    // Effect-program changes sent (code 1F) without a result yet, and effect
-    // data requests (FF F2 A0) without their data yet: the mixer's F1 1F and
-    // F2 A0 count only against these.
-    int m_effectChangesSent = 0;
+    // Effect-program changes sent (code 1F) without a result yet, by their
+    // channel in the order sent, and effect data requests (FF F2 A0) without
+    // their data yet: the mixer's F1 1F and F2 A0 count only against these.
+    QList<int> m_effectChangeChannels;
     int m_effectDataRequests = 0;
+    // The program each processor runs as the mixer last reported it (dump,
+    // program data, uploaded preset): what a refused change goes back to.
+    struct EffectProgram
+    {
+        int type;
+        quint8 user;
+    };
+    EffectProgram m_runningPrograms[4] = {};
     int m_wiredConnections = 0;
 };
 

@@ -45,7 +45,7 @@ KeyShape shapeOf(quint8 code, quint8 second)
     case MsgFader: case MsgMute: case MsgPfl: case MsgLowCutFreq: case MsgHighCutFreq:
     case MsgLowCutType: case MsgHighCutType: case MsgEqSwitch: case MsgCompSwitch:
     case MsgCompParams: case MsgGateSwitch: case MsgGateParams: case MsgPan: case MsgPhantom:
-    case MsgPhase: case MsgInputGain: case MsgEffectProgram: case MsgFootSwitch:
+    case MsgPhase: case MsgInputGain: case MsgFootSwitch:
     case MsgToneInsert: case MsgMfSet:
     case MsgMixEdit:        // code and bus
         return KeyShape::CodeChannel;
@@ -54,7 +54,9 @@ KeyShape shapeOf(quint8 code, quint8 second)
     case MsgMp3:
         return second == 0x04 ? KeyShape::CodeSub : KeyShape::None;   // play mode only
     default:
-        return KeyShape::None;  // requests, uploads, user modes, copy, save, reset, heartbeat ...
+        // Requests, uploads, user modes, copy, saves, reset, heartbeat ...; and
+        // effect programs, each of which the mixer answers on its own.
+        return KeyShape::None;
     }
 }
 } // namespace

@@ -850,7 +850,8 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         store(CmdEqBand, int(std::lround(double(q * 10.0f))), index, 1);
         sendBandGain(index, false);
         sendBandFreq(index, hz, false);
-        sendBandQ(index, q, false);
+        // The box shows the stored Q: its own one-decimal rounding can differ.
+        sendBandQ(index, shownQ(stored(CmdEqBand, index, 1)), false);
     } else if (index == Chartview::LowCutHandle || index == Chartview::HighCutHandle) {
         const int side = index == Chartview::LowCutHandle ? 0 : 1;
         const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;

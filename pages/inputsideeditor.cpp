@@ -58,7 +58,7 @@ QVector<ChannelEditor::PushRow> InputSideEditor::commonPushes(int eqSwitchId)
         {MsgHighCutType, false, P::HighCutTypeOffered, 0, 0},
         {MsgEqSwitch, false, P::Buttons, eqSwitchId, 0},
         {MsgEqBand, true, P::EqBand, 0, 0},
-        {MsgBandShape, false, P::Buttons, 109, 2},
+        {MsgBandShape, true, P::Buttons, 109, 2},
         {MsgToMain, false, P::Buttons, 0, 2},
         {MsgSubAssign, false, P::Buttons, 2, 8},
     };

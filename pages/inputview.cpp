@@ -83,7 +83,7 @@ InputView::InputView(Chartview *chart, QWidget *parent)
         {MsgGateSwitch, false, P::Buttons, 114, 0},
         {MsgGateParams, true, P::Values, CmdGateParams, 0},
         {MsgDelay, false, P::Values, CmdDelay, 0},
-        {MsgBandShape, false, P::Buttons, 109, 2},
+        {MsgBandShape, true, P::Buttons, 109, 2},
         {MsgPan, false, P::Values, CmdPan, 0},
         {MsgFxSend, false, P::Values, CmdFxSend, 0},
         {MsgToMain, false, P::Buttons, 0, 2},

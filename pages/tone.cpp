@@ -1,37 +1,218 @@
 #include "tone.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QShowEvent>
 
-Tone::Tone(QWidget *parent)
-    : QDialog(parent)
+#include "alldata.h"
+#include "channeleditor.h"
+#include "ui_tone.h"
+
+namespace {
+
+const char *const FreeLook =
+    "QToolButton{border-radius: 4px;border: 1px solid rgb(50,50,50);color:rgb(150,150,150);"
+    "background-color: rgba(222, 222, 222,0);}"
+    "QToolButton:hover{border: 1px solid rgb(150,150,150);}"
+    "QToolButton:pressed{border: 1px solid rgb(150,150,150);}"
+    "QToolButton:!enabled{background-color: rgb(222, 222,222);color: rgb(153,153,153);}";
+
+const char *const TakenLook =
+    "QToolButton{border-radius: 3px;color:rgb(150,150,150);background-color: rgb(41, 83, 41);}"
+    "QToolButton:hover{background-color: rgb(49, 100, 49);}"
+    "QToolButton:pressed{background-color: rgb(49, 100, 49);}"
+    "QToolButton:!enabled{background-color: rgb(246, 246,250);color: rgb(153,153,153);}";
+
+QString labelText(const char *source)
 {
-    setObjectName(QStringLiteral("Tone"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    auto *row = new QHBoxLayout(this);
-    m_insertLabel = new QLabel(this);
-    m_insertLabel->setObjectName(QStringLiteral("label_T_Insert"));
-    row->addWidget(m_insertLabel);
-    retranslate();
-    m_ready = true;
+    return QCoreApplication::translate("QLabel", source);
 }
 
-Tone::~Tone() = default;
+} // namespace
+
+Tone::Tone(QWidget *parent)
+    : QDialog(parent), ui(new Ui_Tone)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ChannelEditor::setupComboPopup(ui->comboBox_insert_Eq);
+
+    m_channelGroup = new QButtonGroup(this);
+    m_channelGroup->setExclusive(false);
+    for (int n = 1; n <= ButtonCount; ++n)
+        m_channelGroup->addButton(channelButton(n), n);
+    // The texts made in code, each button drawn for its own channel: right
+    // from the start, even when no language change ever comes.
+    retranslate();
+    connect(m_channelGroup, &QButtonGroup::idClicked, this, &Tone::ToolButton_Insert);
+    for (int b = 0; b < BandCount; ++b)
+        connect(bandSlider(b), &QSlider::valueChanged, this, [this, b] { AllSlider_Slot(b); });
+
+    m_currentEq = 0;
+    m_ready = false;
+}
+
+Tone::~Tone()
+{
+    delete ui;
+}
+
+QToolButton *Tone::channelButton(int n) const
+{
+    return n >= 1 && n <= ButtonCount ? ui->toolButton_Ch[n - 1] : nullptr;
+}
+
+DSlider *Tone::bandSlider(int b) const
+{
+    return b >= 0 && b < BandCount ? ui->band[b].slider : nullptr;
+}
+
+QLabel *Tone::bandLabel(int b) const
+{
+    return b >= 0 && b < BandCount ? ui->band[b].valueLabel : nullptr;
+}
+
+QString Tone::bandText(int gainIndex)
+{
+    return QString::number(AllData::gainIndexToDb(gainIndex), 'g', 6);
+}
+
+int Tone::buttonOfInsert(int e, int v)
+{
+    if (e < 0 || e >= EqCount)
+        return 0;
+    const int first = e < GroupSize ? 1 : ButtonCount + 1;
+    return v >= first && v < first + ButtonCount ? v - first + 1 : 0;
+}
 
 void Tone::retranslate()
 {
-    m_insertLabel->setText(QCoreApplication::translate("QLabel", "嵌入到"));
-    setWindowTitle(QCoreApplication::translate("QLabel", "音色嵌入"));
+    ui->label_insert->setText(labelText("嵌入到"));
+    setWindowTitle(labelText("音色嵌入"));
+    // The button captions are made here too, so they follow the language.
+    redrawChannelButtons();
+}
+
+void Tone::showEvent(QShowEvent *event)
+{
+    Q_UNUSED(event)
+    syncFromData();
+}
+
+void Tone::syncFromData()
+{
+    m_ready = false;
+    ui->comboBox_insert_Eq->setCurrentIndex(m_currentEq);
+    redrawChannelButtons();
+    loadBandSliders(m_currentEq);
+    m_ready = true;
+}
+
+void Tone::loadBandSliders(int e)
+{
+    if (e < 0 || e >= EqCount)
+        return;
+    for (int b = 0; b < BandCount; ++b) {
+        bandSlider(b)->setValue(AllData::toneGain[e][b]);
+        bandLabel(b)->setText(bandText(AllData::toneGain[e][b]));
+    }
+}
+
+void Tone::redrawChannelButtons()
+{
+    // Every button is drawn from the store: free with its channel's caption,
+    // or taken with the caption of the EQ that holds it. An insertion value
+    // outside the group's channels has no button and counts as none.
+    const int first = m_currentEq < GroupSize ? 0 : GroupSize;
+    const int channelOffset = first == 0 ? 0 : ButtonCount;
+    const auto take = [this](int e) {
+        const int v = AllData::toneInsert[e];
+        QToolButton *button = channelButton(buttonOfInsert(e, v));
+        if (!button)
+            return button;
+        button->setStyleSheet(QString::fromLatin1(TakenLook));
+        button->setText(labelText("EQ%1").arg(e + 1) + QStringLiteral("->CH") + QString::number(v));
+        return button;
+    };
+
+    for (int n = 1; n <= ButtonCount; ++n) {
+        QToolButton *button = channelButton(n);
+        button->setEnabled(true);
+        button->setStyleSheet(QString::fromLatin1(FreeLook));
+        button->setText(labelText("通道%1").arg(n + channelOffset));
+    }
+    for (int e = first; e < first + GroupSize; ++e)
+        if (e != m_currentEq)
+            if (QToolButton *button = take(e))
+                button->setEnabled(false);
+    // Drawn last, so that the shown EQ's own button stays usable even when
+    // another EQ claims the same channel: it can always be taken out.
+    if (QToolButton *own = take(m_currentEq)) {
+        for (int n = 1; n <= ButtonCount; ++n)
+            channelButton(n)->setEnabled(false);
+        own->setEnabled(true);
+    }
+}
+
+void Tone::send(int type, int ch, int a, int b)
+{
+    const QByteArray frame = AllData::buildCommand(type, ch, a, b);
+    if (frame.isEmpty())
+        return;
+    const QByteArray ack = AllData::expectedAck();
+    emit CommunicationWrite(ack, frame);
+}
+
+void Tone::ToolButton_Insert(int n)
+{
+    if (!m_ready || n < 1 || n > ButtonCount)
+        return;
+    int &insert = AllData::toneInsert[m_currentEq];
+    if (buttonOfInsert(m_currentEq, insert) != 0)
+        insert = 0;
+    else
+        insert = n + (m_currentEq < GroupSize ? 0 : ButtonCount);
+    m_ready = false;
+    redrawChannelButtons();
+    m_ready = true;
+    send(CmdToneInsert, FirstEqChannel + m_currentEq, insert, -1);
+}
+
+void Tone::AllSlider_Slot(int b)
+{
+    if (!m_ready || b < 0 || b >= BandCount)
+        return;
+    int &gain = AllData::toneGain[m_currentEq][b];
+    gain = bandSlider(b)->value();
+    bandLabel(b)->setText(bandText(gain));
+    send(CmdToneGain, m_currentEq + 1, b, gain);
+}
+
+void Tone::on_comboBox_insert_Eq_currentIndexChanged(int index)
+{
+    if (!m_ready || index < 0 || index >= EqCount)
+        return;
+    m_currentEq = index;
+    m_ready = false;
+    loadBandSliders(index);
+    redrawChannelButtons();
+    m_ready = true;
 }
 
 void Tone::setSynchronized(int code, int ch, int index)
 {
-    Q_UNUSED(code)
-    Q_UNUSED(index)
-    // The graphic EQs are addressed as channels 43-54 only.
-    if (ch >= 0 && ch <= 42)
+    const int e = ch - FirstEqChannel;
+    if (e < 0 || e >= EqCount)
         return;
     m_ready = false;
+    if (code == MsgToneGain) {
+        // Only a band of the EQ on display has a widget to refresh.
+        if (e == m_currentEq && index >= 0 && index < BandCount) {
+            bandSlider(index)->setValue(AllData::toneGain[e][index]);
+            bandLabel(index)->setText(bandText(AllData::toneGain[e][index]));
+        }
+    } else if (code == MsgToneInsert) {
+        redrawChannelButtons();
+    }
     m_ready = true;
 }

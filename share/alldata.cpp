@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #endif
 
+#include "effectprogramtable.h"
+
 // Class-typed members first, in the order they are built at start-up.
 NetworkSettings AllData::networkSettings;
 QByteArray AllData::presetBuffer;
@@ -410,27 +412,12 @@ int *AllData::toneSlot(int flatIndex)
 
 int AllData::effectParamSlot(int fx, int program, int position)
 {
-    static const int fx123[3][3] = { { 0, 1, -1 }, { 2, 3, -1 }, { 4, 5, -1 } };
-    static const int fx4[3][3] = { { 6, 1, 7 }, { 6, 2, 3 }, { 4, 5, -1 } };
-    if (fx < 0 || fx >= EffectCount || position < 0 || position > 2)
+    const int kind = EffectProgramTable::kindOf(fx);
+    if (kind < 0)
         return -1;
-    int row = -1;
-    if (fx < 3) {
-        if (program <= 8)
-            row = 0;
-        else if (program <= 12)
-            row = 1;
-        else if (program <= 16)
-            row = 2;
-        return row < 0 ? -1 : fx123[row][position];
-    }
-    if (program <= 5 || program == 10)
-        row = 0;
-    else if (program <= 9 || program == 16)
-        row = 1;
-    else if (program <= 15)
-        row = 2;
-    return row < 0 ? -1 : fx4[row][position];
+    // Program p is the type at list index p - 1; 0 and below count as the first group.
+    const int t = program > 0 ? program - 1 : -1;
+    return EffectProgramTable::liveSlot(kind, EffectProgramTable::groupOf(kind, t), position);
 }
 
 InputChannelData *AllData::inputRecord(int ch)

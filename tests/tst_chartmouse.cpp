@@ -241,14 +241,19 @@ void TstChartMouse::qDrag_data()
     QTest::addColumn<bool>("rightHandle");
     QTest::addColumn<int>("dx");
     QTest::addColumn<float>("q");
-    QTest::newRow("right 25 out") << true << 25 << 0.5f;
-    QTest::newRow("right 40 out") << true << 40 << 0.3f;
-    QTest::newRow("right 100 in") << true << -100 << 13.0f;
-    QTest::newRow("right 130 in") << true << -130 << 15.0f;
-    QTest::newRow("right 1 px") << true << 1 << 3.0f;
-    QTest::newRow("right -1 px") << true << -1 << 3.0f;
-    QTest::newRow("left 20 out") << false << -20 << 1.0f;
-    QTest::newRow("left 25 in") << false << 25 << 5.5f;
+    QTest::addColumn<bool>("reselect");
+    QTest::newRow("right 25 out") << true << 25 << 0.5f << false;
+    QTest::newRow("right 40 out") << true << 40 << 0.3f << false;
+    QTest::newRow("right 100 in") << true << -100 << 13.0f << false;
+    QTest::newRow("right 130 in") << true << -130 << 15.0f << false;
+    QTest::newRow("right 1 px") << true << 1 << 3.0f << false;
+    QTest::newRow("right -1 px") << true << -1 << 3.0f << false;
+    QTest::newRow("left 20 out") << false << -20 << 1.0f << false;
+    QTest::newRow("left 25 in") << false << 25 << 5.5f << false;
+    // As on the channel page when another band's edit box loses the focus to
+    // the picked band's slider: that band is sent, then the picked one selected.
+    QTest::newRow("right, selections on the way") << true << 25 << 0.5f << true;
+    QTest::newRow("left, selections on the way") << false << 25 << 5.5f << true;
 }
 
 void TstChartMouse::qDrag()
@@ -256,9 +261,15 @@ void TstChartMouse::qDrag()
     QFETCH(bool, rightHandle);
     QFETCH(int, dx);
     QFETCH(float, q);
+    QFETCH(bool, reselect);
     loadFourBands();
     chart->select(1);     // the Q handles belong to the selected band
     const QPoint handle = (rightHandle ? chart->rightQRects[1] : chart->leftQRects[1]).center().toPoint();
+    if (reselect)
+        connect(chart, &Chartview::selectChang, chart, [this](int band) {
+            chart->select(3);
+            chart->select(band);
+        });
     press(handle);
     QCOMPARE(lastSelect(), 1);
     QCOMPARE(chart->rightQDrag, rightHandle);

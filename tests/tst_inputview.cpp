@@ -183,6 +183,7 @@ private slots:
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void pushesOfOtherEditorsChangeNothing();
+    void shapePushOfAnotherChannelKeepsTheSelection();
     void outOfRangeStoreValuesReachTheChartChecked();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
@@ -503,6 +504,8 @@ void TstInputView::chartDragStoresRoundedQ_data()
     QTest::newRow("2.96 gives 30") << 2.96f << 30;
     QTest::newRow("0.75 gives 8") << 0.75f << 8;
     QTest::newRow("beyond the box") << 40.0f << 150;
+    // Just under 0.35: the box would round it down, the store up.
+    QTest::newRow("0.35 gives 4, shown 0.4") << 0.35f << 4;
 }
 
 void TstInputView::chartDragStoresRoundedQ()
@@ -582,6 +585,23 @@ void TstInputView::pushIndexesAreChecked()
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
     QCOMPARE(p.chart->getBands().gain[0], bands.gain[0]);
     QVERIFY(p.view->isReady());
+    QVERIFY(p.spy->isEmpty());
+}
+
+// A shape refresh selects its chart band: a push for a channel not shown must
+// not move the operator's selection.
+void TstInputView::shapePushOfAnotherChannelKeepsTheSelection()
+{
+    Page &p = *page;
+    p.view->loadChannel(5);
+    AllData::currentChannel = 5;
+    p.chart->select(Chartview::NoSelection);
+    AllData::inputChannels[6].band4Shape = 127;
+    p.view->setSynchronized(MsgBandShape, 6, 1);
+    QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
+    AllData::inputChannels[5].band4Shape = 127;
+    p.view->setSynchronized(MsgBandShape, 5, 1);
+    QCOMPARE(Chartview::selectedIndex(), 3);
     QVERIFY(p.spy->isEmpty());
 }
 

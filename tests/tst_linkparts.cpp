@@ -280,6 +280,7 @@ void TstLinkParts::messageKeys_data()
     QTest::newRow("user mode") << bytes({0xF3, 0x01, 0x03}) << none;
     QTest::newRow("copy") << bytes({0xF6, 0x01, 0x02}) << none;
     QTest::newRow("save effect") << bytes({0x21, 0x1C, 0x03}) << none;
+    QTest::newRow("effect program: each one answered") << bytes({0x1F, 0x1C, 0x03}) << none;
     QTest::newRow("eq reset") << bytes({0xFD, 0x05}) << none;
     QTest::newRow("heartbeat") << bytes({0xFA}) << none;
     QTest::newRow("link type") << bytes({0xF7, 0x0C, 0x02}) << none;

@@ -720,6 +720,58 @@ private slots:
         QVERIFY(f->isEnabled());
     }
 
+    // A refused change puts back the program the mixer still runs, in the
+    // store, and announces it so that the effect page shows it again.
+    void effectProgramRefusedRestoresTheRunningOne()
+    {
+        WindowFixture f;
+        for (EffectChannelData &fx : AllData::effectChannels) {
+            fx.effectType = 4;
+            fx.userProgram = 18;
+        }
+        f.connectMixer();   // the dump: every processor runs type 4, user program 2
+        QSignalSpy spy(f.get(), &MainWindow::Synchronized_sign);
+        auto change = [&](int ch, int type, int user) {
+            EffectChannelData &fx = AllData::effectChannels[ch - 28];
+            fx.effectType = type;
+            fx.userProgram = quint8(user);
+            emit Probe::mainView(f.get())->CommunicationWrite(
+                AllData::expectedAck(), AllData::buildCommand(user ? CmdUserEffect : CmdEffectType, ch, 0, 0));
+        };
+        auto program = [](int ch) {
+            const EffectChannelData &fx = AllData::effectChannels[ch - 28];
+            return QStringLiteral("%1/%2").arg(fx.effectType).arg(int(fx.userProgram));
+        };
+
+        // Two changes on two processors: the answers come in the order sent.
+        change(29, 9, 18);
+        change(31, 12, 0);
+        QCOMPARE(Probe::effectChangesSent(f.get()), 2);
+        f.feed({0xF1, 0x1F, 0x1D, 0x7E});
+        QCOMPARE(program(29), QStringLiteral("4/18"));
+        QCOMPARE(program(31), QStringLiteral("12/0"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0), (QList<QVariant>{int(MsgEffectProgram), 29, 0}));
+        f.feed({0xF1, 0x1F, 0x1F, 0x7E});
+        QCOMPARE(program(31), QStringLiteral("4/18"));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1), (QList<QVariant>{int(MsgEffectProgram), 31, 0}));
+
+        // Taken, with its data: that is what runs now; a later refusal goes back to it.
+        change(28, 0, 20);
+        f.feed({0xF1, 0x1F, 0x1C, 0x7F});
+        f.feed({0xF2, 0xA0, 0x00, 0x1C, 20, 0x0A, 0x41, 0x42});
+        QCOMPARE(program(28), QStringLiteral("10/20"));
+        change(28, 2, 0);
+        f.feed({0xF1, 0x1F, 0x1C, 0x7E});
+        QCOMPARE(program(28), QStringLiteral("10/20"));
+        QCOMPARE(Probe::effectChangesSent(f.get()), 0);
+        // Two program changes in a row are both sent, each to be answered.
+        change(30, 5, 0);
+        change(30, 6, 0);
+        QCOMPARE(Probe::effectChangesSent(f.get()), 2);
+    }
+
     // Errors in an information box on the window, results of an operation in
     // an about box without parent, a failed upload in a warning box; one OK
     // button each, the program's title on all of them.

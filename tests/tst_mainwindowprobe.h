@@ -38,7 +38,7 @@ struct MainWindowProbe
     static bool dspInitialising(MainWindow *w) { return w->m_dspInitialising; }
     static int mp3Present(MainWindow *w) { return w->m_mp3Present; }
     static int mp3Status(MainWindow *w) { return w->m_mp3Status; }
-    static int effectChangesSent(MainWindow *w) { return w->m_effectChangesSent; }
+    static int effectChangesSent(MainWindow *w) { return w->m_effectChangeChannels.size(); }
     static int effectDataRequests(MainWindow *w) { return w->m_effectDataRequests; }
     static QList<QWidget *> mp3Widgets(MainWindow *w)
     {

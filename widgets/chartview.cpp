@@ -1241,7 +1241,15 @@ void Chartview::mousePressEvent(QMouseEvent *event)
     s_selectedIndex = selection;
 
     rebuildBase(selection);
+    // A listener may select on the way (a band edit losing the keyboard focus
+    // sends its band first); the handle this press picked stays picked.
+    const bool right = rightQDrag;
+    const bool left = leftQDrag;
     emit selectChang(selection);
+    if (s_selectedIndex == selection) {
+        rightQDrag = right;
+        leftQDrag = left;
+    }
 
     if (selection == NoSelection) {
         redrawAll();

@@ -1,0 +1,632 @@
+// End to end over 127.0.0.1: the graphic-EQ dialog and the effect editor
+// against the scripted mixer. What the operator does reaches the store and
+// the wire; what the mixer pushes reaches the widgets. One connection serves
+// the whole class.
+#include "tst_e2efixture.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <functional>
+
+#include "chartview.h"
+#include "dslider.h"
+#include "eff_view.h"
+
+using e2e::b;
+using e2e::qlabel;
+
+namespace {
+
+using Inserts = QMap<int, int>;   // EQ index -> stored insertion value
+
+const int Fx = 28;   // FX1, the processor the edit tables work
+
+EffectChannelData &fx(int ch = Fx)
+{
+    return AllData::effectChannels[ch - 28];
+}
+
+// A known record, so that each frame is known byte for byte.
+void seedEffect(int ch)
+{
+    EffectChannelData &r = fx(ch);
+    const int mute = r.mute, pfl = r.pfl, fader = r.fader;
+    r = EffectChannelData();
+    r.mute = mute;
+    r.pfl = pfl;
+    r.fader = fader;
+    r.lowCutFreq = 60;
+    r.highCutFreq = 2500;
+    r.lowCutType = 2;
+    r.highCutType = 4;
+    const int gains[4] = {100, 130, 120, 150};
+    const int qs[4] = {7, 14, 30, 150};
+    const int freqs[4] = {60, 180, 755, 2055};
+    for (int k = 0; k < 4; ++k) {
+        r.eqGain[k] = gains[k];
+        r.eqQ[k] = qs[k];
+        r.eqFreq[k] = freqs[k];
+    }
+    r.band1Shape = 127;
+    r.mainSend = 190;
+    for (int s = 0; s < 8; ++s)
+        r.subSend[s] = 10 * s;
+    for (int n = 0; n < 8; ++n)
+        r.effectParam[n] = 21 + n;
+    r.effectType = 1;
+    r.userProgram = 17;
+}
+
+template <class T> T *in(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
+void slide(QWidget *w, const char *name, int v) { in<DSlider>(w, name)->setValue(v); }
+void typeInto(QWidget *w, const char *name, const QString &text)
+{
+    auto *edit = in<QLineEdit>(w, name);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+QString label(QWidget *w, const char *name) { return in<QLabel>(w, name)->text(); }
+QString value(QWidget *w, const char *name) { return QString::number(in<QAbstractSlider>(w, name)->value()); }
+QString sheetIs(QWidget *w, const char *name, const char *sheet)
+{
+    return in<QWidget>(w, name)->styleSheet() == QLatin1String(sheet) ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// One edit of the operator on FX1: what it does, the store cell it changes,
+// the value, and the payload that reaches the mixer.
+struct Edit
+{
+    const char *name;
+    std::function<void(QWidget *editor, MainView *page)> act;
+    std::function<int()> cell;
+    int value;
+    QByteArray payload;
+};
+
+QVector<Edit> effectEditTable()
+{
+    auto chart = [](MainView *page) { return page->findChild<Chartview *>(QStringLiteral("widget_EQ_View")); };
+    return {
+        {"reverb colour", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Rev_colour", 55); },
+         [] { return fx().effectParam[0]; }, 55, b({0x20, Fx, 0, 0, 55})},
+        {"reverb decay", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Rev_Decay", 40); },
+         [] { return fx().effectParam[1]; }, 40, b({0x20, Fx, 0, 1, 40})},
+        {"main send", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_MAIN_VOL_SEND", 100); },
+         [] { return fx().mainSend; }, 100, b({0x12, Fx, 0, 100})},
+        {"SUB4 send", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_SUB4_VOL_SEND", 120); },
+         [] { return fx().subSend[3]; }, 120, b({0x13, Fx, 3, 120})},
+        {"EQ switch off", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
+         [] { return fx().eqSwitch; }, 1, b({0x08, Fx, 1})},
+        {"band 2 gain slider", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
+         [] { return fx().eqGain[1]; }, 200, b({0x09, Fx, 1, 14, 200, 0, 180})},
+        {"band 1 typed gain", [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
+         [] { return fx().eqGain[0]; }, 145, b({0x09, Fx, 0, 7, 145, 0, 60})},
+        {"band 4 typed frequency", [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
+         [] { return fx().eqFreq[3]; }, 472, b({0x09, Fx, 3, 150, 150, 1, 216})},
+        {"band 3 Q", [](QWidget *w, MainView *) {
+             auto *q = in<QDoubleSpinBox>(w, "doubleSpinBox_Q3");
+             q->setValue(0.7);
+             emit q->editingFinished();
+         },
+         [] { return fx().eqQ[2]; }, 7, b({0x09, Fx, 2, 7, 120, 755 >> 8, 755 & 0xFF})},
+        {"band 1 peak", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
+         [] { return fx().band1Shape; }, 0, b({0x0F, Fx, 0, 0})},
+        {"band 4 shelf", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
+         [] { return fx().band4Shape; }, 127, b({0x0F, Fx, 1, 0x7F})},
+        {"low cut type", [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
+         [] { return fx().lowCutType; }, 5, b({0x06, Fx, 5})},
+        {"high cut slider at 1000", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
+         [] { return fx().highCutFreq; }, 2855, b({0x05, Fx, 2855 >> 8, 2855 & 0xFF})},
+        {"chart drag of band 3", [chart](QWidget *, MainView *page) {
+             emit chart(page)->valueChange(GEQ_Param{-4.5f, 0.66f, 1002, 2});
+         },
+         [] { return fx().eqQ[2]; }, 7, b({0x09, Fx, 2, 7, 75, 1, 216})},
+        {"chart drag of the low cut", [chart](QWidget *, MainView *page) {
+             emit chart(page)->valueChange(GEQ_Param{0.0f, 0.0f, 100, 100});
+         },
+         [] { return fx().lowCutFreq; }, 80, b({0x04, Fx, 0, 80})},
+    };
+}
+
+// One push of the mixer and the state the effect page must show after it.
+struct Push
+{
+    const char *name;
+    QByteArray payload;
+    std::function<QString(QWidget *editor)> state;
+    QString expected;
+};
+
+QVector<Push> effectPushTable()
+{
+    return {
+        // Type 1 keeps its parameters in slots 0 and 1: sub 1 is the decay.
+        {"reverb decay beyond the slider", b({0x20, Fx, 0, 1, 80}),
+         [](QWidget *w) { return value(w, "horizontalSlider_Rev_Decay") + " " + label(w, "label_Rev_Decay"); },
+         "75 8.0s"},
+        {"parameter of FX2", b({0x20, Fx + 1, 0, 1, 80}),
+         [](QWidget *w) { return label(w, "label_Rev_Decay"); }, "2.2s"},
+        {"main send", b({0x12, Fx, 0, 100}), [](QWidget *w) { return value(w, "horizontalSlider_MAIN_VOL_SEND"); },
+         "100"},
+        {"SUB3 send", b({0x13, Fx, 2, 190}),
+         [](QWidget *w) { return value(w, "horizontalSlider_SUB3_VOL_SEND") + " " + label(w, "label_SUB3_VOL"); },
+         "190 " + AllData::faderDbText(190)},
+        {"SUB3 send of FX3", b({0x13, Fx + 2, 2, 190}),
+         [](QWidget *w) { return value(w, "horizontalSlider_SUB3_VOL_SEND"); }, "20"},
+        {"band 4 shape", b({0x0F, Fx, 1, 0x7F}),
+         [](QWidget *w) {
+             return sheetIs(w, "toolButton_ls5", ChannelEditor::ShapeOnStyle) + " "
+                    + QString::number(Chartview::selectedIndex());
+         },
+         "yes 3"},
+        {"band 1 shape of FX2", b({0x0F, Fx + 1, 0, 0}),
+         [](QWidget *w) {
+             return sheetIs(w, "toolButton_ls1", ChannelEditor::ShapeOnStyle) + " "
+                    + QString::number(Chartview::selectedIndex());
+         },
+         "yes -1"},
+        {"EQ switch bypassed", b({0x08, Fx, 1}),
+         [](QWidget *w) { return in<QToolButton>(w, "toolButton_eq_sw")->text(); }, "关"},
+        {"EQ band 2, gain before Q", b({0x09, Fx, 1, 200, 25, 1, 216}),
+         [](QWidget *w) {
+             return value(w, "horizontalSlider_DB2") + " " + in<QLineEdit>(w, "lineEdit_EQ_DB2")->text() + " "
+                    + in<QLineEdit>(w, "lineEdit_EQ_Freq2")->text() + " "
+                    + QString::number(in<QDoubleSpinBox>(w, "doubleSpinBox_Q2")->value()) + " "
+                    + QString::number(Chartview::selectedIndex());
+         },
+         "200 8.0 1001 2.5 1"},
+        {"EQ band 5 of an effect", b({0x09, Fx, 4, 200, 25, 1, 216}),
+         [](QWidget *w) { return value(w, "horizontalSlider_DB2") + " " + QString::number(Chartview::selectedIndex()); },
+         "130 -1"},
+        {"low cut", b({0x04, Fx, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
+        {"high cut type", b({0x07, Fx, 3}),
+         [](QWidget *w) { return QString::number(in<QComboBox>(w, "comboBox_H")->currentIndex()); }, "3"},
+    };
+}
+
+QString buttonState(const QToolButton *button)
+{
+    const bool taken = button->styleSheet().contains(QLatin1String("background-color: rgb(41, 83, 41)"));
+    return QStringLiteral("%1:%2:%3").arg(button->isEnabled() ? 'E' : 'D').arg(taken ? 'T' : 'F').arg(button->text());
+}
+
+} // namespace
+
+class E2eEffects : public E2eBase
+{
+    Q_OBJECT
+
+    Tone *tone() const { return Probe::tone(window.get()); }
+    MainView *page() const { return Probe::mainView(window.get()); }
+    EFF_View *effect() const { return qobject_cast<EFF_View *>(page()->editorFor(Fx)); }
+
+    // A processor entered as from the overview's strip.
+    void enterFromOverview(int ch)
+    {
+        emit Probe::selectView(window.get())->enterInterface(ch);
+        QCOMPARE(page()->activeEditor(), page()->editorFor(ch));
+    }
+
+    // The payload of the last frame from index from on that starts like prefix.
+    QByteArray lastFrom(int from, const QByteArray &prefix) const
+    {
+        QByteArray found;
+        for (int i = from; i < mixer->frames().size(); ++i)
+            if (mixer->frames().at(i).payload.startsWith(prefix))
+                found = mixer->frames().at(i).payload;
+        return found;
+    }
+
+    // Waits until a program change has been answered and its data taken:
+    // the window is usable again and no answer is outstanding.
+    bool programSettled()
+    {
+        return QTest::qWaitFor([this] {
+            return window->isEnabled() && Probe::effectChangesSent(window.get()) == 0
+                && Probe::effectDataRequests(window.get()) == 0;
+        }, 4000);
+    }
+
+    // Opens the graphic-EQ dialog from its menu entry (shown, not modal, so
+    // that the test can work it) on EQ e, with the store preset first.
+    void openTone(int e, const Inserts &inserts = {})
+    {
+        for (auto it = inserts.cbegin(); it != inserts.cend(); ++it)
+            AllData::toneInsert[it.key()] = it.value();
+        tone()->hide();
+        action("action_Insert_Tone")->trigger();
+        QVERIFY(tone()->isVisible());
+        tone()->findChild<QComboBox *>(QStringLiteral("comboBox_insert_Eq"))->setCurrentIndex(e);
+        QCOMPARE(tone()->currentEq(), e);
+    }
+
+    // Waits for the payload to arrive after frame index from, and checks that
+    // it is the only frame of its code that did.
+    bool arrivedAlone(const QByteArray &payload, int from)
+    {
+        if (!mixer->waitForPayload(payload, 3000, from))
+            return false;
+        int count = 0;
+        for (int i = from; i < mixer->frames().size(); ++i)
+            if (mixer->frames().at(i).payload.startsWith(payload.left(1)))
+                ++count;
+        return count == 1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(setUp());
+        // The graphic-EQ dialog is shown, not run: the test works it meanwhile.
+        window->setDialogRunner([this](QDialog &d) {
+            dialogs << recordDialog(d);
+            if (qobject_cast<Tone *>(&d))
+                d.show();
+            return dialogAnswer;
+        });
+        QVERIFY(connectAndLoad());
+        dialogs.clear();
+    }
+    void cleanupTestCase()
+    {
+        tone()->hide();
+        tearDown();
+    }
+    void init()
+    {
+        dialogs.clear();
+        for (int &insert : AllData::toneInsert)
+            insert = 0;
+        for (int ch = 28; ch < 32; ++ch)
+            seedEffect(ch);
+        mixer->setEffectRecallResult(0x7F);
+        QCOMPARE(Probe::connected(window.get()), 1);
+    }
+
+    // ---- effect editor ----
+
+    void enteringFx1()
+    {
+        Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
+        const int from = mixer->frames().size();
+        enterFromOverview(Fx);
+        QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
+        QCOMPARE(AllData::currentChannel, Fx);
+        QCOMPARE(in<QLabel>(effect(), "label_title")->text(), QStringLiteral("效果通道1"));
+        QCOMPARE(in<QComboBox>(effect(), "comboBox_effect_mode")->currentText(), QStringLiteral("CHAMBER"));
+        QCOMPARE(value(effect(), "horizontalSlider_Rev_colour"), QStringLiteral("21"));
+        // Entering sends nothing (heartbeats aside).
+        SimMixer::settle(200);
+        for (int i = from; i < mixer->frames().size(); ++i)
+            QCOMPARE(quint8(mixer->frames().at(i).payload.at(0)), quint8(MsgHeartbeat));
+    }
+
+    void effectEdits_data()
+    {
+        QTest::addColumn<int>("row");
+        const QVector<Edit> all = effectEditTable();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(all.at(i).name) << i;
+    }
+
+    void effectEdits()
+    {
+        QFETCH(int, row);
+        const Edit edit = effectEditTable().at(row);
+        enterFromOverview(Fx);
+        const int from = mixer->frames().size();
+        edit.act(effect(), page());
+        QCOMPARE(edit.cell(), edit.value);
+        const QByteArray prefix = edit.payload.left(2);
+        QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
+        SimMixer::settle(50);
+        QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
+    }
+
+    void effectPushes_data()
+    {
+        QTest::addColumn<int>("row");
+        const QVector<Push> all = effectPushTable();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(all.at(i).name) << i;
+    }
+
+    void effectPushes()
+    {
+        QFETCH(int, row);
+        const Push push = effectPushTable().at(row);
+        enterFromOverview(Fx);
+        const int from = mixer->frames().size();
+        QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
+        QVERIFY(pushAndSettle(push.payload, sync));
+        QCOMPARE(push.state(effect()), push.expected);
+        for (int i = from; i < mixer->frames().size(); ++i)
+            QCOMPARE(quint8(mixer->frames().at(i).payload.at(0)), quint8(MsgHeartbeat));
+        QVERIFY(effect()->isReady());
+    }
+
+    // A new type on the PC: the mixer takes it, the window fetches the
+    // program's data, and the page shows it with the mixer's values.
+    void effectTypeRoundTrip_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("data");      // user program, type, parameters
+        QTest::addColumn<QString>("live");
+        QTest::addColumn<QStringList>("labels");   // "slider=value label"
+        QTest::newRow("FX1 PLATE") << 28 << 1 << b({18, 2, 50, 40}) << "0,1"
+                                   << QStringList{"horizontalSlider_Rev_colour=50 50%", "horizontalSlider_Rev_Decay=40 4.0s"};
+        QTest::newRow("FX2 WARM DELAY") << 29 << 9 << b({17, 10, 100, 60}) << "2,3"
+                                        << QStringList{"horizontalSlider_Echo_Delay=100 500.00ms",
+                                                       "horizontalSlider_Echo_Repeat=60 60%"};
+        QTest::newRow("FX4 KARAOKE ECHO") << 31 << 6 << b({20, 7, 10, 30, 60}) << "2,3,6"
+                                          << QStringList{"horizontalSlider_Pre_Delay=10 19.80ms",
+                                                         "horizontalSlider_Echo_Delay=30 150ms",
+                                                         "horizontalSlider_Echo_Repeat=60 60%"};
+    }
+
+    void effectTypeRoundTrip()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, index);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, live);
+        QFETCH(QStringList, labels);
+        mixer->setEffectData(ch, data);
+        enterFromOverview(ch);
+        QWidget *editor = page()->editorFor(ch);
+        const int from = mixer->frames().size();
+        in<QComboBox>(editor, "comboBox_effect_mode")->setCurrentIndex(index);
+        QCOMPARE(fx(ch).effectType, index + 1);
+        QVERIFY(mixer->waitForPayload(b({0xFF, 0xF2, 0xA0, 0x00, ch}), 3000, from));
+        QVERIFY(programSettled());
+        QCOMPARE(lastFrom(from, b({0x1F})), b({0x1F, ch, index + 1}));
+        // The type frame alone: no parameter goes out.
+        QVERIFY(lastFrom(from, b({0x20})).isEmpty());
+        QCOMPARE(fx(ch).effectType, int(quint8(data.at(1))));
+        QCOMPARE(int(fx(ch).userProgram), int(quint8(data.at(0))));
+        QCOMPARE(in<QComboBox>(editor, "comboBox_effect_mode")->currentIndex(), quint8(data.at(1)) - 1);
+        QCOMPARE(in<QComboBox>(editor, "comboBox_UserMode")->currentIndex(), quint8(data.at(0)) - 17);
+        QStringList enabled;
+        for (const char *slider : {"horizontalSlider_Rev_colour", "horizontalSlider_Rev_Decay",
+                                   "horizontalSlider_Echo_Delay", "horizontalSlider_Echo_Repeat",
+                                   "horizontalSlider_Frequence", "horizontalSlider_Depth",
+                                   "horizontalSlider_Pre_Delay", "horizontalSlider_Damp"})
+            enabled << QString::number(in<DSlider>(editor, slider)->isEnabled());
+        QStringList liveSlots;
+        for (int n = 0; n < 8; ++n)
+            if (enabled.at(n) == QLatin1String("1"))
+                liveSlots << QString::number(n);
+        QCOMPARE(liveSlots.join(QLatin1Char(',')), live);
+        const char *const labelOf[][2] = {
+            {"horizontalSlider_Rev_colour", "label_Rev_Colour"}, {"horizontalSlider_Rev_Decay", "label_Rev_Decay"},
+            {"horizontalSlider_Echo_Delay", "label_Echo_Delay"}, {"horizontalSlider_Echo_Repeat", "label_Echo_Repeat"},
+            {"horizontalSlider_Pre_Delay", "label_Pre_Delay"},
+        };
+        for (const QString &l : labels) {
+            const QString slider = l.section(QLatin1Char('='), 0, 0);
+            for (const auto &pair : labelOf)
+                if (slider == QLatin1String(pair[0]))
+                    QCOMPARE(value(editor, pair[0]) + " " + label(editor, pair[1]), l.section(QLatin1Char('='), 1));
+        }
+        QVERIFY(dialogs.isEmpty());
+    }
+
+    // A user program: the mixer's data brings its type and parameters.
+    void userProgramRoundTrip()
+    {
+        mixer->setEffectData(30, b({21, 13, 33, 99}));
+        enterFromOverview(30);
+        QWidget *editor = page()->editorFor(30);
+        const int from = mixer->frames().size();
+        in<QComboBox>(editor, "comboBox_UserMode")->setCurrentIndex(4);
+        QVERIFY(mixer->waitForPayload(b({0xFF, 0xF2, 0xA0, 0x00, 30}), 3000, from));
+        QVERIFY(programSettled());
+        QCOMPARE(lastFrom(from, b({0x1F})), b({0x1F, 30, 21}));
+        QCOMPARE(fx(30).effectType, 13);
+        QCOMPARE(in<QComboBox>(editor, "comboBox_effect_mode")->currentText(), QStringLiteral("CHORUS"));
+        QCOMPARE(value(editor, "horizontalSlider_Frequence") + " " + label(editor, "label_Frequence"),
+                 QStringLiteral("33 33Hz"));
+        QCOMPARE(label(editor, "label_Depth"), QStringLiteral("99"));
+    }
+
+    // The mixer refuses: its program stays, and so do the store and the page.
+    void effectTypeRefused()
+    {
+        mixer->setEffectRecallResult(0x7E);
+        // The mixer runs BRIGHT DELAY on FX2: its state comes as a dump.
+        fx(29).effectType = 9;
+        QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
+        QVERIFY(pushAndSettle(DumpFixture::payload(DumpFixture::bodyFromStore()), sync));
+        enterFromOverview(29);
+        QWidget *editor = page()->editorFor(29);
+        auto *types = in<QComboBox>(editor, "comboBox_effect_mode");
+        QCOMPARE(types->currentIndex(), 8);
+        const int from = mixer->frames().size();
+        types->setCurrentIndex(12);   // CHORUS
+        QCOMPARE(fx(29).effectType, 13);
+        QVERIFY(QTest::qWaitFor([this] { return dialogsWithText(qlabel("模式调用失败!")) == 1; }, 4000));
+        QCOMPARE(lastFrom(from, b({0x1F})), b({0x1F, 29, 13}));
+        QCOMPARE(fx(29).effectType, 9);
+        QCOMPARE(types->currentIndex(), 8);
+        QVERIFY(in<DSlider>(editor, "horizontalSlider_Echo_Delay")->isEnabled());
+        QVERIFY(!in<DSlider>(editor, "horizontalSlider_Frequence")->isEnabled());
+        // Nothing to fetch after a refusal.
+        QVERIFY(lastFrom(from, b({0xFF, 0xF2, 0xA0})).isEmpty());
+        QVERIFY(window->isEnabled());
+    }
+
+    // Saving to user programs: each save reaches the mixer, and the box says done.
+    void savingToUserPrograms()
+    {
+        enterFromOverview(30);
+        auto *view = qobject_cast<EFF_View *>(page()->editorFor(30));
+        const int from = mixer->frames().size();
+        view->saveMenu()->actions().at(2)->trigger();
+        view->saveMenu()->actions().at(3)->trigger();
+        QVERIFY(mixer->waitForPayload(b({0x21, 30, 4}), 3000, from));
+        QList<QByteArray> saves;
+        for (int i = from; i < mixer->frames().size(); ++i)
+            if (mixer->frames().at(i).payload.startsWith(char(0x21)))
+                saves << mixer->frames().at(i).payload;
+        QCOMPARE(saves, (QList<QByteArray>{b({0x21, 30, 3}), b({0x21, 30, 4})}));
+        QCOMPARE(dialogsWithText(qlabel("效果数据保存完成!")), 2);
+        QCOMPARE(int(fx(30).userProgram), 17);
+    }
+
+    void savingWithoutALink()
+    {
+        enterFromOverview(28);
+        auto *view = qobject_cast<EFF_View *>(page()->editorFor(28));
+        action("action_D")->trigger();
+        QVERIFY(QTest::qWaitFor([this] { return Probe::connected(window.get()) == 0; }, 3000));
+        dialogs.clear();
+        view->saveMenu()->actions().at(0)->trigger();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.at(0).text, qlabel("调音台未连接!"));
+        QVERIFY(connectAndLoad());
+    }
+
+    // One push each for the two pages while both are shown.
+    void pushesReachBothPages()
+    {
+        enterFromOverview(Fx);
+        openTone(0);
+        QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
+        mixer->push(b({0x20, Fx, 0, 0, 77}));
+        QVERIFY(pushAndSettle(b({0x23, 43, 6, 99}), sync));
+        QCOMPARE(label(effect(), "label_Rev_Colour"), QStringLiteral("77%"));
+        QCOMPARE(tone()->bandSlider(6)->value(), 99);
+        QCOMPARE(tone()->bandLabel(6)->text(), Tone::bandText(99));
+        tone()->hide();
+    }
+
+    // ---- graphic-EQ dialog ----
+
+    // Operator action -> store -> frame on the wire.
+    void toneActions_data()
+    {
+        QTest::addColumn<int>("eq");
+        QTest::addColumn<Inserts>("inserts");
+        QTest::addColumn<QString>("action");   // "band b v" or "button n"
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("EQ1 band 1 to 130") << 0 << Inserts{} << "band 0 130" << 130 << b({0x23, 43, 0, 130});
+        QTest::newRow("EQ12 band 9 to 0") << 11 << Inserts{} << "band 8 0" << 0 << b({0x23, 54, 8, 0});
+        QTest::newRow("EQ5 band 5 to 240") << 4 << Inserts{} << "band 4 240" << 240 << b({0x23, 47, 4, 240});
+        QTest::newRow("insert EQ1 into CH3") << 0 << Inserts{} << "button 3" << 3 << b({0x24, 43, 3});
+        QTest::newRow("take EQ1 out of CH3") << 0 << Inserts{{0, 3}} << "button 3" << 0 << b({0x24, 43, 0});
+        QTest::newRow("insert EQ7 into CH24") << 6 << Inserts{} << "button 12" << 24 << b({0x24, 49, 24});
+        QTest::newRow("take EQ7 out of CH24") << 6 << Inserts{{6, 24}} << "button 12" << 0 << b({0x24, 49, 0});
+        QTest::newRow("EQ2 holding 33 counts as out") << 1 << Inserts{{1, 33}} << "button 1" << 1 << b({0x24, 44, 1});
+    }
+
+    void toneActions()
+    {
+        QFETCH(int, eq);
+        QFETCH(Inserts, inserts);
+        QFETCH(QString, action);
+        QFETCH(int, stored);
+        QFETCH(QByteArray, payload);
+        openTone(eq, inserts);
+        const int from = mixer->frames().size();
+        const QStringList words = action.split(QLatin1Char(' '));
+        if (words.at(0) == QLatin1String("band")) {
+            const int band = words.at(1).toInt();
+            DSlider *slider = tone()->bandSlider(band);
+            // Start one step away, so that the value below is a change.
+            AllData::toneGain[eq][band] = words.at(2).toInt() == 0 ? 1 : words.at(2).toInt() - 1;
+            openTone(eq);
+            slider->setValue(words.at(2).toInt());
+            QCOMPARE(AllData::toneGain[eq][band], stored);
+        } else {
+            tone()->channelButton(words.at(1).toInt())->click();
+            QCOMPARE(AllData::toneInsert[eq], stored);
+        }
+        QVERIFY2(arrivedAlone(payload, from), qPrintable(payload.toHex(' ')));
+        QVERIFY(dialogs.size() >= 1);
+        QCOMPARE(dialogs.last().className, QStringLiteral("Tone"));
+    }
+
+    // Mixer push -> store -> the dialog's widgets.
+    void tonePushes_data()
+    {
+        QTest::addColumn<int>("eq");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("band");        // slider expected to show the pushed value, -1 none
+        QTest::addColumn<int>("button");      // channel button to check, 0 none
+        QTest::addColumn<QString>("state");
+        QTest::newRow("gain of the EQ shown") << 0 << b({0x23, 43, 2, 153}) << 2 << 0 << "";
+        QTest::newRow("gain of EQ12 shown") << 11 << b({0x23, 54, 8, 10}) << 8 << 0 << "";
+        QTest::newRow("gain of another EQ") << 0 << b({0x23, 44, 2, 153}) << -1 << 0 << "";
+        QTest::newRow("EQ3 inserted into CH5") << 0 << b({0x24, 45, 5}) << -1 << 5 << "D:T:EQ3->CH5";
+        QTest::newRow("EQ1 shown inserted into CH7") << 0 << b({0x24, 43, 7}) << -1 << 7 << "E:T:EQ1->CH7";
+        QTest::newRow("EQ8 shown inserted into CH20") << 7 << b({0x24, 50, 20}) << -1 << 8 << "E:T:EQ8->CH20";
+        QTest::newRow("EQ1 given a channel of the other group") << 0 << b({0x24, 43, 20}) << -1 << 8 << "E:F:通道8";
+    }
+
+    void tonePushes()
+    {
+        QFETCH(int, eq);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, band);
+        QFETCH(int, button);
+        QFETCH(QString, state);
+        openTone(eq);
+        QVector<int> before;
+        for (int i = 0; i < 9; ++i)
+            before << tone()->bandSlider(i)->value();
+        QSignalSpy spy(window.get(), &MainWindow::Synchronized_sign);
+        const int from = mixer->frames().size();
+        QVERIFY(pushAndSettle(payload, spy));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(tone()->bandSlider(i)->value(), i == band ? quint8(payload.at(3)) : before.at(i));
+        if (band >= 0)
+            QCOMPARE(tone()->bandLabel(band)->text(), Tone::bandText(quint8(payload.at(3))));
+        if (button)
+            QCOMPARE(buttonState(tone()->channelButton(button)), state);
+        // Nothing goes back to the mixer but the acknowledgements.
+        for (int i = from; i < mixer->frames().size(); ++i) {
+            const quint8 code = quint8(mixer->frames().at(i).payload.at(0));
+            QVERIFY2(code != 0x23 && code != 0x24, qPrintable(mixer->frames().at(i).payload.toHex(' ')));
+        }
+    }
+
+    // The operator's round: open from the menu, move a slider, insert EQ1
+    // into a channel and take it out again; the frames in that order.
+    void graphicEqRound()
+    {
+        AllData::toneGain[0][4] = 120;
+        openTone(0);
+        const int from = mixer->frames().size();
+        tone()->bandSlider(4)->setValue(150);
+        QCOMPARE(tone()->bandLabel(4)->text(), QStringLiteral("3"));
+        tone()->channelButton(2)->click();
+        QCOMPARE(buttonState(tone()->channelButton(2)), QStringLiteral("E:T:EQ1->CH2"));
+        QVERIFY(!tone()->channelButton(1)->isEnabled());
+        // An operator's second click comes later than the link's queue
+        // replacement window: a newer insertion of the same EQ replaces a queued one.
+        QVERIFY(mixer->waitForPayload(b({0x24, 43, 2}), 3000, from));
+        tone()->channelButton(2)->click();
+        QCOMPARE(buttonState(tone()->channelButton(2)), QStringLiteral("E:F:通道2"));
+        QVERIFY(tone()->channelButton(1)->isEnabled());
+        QVERIFY(mixer->waitForPayload(b({0x24, 43, 0}), 3000, from));
+
+        QList<QByteArray> sent;
+        for (int i = from; i < mixer->frames().size(); ++i) {
+            const QByteArray p = mixer->frames().at(i).payload;
+            if (p.startsWith(char(0x23)) || p.startsWith(char(0x24)))
+                sent << p;
+        }
+        QCOMPARE(sent, (QList<QByteArray>{b({0x23, 43, 4, 150}), b({0x24, 43, 2}), b({0x24, 43, 0})}));
+        QCOMPARE(AllData::toneInsert[0], 0);
+        QCOMPARE(AllData::toneGain[0][4], 150);
+        tone()->hide();
+    }
+};
+
+QTEST_MAIN(E2eEffects)
+#include "tst_e2e_effects.moc"
