@@ -700,8 +700,9 @@ void ChannelEditor::all_LineEdit_Freq_slot(int band)
         return;
     QLineEdit *edit = m_bands.at(band).freq;
     const int hz = int(qBound(20.0f, editLocale().toFloat(edit->text()), 20000.0f));
+    // Shown as stored: a frequency between two index steps goes out as the lower one.
     if (store(CmdEqBand, AllData::hzToFreqIndex(hz), band, 2))
-        sendBandFreq(band, hz, true);
+        sendBandFreq(band, shownHz(stored(CmdEqBand, band, 2)), true);
     giveUpFocus(edit);
 }
 
@@ -849,8 +850,8 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         const float q = qBound(0.3f, p.q, 15.0f);
         store(CmdEqBand, int(std::lround(double(q * 10.0f))), index, 1);
         sendBandGain(index, false);
-        sendBandFreq(index, hz, false);
-        // The box shows the stored Q: its own one-decimal rounding can differ.
+        // The edits show what the mixer gets: the stored frequency step and Q.
+        sendBandFreq(index, shownHz(stored(CmdEqBand, index, 2)), false);
         sendBandQ(index, shownQ(stored(CmdEqBand, index, 1)), false);
     } else if (index == Chartview::LowCutHandle || index == Chartview::HighCutHandle) {
         const int side = index == Chartview::LowCutHandle ? 0 : 1;

@@ -381,7 +381,8 @@ void TstInputView::typedFrequencies_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("below 20 Hz") << "10" << 0 << "20";
     QTest::newRow("above 20 kHz") << "25000" << 2855 << "20000";
-    QTest::newRow("between grid steps") << "1003" << 472 << "1003";
+    // Shown as the mixer gets it: 1003 Hz lies between the steps 1001 and 1004.
+    QTest::newRow("between grid steps") << "1003" << 472 << "1001";
 }
 
 void TstInputView::typedFrequencies()
@@ -460,7 +461,7 @@ void TstInputView::chartDragOfABand()
     const QByteArray band = bytes({0x09, 5, 1, 20, 75, 472 >> 8, 472 & 0xFF});
     QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
     QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("-4.5"));
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1002"));
+    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1001"));   // index 472
     QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q2")->value(), 2.0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_DB2")->value(), 75);
     QVERIFY(p.view->isReady());
