@@ -774,11 +774,13 @@ void ChannelEditor::cutSliderMoved(int side, int value)
         return;
     selectInChart(side == 0 ? int(Chartview::LowCutHandle) : int(Chartview::HighCutHandle));
     const int hz = m_chart->setCutFromSlider(side, value);
-    if (m_cuts[side].label)
-        m_cuts[side].label->setText(hzText(hz));
     const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
-    if (store(command, AllData::hzToFreqIndex(hz)))
-        send(command);
+    if (!store(command, AllData::hzToFreqIndex(hz)))
+        return;
+    // The label reads the frequency step the mixer gets.
+    if (m_cuts[side].label)
+        m_cuts[side].label->setText(hzText(shownHz(stored(command))));
+    send(command);
 }
 
 void ChannelEditor::refreshCutFreq(int side)
@@ -861,7 +863,7 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         if (m_cuts[side].slider)
             m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
         if (m_cuts[side].label)
-            m_cuts[side].label->setText(hzText(hz));
+            m_cuts[side].label->setText(hzText(shownHz(stored(command))));
         send(command);
     }
 }

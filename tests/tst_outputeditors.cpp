@@ -194,6 +194,8 @@ private slots:
     void chartDragStoresRoundedQ();
     void bandFrequencyShownAsStored_data();
     void bandFrequencyShownAsStored();
+    void cutFrequencyShownAsStored_data() { kinds(); }
+    void cutFrequencyShownAsStored();
     void delayPushes_data();
     void delayPushes();
     void pushesNeverSend_data();
@@ -615,6 +617,30 @@ void TstOutputEditors::bandFrequencyShownAsStored()
     if (typed)   // the chart follows a typed frequency
         QCOMPARE(p.chart->getBands().freq[14], shown.toFloat());
     QVERIFY(!p.spy->isEmpty());
+}
+
+void TstOutputEditors::cutFrequencyShownAsStored()
+{
+    // A cut label reads the frequency the mixer got, whether the slider or the
+    // chart's handle moved the cut, also between two index steps.
+    QFETCH(Kind, kind);
+    Page &p = open(kind);
+    const int ch = channelOf(kind);
+    p.enter(ch);
+    OutputChannelData &r = AllData::outputChannels[ch - 32];
+    auto *slider = p.w<DSlider>("horizontalSlider_HCut");
+    auto *label = p.w<QLabel>("label_HCut");
+    int between = 0;
+    for (int pos = 600; pos <= 900; pos += 7) {
+        slider->setValue(pos);
+        const int hz = int(p.chart->getBands().highCutFreq);
+        between += AllData::freqIndexToHz(AllData::hzToFreqIndex(hz)) != hz;
+        QCOMPARE(label->text(), QString::number(AllData::freqIndexToHz(r.highCutFreq)) + "Hz");
+    }
+    QVERIFY(between > 0);
+    p.view->applyChartEdit(GEQ_Param{0, 0, 1000, 100});
+    QCOMPARE(r.lowCutFreq, AllData::hzToFreqIndex(1000));
+    QCOMPARE(p.w<QLabel>("label_LCut")->text(), QStringLiteral("998Hz"));
 }
 
 void TstOutputEditors::delayPushes_data()
