@@ -1,5 +1,5 @@
 // Figures of the output editors: entering a group, an auxiliary output and the
-// main output on the channel page (fifteen bands, chart recomputed and
+// main output on the channel page (fifteen bands, chart recomputed, page laid out and
 // repainted), and one chart drag step of band 15 through the editor until its
 // frames are queued in the link worker. Prints its results; not run by CTest.
 #include <QApplication>
@@ -17,6 +17,7 @@
 
 using bench::measure;
 using bench::paintNow;
+using bench::settleNow;
 using communication::CommunicationExecute;
 
 namespace {
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&page))
         std::printf("  (window not exposed)\n");
     page.enterChannel(0);
-    paintNow(&page);
+    settleNow(&page);
     auto *chart = page.findChild<Chartview *>(QStringLiteral("widget_EQ_View"));
 
     std::printf("Output editors on the channel page at 1280x800\n");
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
     // ---- entering an output: the editor loads fifteen bands, the chart redraws ----
     struct Entry { const char *what; int from[2]; int to[2]; };
     const Entry entries[] = {
-        {"enterChannel into a group from an input (load+chart+paint)", {3, 17}, {33, 38}},
+        {"enterChannel into a group from an input (load, layout, paint)", {3, 17}, {33, 38}},
         {"enterChannel into an aux from an input", {3, 17}, {40, 41}},
         {"enterChannel into the main output from an input", {3, 17}, {42, 42}},
         {"enterChannel into a group from another group", {34, 39}, {33, 38}},
@@ -75,10 +76,10 @@ int main(int argc, char **argv)
     for (const Entry &e : entries)
         measure(e.what, 40, 25, [&](int i) {
             page.enterChannel(e.to[i % 2]);
-            paintNow(&page);
+            settleNow(&page);
         }, [&](int i) {
             page.enterChannel(e.from[i % 2]);
-            paintNow(&page);
+            settleNow(&page);
         });
 
     // ---- one chart drag step of band 15 through the editor to the frames queued ----
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
 
     for (int ch : {33, 41, 42}) {
         page.enterChannel(ch);
-        paintNow(&page);
+        settleNow(&page);
         chart->select(14);
         const QByteArray what = QByteArray("chart drag step of band 15 on channel ") + QByteArray::number(ch)
                                 + ", 3 frames queued";
@@ -107,7 +108,7 @@ int main(int argc, char **argv)
         });
     }
     page.enterChannel(33);
-    paintNow(&page);
+    settleNow(&page);
     chart->select(14);
     measure("  the same on a group with the chart repainted at once", 200, 2, [&](int i) {
         emit chart->valueChange(GEQ_Param{float(i % 24 - 12) / 2.0f, 0.5f + (i % 20) / 10.0f,

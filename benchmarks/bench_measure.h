@@ -33,6 +33,16 @@ inline void paintNow(QWidget *w)
     QCoreApplication::sendPostedEvents(w->window(), QEvent::UpdateRequest);
 }
 
+// What the event loop does after a change that shows or re-lays out widgets:
+// first every posted event (layout requests, and the updates widgets post
+// while they paint), then the paint. Left undelivered, those events pile up
+// (hundreds per page switch) and slow down every later posted-event pass.
+inline void settleNow(QWidget *w)
+{
+    QCoreApplication::sendPostedEvents();
+    paintNow(w);
+}
+
 inline void report(const char *what, const std::vector<double> &rounds, double target)
 {
     const double m = median(rounds);
