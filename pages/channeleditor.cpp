@@ -206,10 +206,12 @@ void ChannelEditor::setBandWidgets(const QVector<BandWidgets> &bands)
         }
         if (w.gain) {
             w.gain->setValidator(gainValidator);
+            w.gain->installEventFilter(this);
             connect(w.gain, &QLineEdit::editingFinished, this, [this, b] { all_LineEdit_DB_slot(b); });
         }
         if (w.freq) {
             w.freq->setValidator(freqValidator);
+            w.freq->installEventFilter(this);
             connect(w.freq, &QLineEdit::editingFinished, this, [this, b] { all_LineEdit_Freq_slot(b); });
         }
         if (w.q)
@@ -838,8 +840,28 @@ bool ChannelEditor::eventFilter(QObject *watched, QEvent *event)
             selection = Chartview::HighCutHandle;
         if (selection != Chartview::NoSelection)
             selectInChart(selection);
+    } else if (event->type() == QEvent::FocusOut) {
+        // Text the validator cannot take as a number (empty, a lone sign)
+        // finishes no edit; the box must not keep it once it is left. It is
+        // put back after the focus has gone, so that no finished edit is reported.
+        for (int b = 0; b < m_bands.size(); ++b) {
+            const BandWidgets &w = m_bands.at(b);
+            if (watched == w.gain || watched == w.freq)
+                QMetaObject::invokeMethod(this, [this, b] { restoreUnfinishedBandText(b); }, Qt::QueuedConnection);
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChannelEditor::restoreUnfinishedBandText(int band)
+{
+    if (m_channel < 0 || band < 0 || band >= m_bands.size())
+        return;
+    const BandWidgets &w = m_bands.at(band);
+    if (w.gain && !w.gain->hasFocus() && !w.gain->hasAcceptableInput())
+        setBandGain(band, shownGain(stored(CmdEqBand, band, 0)));
+    if (w.freq && !w.freq->hasFocus() && !w.freq->hasAcceptableInput())
+        setBandFreq(band, float(shownHz(stored(CmdEqBand, band, 2))));
 }
 
 void ChannelEditor::applyChartEdit(GEQ_Param p)

@@ -312,6 +312,7 @@ private:
     void refreshCutType(int side);
     void refreshOfferedCutType(int side);
     void refreshEqBand(int band);
+    void restoreUnfinishedBandText(int band);
     void selectInChart(int selection);
     bool showsCurrentChannel() const;
 

@@ -196,6 +196,8 @@ private slots:
     void bandFrequencyShownAsStored();
     void cutFrequencyShownAsStored_data() { kinds(); }
     void cutFrequencyShownAsStored();
+    void unfinishedBandTextShowsTheStoreAgain_data();
+    void unfinishedBandTextShowsTheStoreAgain();
     void delayPushes_data();
     void delayPushes();
     void pushesNeverSend_data();
@@ -641,6 +643,40 @@ void TstOutputEditors::cutFrequencyShownAsStored()
     p.view->applyChartEdit(GEQ_Param{0, 0, 1000, 100});
     QCOMPARE(r.lowCutFreq, AllData::hzToFreqIndex(1000));
     QCOMPARE(p.w<QLabel>("label_LCut")->text(), QStringLiteral("998Hz"));
+}
+
+void TstOutputEditors::unfinishedBandTextShowsTheStoreAgain_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");   // text the validator cannot take as a number
+    QTest::addColumn<QString>("shown");   // band 15 seeded with +3.0 dB at 12000 Hz
+    QTest::newRow("group gain cleared") << Group << "lineEdit_EQ_DB15" << "" << "3.0";
+    QTest::newRow("aux gain sign alone") << Aux << "lineEdit_EQ_DB15" << "-" << "3.0";
+    QTest::newRow("main frequency cleared") << Main << "lineEdit_EQ_Freq15" << "" << "12000";
+}
+
+void TstOutputEditors::unfinishedBandTextShowsTheStoreAgain()
+{
+    // Text that finishes no edit (the edit never reports it) does not stay in
+    // the box once the operator leaves it: the box reads the store again.
+    QFETCH(Kind, kind);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Page &p = open(kind);
+    p.enter(channelOf(kind));
+    auto *box = p.w<QLineEdit>(edit);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), typed);   // still being edited
+    p.w<QWidget>("horizontalSlider_DB1")->setFocus();
+    QTRY_COMPARE(box->text(), shown);
+    QVERIFY(p.spy->isEmpty());
 }
 
 void TstOutputEditors::delayPushes_data()
