@@ -4,6 +4,8 @@
 // locale of typed numbers, truncated Q, a copy reported done without a link).
 #include <QtTest>
 
+#include "mixermessage.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -184,6 +186,7 @@ private slots:
     void pushIndexesAreChecked();
     void pushesOfOtherEditorsChangeNothing();
     void shapePushOfAnotherChannelKeepsTheSelection();
+    void eqGainBlockRedrawsEveryBand();
     void outOfRangeStoreValuesReachTheChartChecked();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
@@ -602,6 +605,24 @@ void TstInputView::shapePushOfAnotherChannelKeepsTheSelection()
     AllData::inputChannels[5].band4Shape = 127;
     p.view->setSynchronized(MsgBandShape, 5, 1);
     QCOMPARE(Chartview::selectedIndex(), 3);
+    QVERIFY(p.spy->isEmpty());
+}
+
+// The mixer's block of one channel's EQ gains reaches every band shown.
+void TstInputView::eqGainBlockRedrawsEveryBand()
+{
+    Page &p = *page;
+    p.view->loadChannel(5);
+    AllData::currentChannel = 5;
+    QByteArray block = QByteArray::fromHex("f2090501");
+    for (int g : { 130, 140, 150, 160, 170 })
+        block.append(char(g));
+    const MessageResult r = MixerMessage::handle(block, true);
+    for (const MessageResult::Sync &s : r.syncs)
+        p.view->setSynchronized(s.code, s.channel, s.index);
+    for (int b = 0; b < 4; ++b)
+        QCOMPARE(p.w<DSlider>(QByteArray("horizontalSlider_DB" + QByteArray::number(b + 1)).constData())->value(), 130 + 10 * b);
+    QCOMPARE(Chartview::selectedIndex(), 0);
     QVERIFY(p.spy->isEmpty());
 }
 
