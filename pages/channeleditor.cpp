@@ -205,8 +205,11 @@ void ChannelEditor::setBandWidgets(const QVector<BandWidgets> &bands)
             w.freq->setValidator(freqValidator);
             connect(w.freq, &QLineEdit::editingFinished, this, [this, b] { all_LineEdit_Freq_slot(b); });
         }
-        if (w.q)
+        if (w.q) {
+            // The Q reads and shows a decimal point like the edits beside it.
+            w.q->setLocale(editLocale());
             connect(w.q, &QAbstractSpinBox::editingFinished, this, [this, b] { all_DoubleSpinBox_Q_slot(b); });
+        }
     }
 }
 
