@@ -703,8 +703,10 @@ void ChannelEditor::all_LineEdit_Freq_slot(int band)
         return;
     QLineEdit *edit = m_bands.at(band).freq;
     const int hz = int(qBound(20.0f, editLocale().toFloat(edit->text()), 20000.0f));
-    if (store(CmdEqBand, AllData::hzToFreqIndex(hz), band, 2))
-        sendBandFreq(band, hz, true);
+    // The mixer holds frequencies in steps: show the step it gets.
+    const int index = AllData::hzToFreqIndex(hz);
+    if (store(CmdEqBand, index, band, 2))
+        sendBandFreq(band, AllData::freqIndexToHz(index), true);
     giveUpFocus(edit);
 }
 
@@ -775,11 +777,14 @@ void ChannelEditor::cutSliderMoved(int side, int value)
     if (!isReady())
         return;
     selectInChart(side == 0 ? int(Chartview::LowCutHandle) : int(Chartview::HighCutHandle));
-    const int hz = m_chart->setCutFromSlider(side, value);
+    const int index = AllData::hzToFreqIndex(m_chart->setCutFromSlider(side, value));
+    // Label and chart show the frequency step the mixer gets.
+    const int hz = AllData::freqIndexToHz(index);
+    m_chart->setSelectedCutFrequency(side, hz);
     if (m_cuts[side].label)
         m_cuts[side].label->setText(hzText(hz));
     const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
-    if (store(command, AllData::hzToFreqIndex(hz)))
+    if (store(command, index))
         send(command);
 }
 

@@ -187,6 +187,7 @@ private slots:
     void pushesOfOtherEditorsChangeNothing();
     void shapePushOfAnotherChannelKeepsTheSelection();
     void eqGainBlockRedrawsEveryBand();
+    void cutSliderShowsTheStoredStep();
     void outOfRangeStoreValuesReachTheChartChecked();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
@@ -384,7 +385,8 @@ void TstInputView::typedFrequencies_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("below 20 Hz") << "10" << 0 << "20";
     QTest::newRow("above 20 kHz") << "25000" << 2855 << "20000";
-    QTest::newRow("between grid steps") << "1003" << 472 << "1003";
+    // The mixer gets the step below: that is what shows.
+    QTest::newRow("between grid steps") << "1003" << 472 << "1001";
 }
 
 void TstInputView::typedFrequencies()
@@ -606,6 +608,21 @@ void TstInputView::shapePushOfAnotherChannelKeepsTheSelection()
     p.view->setSynchronized(MsgBandShape, 5, 1);
     QCOMPARE(Chartview::selectedIndex(), 3);
     QVERIFY(p.spy->isEmpty());
+}
+
+// Above 150 Hz the stored frequencies are steps: label and chart show the step sent.
+void TstInputView::cutSliderShowsTheStoredStep()
+{
+    Page &p = *page;
+    p.view->loadChannel(5);
+    AllData::currentChannel = 5;
+    auto *slider = p.w<DSlider>("horizontalSlider_HCut");
+    for (int pos = 300; pos <= 1000; pos += 23) {
+        slider->setValue(pos);
+        const int hz = AllData::freqIndexToHz(AllData::inputChannels[5].highCutFreq);
+        QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("%1Hz").arg(hz));
+        QCOMPARE(p.chart->getBands().highCutFreq, float(hz));
+    }
 }
 
 // The mixer's block of one channel's EQ gains reaches every band shown.
