@@ -857,7 +857,8 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         const float q = qBound(0.3f, p.q, 15.0f);
         store(CmdEqBand, int(std::lround(double(q * 10.0f))), index, 1);
         sendBandGain(index, false);
-        sendBandFreq(index, hz, false);
+        // The widgets show the frequency step the mixer gets.
+        sendBandFreq(index, shownHz(stored(CmdEqBand, index, 2)), false);
         // The box shows the stored Q: its own one-decimal rounding can differ.
         sendBandQ(index, shownQ(stored(CmdEqBand, index, 1)), false);
     } else if (index == Chartview::LowCutHandle || index == Chartview::HighCutHandle) {
@@ -868,7 +869,7 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         if (m_cuts[side].slider)
             m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
         if (m_cuts[side].label)
-            m_cuts[side].label->setText(hzText(hz));
+            m_cuts[side].label->setText(hzText(shownHz(stored(command))));
         send(command);
     }
 }

@@ -465,7 +465,8 @@ void TstInputView::chartDragOfABand()
     const QByteArray band = bytes({0x09, 5, 1, 20, 75, 472 >> 8, 472 & 0xFF});
     QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
     QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("-4.5"));
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1002"));
+    // The box shows the step the mixer got (1001 Hz), not the dragged 1002.
+    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1001"));
     QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q2")->value(), 2.0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_DB2")->value(), 75);
     QVERIFY(p.view->isReady());
