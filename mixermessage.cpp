@@ -229,6 +229,10 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
                 return rejected(kind, Result::Reject::TooShort);
             for (int i = 0; i < count; ++i)
                 gains[i] = byteAt(p, 4 + i);
+            // Pages redraw one band per signal: announce every band, band 1
+            // last, so none keeps a gain the store no longer holds.
+            for (int i = count - 1; i > 0; --i)
+                r.syncs.append({ MsgEqBand, ch, i });
         }
         r.syncs.append({ MsgEqBand, ch, 0 });
         break;

@@ -214,8 +214,11 @@ void ChannelEditor::setBandWidgets(const QVector<BandWidgets> &bands)
             w.freq->installEventFilter(this);
             connect(w.freq, &QLineEdit::editingFinished, this, [this, b] { all_LineEdit_Freq_slot(b); });
         }
-        if (w.q)
+        if (w.q) {
+            // The Q reads and shows a decimal point like the edits beside it.
+            w.q->setLocale(editLocale());
             connect(w.q, &QAbstractSpinBox::editingFinished, this, [this, b] { all_DoubleSpinBox_Q_slot(b); });
+        }
     }
 }
 
@@ -706,9 +709,10 @@ void ChannelEditor::all_LineEdit_Freq_slot(int band)
         return;
     QLineEdit *edit = m_bands.at(band).freq;
     const int hz = int(qBound(20.0f, editLocale().toFloat(edit->text()), 20000.0f));
-    // Shown as stored: a frequency between two index steps goes out as the lower one.
-    if (store(CmdEqBand, AllData::hzToFreqIndex(hz), band, 2))
-        sendBandFreq(band, shownHz(stored(CmdEqBand, band, 2)), true);
+    // The mixer holds frequencies in steps: show the step it gets.
+    const int index = AllData::hzToFreqIndex(hz);
+    if (store(CmdEqBand, index, band, 2))
+        sendBandFreq(band, AllData::freqIndexToHz(index), true);
     giveUpFocus(edit);
 }
 
@@ -779,14 +783,15 @@ void ChannelEditor::cutSliderMoved(int side, int value)
     if (!isReady())
         return;
     selectInChart(side == 0 ? int(Chartview::LowCutHandle) : int(Chartview::HighCutHandle));
-    const int hz = m_chart->setCutFromSlider(side, value);
-    const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
-    if (!store(command, AllData::hzToFreqIndex(hz)))
-        return;
-    // The label reads the frequency step the mixer gets.
+    const int index = AllData::hzToFreqIndex(m_chart->setCutFromSlider(side, value));
+    // Label and chart show the frequency step the mixer gets.
+    const int hz = AllData::freqIndexToHz(index);
+    m_chart->setSelectedCutFrequency(side, hz);
     if (m_cuts[side].label)
-        m_cuts[side].label->setText(hzText(shownHz(stored(command))));
-    send(command);
+        m_cuts[side].label->setText(hzText(hz));
+    const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
+    if (store(command, index))
+        send(command);
 }
 
 void ChannelEditor::refreshCutFreq(int side)
@@ -878,8 +883,9 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         const float q = qBound(0.3f, p.q, 15.0f);
         store(CmdEqBand, int(std::lround(double(q * 10.0f))), index, 1);
         sendBandGain(index, false);
-        // The edits show what the mixer gets: the stored frequency step and Q.
+        // The widgets show the frequency step the mixer gets.
         sendBandFreq(index, shownHz(stored(CmdEqBand, index, 2)), false);
+        // The box shows the stored Q: its own one-decimal rounding can differ.
         sendBandQ(index, shownQ(stored(CmdEqBand, index, 1)), false);
     } else if (index == Chartview::LowCutHandle || index == Chartview::HighCutHandle) {
         const int side = index == Chartview::LowCutHandle ? 0 : 1;

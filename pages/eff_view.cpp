@@ -162,9 +162,8 @@ void EFF_View::setupParamPanel(int typeIndex)
     const Filling filling(this);
     setParamRanges(typeIndex);
     loadParamValues();
-    // Past the last type the sliders keep their state.
-    if (typeIndex >= Program::TypeCount)
-        return;
+    // A type past the list has no parameters here: none stays live from
+    // the panel shown before, which may be another processor's.
     for (int n = 0; n < Program::SlotCount; ++n) {
         const bool live = Program::isLive(kind(), typeIndex, n);
         ui->param[n].slider->setEnabled(live);

@@ -427,6 +427,8 @@ void Ui_SelectView::buildSelector(QWidget *form)
     scrollAreaWidgetContents_2->setObjectName(QStringLiteral("scrollAreaWidgetContents_2"));
     scrollAreaWidgetContents_2->setGeometry(QRect(0, 0, 48, 363));
     scrollAreaWidgetContents_2->setStyleSheet(QString::fromUtf8(selectorContentsStyle));
+    // Installed at once: a subtree filled while parentless is re-polished whole when installed.
+    scrollArea_send->setWidget(scrollAreaWidgetContents_2);
     verticalLayout_144 = new QVBoxLayout(scrollAreaWidgetContents_2);
     verticalLayout_144->setSpacing(0);
     verticalLayout_144->setObjectName(QStringLiteral("verticalLayout_144"));
@@ -456,7 +458,6 @@ void Ui_SelectView::buildSelector(QWidget *form)
     }
     verticalSpacer_S = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
     verticalLayout_144->addItem(verticalSpacer_S);
-    scrollArea_send->setWidget(scrollAreaWidgetContents_2);
     gridLayout_60->addWidget(scrollArea_send, 0, 2, 1, 1);
 }
 
@@ -484,6 +485,7 @@ void Ui_SelectView::buildSourceArea(QWidget *form)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollAreaWidgetContents->setGeometry(QRect(-1466, 0, 2652, 643));
     scrollAreaWidgetContents->setStyleSheet(QString::fromUtf8(scrollContentsStyle));
+    scrollArea->setWidget(scrollAreaWidgetContents);
     horizontalLayout = new QHBoxLayout(scrollAreaWidgetContents);
     horizontalLayout->setSpacing(2);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -502,7 +504,6 @@ void Ui_SelectView::buildSourceArea(QWidget *form)
     }
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     horizontalLayout->addItem(horizontalSpacer);
-    scrollArea->setWidget(scrollAreaWidgetContents);
     gridLayout_60->addWidget(scrollArea, 0, 0, 2, 1);
 }
 
@@ -550,6 +551,7 @@ void Ui_SelectView::buildPage(int ch)
     const int p = ch - FirstOutput;
     QWidget *pg = new QWidget();
     page[p] = pg;
+    stackedWidget->addWidget(pg);
     pg->setObjectName(ch == 42 ? QStringLiteral("page_MAIN") : QStringLiteral("page_AUX%1").arg(p + 1));
     // Only page_AUX10 carries a grid.
     QLayout *pageLayout;
@@ -584,7 +586,6 @@ void Ui_SelectView::buildPage(int ch)
         grid->addWidget(f, 0, 0, 1, 1);
     else
         static_cast<QVBoxLayout *>(pageLayout)->addWidget(f);
-    stackedWidget->addWidget(pg);
 }
 
 void Ui_SelectView::buildHead(int ch, QFrame *parent, QVBoxLayout *layout)

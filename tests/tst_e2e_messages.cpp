@@ -248,7 +248,7 @@ private slots:
         QVERIFY(pushAndSettle(withValues(b({0xF2, 0x14, 1}), 32, 40), spy));
         QCOMPARE(AllData::inputChannels[27].auxSend[1], 67);
         QCOMPARE(AllData::effectChannels[3].auxSend[1], 71);
-        QCOMPARE(syncText(spy), QStringLiteral("(1,242,0) (9,5,0) (17,0,0) (20,0,0)"));
+        QCOMPARE(syncText(spy), QStringLiteral("(1,242,0) (9,5,4) (9,5,3) (9,5,2) (9,5,1) (9,5,0) (17,0,0) (20,0,0)"));
     }
 
     void systemMessages()

@@ -428,6 +428,37 @@ private slots:
         QVERIFY(p.spy->isEmpty());
     }
 
+    // A type number the processor has no program for (17 and up, from the
+    // mixer or a file) leaves no parameter live, whatever the page showed
+    // before: processor 4's pre-delay and damp do not stay live on FX1.
+    void typeOutsideTheListLeavesNoParameterLive_data()
+    {
+        QTest::addColumn<int>("beforeCh");
+        QTest::addColumn<int>("beforeType");
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("type");
+        QTest::newRow("FX4 HALL, then FX1 on 17") << 31 << 1 << 28 << 17;
+        QTest::newRow("FX1 CHORUS, then FX4 on 200") << 28 << 13 << 31 << 200;
+        QTest::newRow("FX2 on 9, then on 255") << 29 << 9 << 29 << 255;
+    }
+
+    void typeOutsideTheListLeavesNoParameterLive()
+    {
+        QFETCH(int, beforeCh);
+        QFETCH(int, beforeType);
+        QFETCH(int, ch);
+        QFETCH(int, type);
+        Page &p = *page;
+        p.loadWithType(beforeCh, beforeType);
+        QVERIFY(!p.live().isEmpty());
+        p.loadWithType(ch, type);
+        QCOMPARE(p.types()->currentIndex(), -1);
+        QCOMPARE(p.live(), QString());
+        for (int n = 0; n < 8; ++n)
+            QCOMPARE(p.param(n)->styleSheet(), InactiveLook);
+        QVERIFY(p.spy->isEmpty());
+    }
+
     // The save menu: twenty user programs; "done" only for a frame queued on
     // an open link. Each save is a frame of its own.
     void saving_data()

@@ -558,7 +558,7 @@ void TstInputSide::chartDragStoresRoundedQ()
 
 void TstInputSide::typedNumbersIgnoreTheLocale_data() { kinds(); }
 
-// Band edits read a decimal point and no group separators whatever the system locale.
+// Band edits and Q boxes read a decimal point and no group separators whatever the system locale.
 void TstInputSide::typedNumbersIgnoreTheLocale()
 {
     QFETCH(int, kind);
@@ -577,6 +577,14 @@ void TstInputSide::typedNumbersIgnoreTheLocale()
     freq->setText(QStringLiteral("1.003"));
     QVERIFY(!freq->hasAcceptableInput());
     QCOMPARE(p.payloads().size(), 1);
+    // The Q box beside them reads and shows the same notation.
+    auto *q = p.w<QDoubleSpinBox>("doubleSpinBox_Q2");
+    QCOMPARE(q->text(), QStringLiteral("0.8"));
+    q->selectAll();
+    QTest::keyClicks(q, QStringLiteral("2.5"));
+    QTest::keyClick(q, Qt::Key_Return);
+    QCOMPARE(AllData::inputChannels[ch].eqQ[1], 25);
+    QCOMPARE(q->text(), QStringLiteral("2.5"));
 }
 
 void TstInputSide::onlyCommandsOfTheChannel_data()

@@ -4,6 +4,8 @@
 // locale of typed numbers, truncated Q, a copy reported done without a link).
 #include <QtTest>
 
+#include "mixermessage.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -184,6 +186,8 @@ private slots:
     void pushIndexesAreChecked();
     void pushesOfOtherEditorsChangeNothing();
     void shapePushOfAnotherChannelKeepsTheSelection();
+    void eqGainBlockRedrawsEveryBand();
+    void cutSliderShowsTheStoredStep();
     void outOfRangeStoreValuesReachTheChartChecked();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
@@ -381,7 +385,7 @@ void TstInputView::typedFrequencies_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("below 20 Hz") << "10" << 0 << "20";
     QTest::newRow("above 20 kHz") << "25000" << 2855 << "20000";
-    // Shown as the mixer gets it: 1003 Hz lies between the steps 1001 and 1004.
+    // The mixer gets the step below: that is what shows.
     QTest::newRow("between grid steps") << "1003" << 472 << "1001";
 }
 
@@ -461,7 +465,8 @@ void TstInputView::chartDragOfABand()
     const QByteArray band = bytes({0x09, 5, 1, 20, 75, 472 >> 8, 472 & 0xFF});
     QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
     QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("-4.5"));
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1001"));   // index 472
+    // The box shows the step the mixer got (1001 Hz), not the dragged 1002.
+    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1001"));
     QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q2")->value(), 2.0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_DB2")->value(), 75);
     QVERIFY(p.view->isReady());
@@ -603,6 +608,39 @@ void TstInputView::shapePushOfAnotherChannelKeepsTheSelection()
     AllData::inputChannels[5].band4Shape = 127;
     p.view->setSynchronized(MsgBandShape, 5, 1);
     QCOMPARE(Chartview::selectedIndex(), 3);
+    QVERIFY(p.spy->isEmpty());
+}
+
+// Above 150 Hz the stored frequencies are steps: label and chart show the step sent.
+void TstInputView::cutSliderShowsTheStoredStep()
+{
+    Page &p = *page;
+    p.view->loadChannel(5);
+    AllData::currentChannel = 5;
+    auto *slider = p.w<DSlider>("horizontalSlider_HCut");
+    for (int pos = 300; pos <= 1000; pos += 23) {
+        slider->setValue(pos);
+        const int hz = AllData::freqIndexToHz(AllData::inputChannels[5].highCutFreq);
+        QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("%1Hz").arg(hz));
+        QCOMPARE(p.chart->getBands().highCutFreq, float(hz));
+    }
+}
+
+// The mixer's block of one channel's EQ gains reaches every band shown.
+void TstInputView::eqGainBlockRedrawsEveryBand()
+{
+    Page &p = *page;
+    p.view->loadChannel(5);
+    AllData::currentChannel = 5;
+    QByteArray block = QByteArray::fromHex("f2090501");
+    for (int g : { 130, 140, 150, 160, 170 })
+        block.append(char(g));
+    const MessageResult r = MixerMessage::handle(block, true);
+    for (const MessageResult::Sync &s : r.syncs)
+        p.view->setSynchronized(s.code, s.channel, s.index);
+    for (int b = 0; b < 4; ++b)
+        QCOMPARE(p.w<DSlider>(QByteArray("horizontalSlider_DB" + QByteArray::number(b + 1)).constData())->value(), 130 + 10 * b);
+    QCOMPARE(Chartview::selectedIndex(), 0);
     QVERIFY(p.spy->isEmpty());
 }
 

@@ -481,20 +481,27 @@ void TstMixerMessage::eqGains_data()
     QTest::addColumn<Writes>("writes");
     QTest::addColumn<Syncs>("syncs");
 
+    // Every band announced, band 1 last.
+    auto everyBand = [](int ch, int count) {
+        Syncs out;
+        for (int i = count - 1; i >= 0; --i)
+            out += sync(9, ch, i);
+        return out;
+    };
     const QByteArray g15 = bytes({ 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26 });
     QTest::newRow("input, five gains")
         << bytes({ 0xF2, 0x09, 5, 0x01 }) + g15.left(5) << Reject::None
         << Writes{ { &in(5).eqGain[0], 11 }, { &in(5).eqGain[1], 12 }, { &in(5).eqGain[2], 13 }, { &in(5).eqGain[3], 14 }, { &in(5).eqGain[4], 15 } }
-        << sync(9, 5, 0);
+        << everyBand(5, 5);
     QTest::newRow("effect, extra bytes unread")
         << bytes({ 0xF2, 0x09, 31, 0x01 }) + g15 << Reject::None
         << Writes{ { &fx(31).eqGain[0], 11 }, { &fx(31).eqGain[1], 12 }, { &fx(31).eqGain[2], 13 }, { &fx(31).eqGain[3], 14 }, { &fx(31).eqGain[4], 15 } }
-        << sync(9, 31, 0);
+        << everyBand(31, 5);
     Writes main15;
     for (int i = 0; i < 15; ++i)
         main15.append({ &out(42).eqGain[i], 11 + i });
     QTest::newRow("main, fifteen gains") << bytes({ 0xF2, 0x09, 42, 0x01 }) + g15.left(15) << Reject::None
-                                         << main15 << sync(9, 42, 0);
+                                         << main15 << everyBand(42, 15);
     // A gain list cut short stores none of its gains.
     QTest::newRow("input, four of five gains") << bytes({ 0xF2, 0x09, 5, 0x01 }) + g15.left(4) << Reject::TooShort
                                                << Writes{} << Syncs{};

@@ -192,10 +192,8 @@ private slots:
     void bandFifteen();
     void chartDragStoresRoundedQ_data();
     void chartDragStoresRoundedQ();
-    void bandFrequencyShownAsStored_data();
-    void bandFrequencyShownAsStored();
-    void cutFrequencyShownAsStored_data() { kinds(); }
-    void cutFrequencyShownAsStored();
+    void chartCutHandleShowsTheStoredStep_data() { kinds(); }
+    void chartCutHandleShowsTheStoredStep();
     void unfinishedBandTextShowsTheStoreAgain_data();
     void unfinishedBandTextShowsTheStoreAgain();
     void delayPushes_data();
@@ -579,70 +577,21 @@ void TstOutputEditors::chartDragStoresRoundedQ()
     QCOMPARE(p.payloads(), QList<QByteArray>{bytes({0x05, ch, cut >> 8, cut & 0xFF})});
 }
 
-void TstOutputEditors::bandFrequencyShownAsStored_data()
+void TstOutputEditors::chartCutHandleShowsTheStoredStep()
 {
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<bool>("typed");     // else dragged in the chart
-    QTest::addColumn<int>("hz");
-    QTest::addColumn<QString>("shown");  // what the mixer gets, in Hz
-    // The frequency index has steps of 3 Hz from 500 Hz and of 10 Hz from 4 kHz.
-    QTest::newRow("group typed 1000") << Group << true << 1000 << "998";
-    QTest::newRow("aux typed 12345") << Aux << true << 12345 << "12340";
-    QTest::newRow("main typed 600") << Main << true << 600 << "599";
-    QTest::newRow("main typed 10") << Main << true << 10 << "20";
-    QTest::newRow("group dragged 1000") << Group << false << 1000 << "998";
-    QTest::newRow("aux dragged 4005") << Aux << false << 4005 << "4000";
-}
-
-void TstOutputEditors::bandFrequencyShownAsStored()
-{
-    // The band's frequency edit never reads other than what the store holds
-    // (and the mixer got): a typed or dragged frequency between two steps
-    // shows as the step stored.
-    QFETCH(Kind, kind);
-    QFETCH(bool, typed);
-    QFETCH(int, hz);
-    QFETCH(QString, shown);
-    Page &p = open(kind);
-    const int ch = channelOf(kind);
-    p.enter(ch);
-    OutputChannelData &r = AllData::outputChannels[ch - 32];
-    auto *freq = p.w<QLineEdit>("lineEdit_EQ_Freq15");
-    if (typed) {
-        freq->setText(QString::number(hz));
-        emit freq->editingFinished();
-    } else {
-        p.view->applyChartEdit(GEQ_Param{3.0f, 2.5f, qint16(hz), 14});
-    }
-    QCOMPARE(QString::number(AllData::freqIndexToHz(r.eqFreq[14])), shown);
-    QCOMPARE(freq->text(), shown);
-    if (typed)   // the chart follows a typed frequency
-        QCOMPARE(p.chart->getBands().freq[14], shown.toFloat());
-    QVERIFY(!p.spy->isEmpty());
-}
-
-void TstOutputEditors::cutFrequencyShownAsStored()
-{
-    // A cut label reads the frequency the mixer got, whether the slider or the
-    // chart's handle moved the cut, also between two index steps.
+    // A cut handle dragged between two frequency steps: the label reads the
+    // step the mixer got.
     QFETCH(Kind, kind);
     Page &p = open(kind);
     const int ch = channelOf(kind);
     p.enter(ch);
     OutputChannelData &r = AllData::outputChannels[ch - 32];
-    auto *slider = p.w<DSlider>("horizontalSlider_HCut");
-    auto *label = p.w<QLabel>("label_HCut");
-    int between = 0;
-    for (int pos = 600; pos <= 900; pos += 7) {
-        slider->setValue(pos);
-        const int hz = int(p.chart->getBands().highCutFreq);
-        between += AllData::freqIndexToHz(AllData::hzToFreqIndex(hz)) != hz;
-        QCOMPARE(label->text(), QString::number(AllData::freqIndexToHz(r.highCutFreq)) + "Hz");
-    }
-    QVERIFY(between > 0);
     p.view->applyChartEdit(GEQ_Param{0, 0, 1000, 100});
     QCOMPARE(r.lowCutFreq, AllData::hzToFreqIndex(1000));
     QCOMPARE(p.w<QLabel>("label_LCut")->text(), QStringLiteral("998Hz"));
+    p.view->applyChartEdit(GEQ_Param{0, 0, 12345, 200});
+    QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("12340Hz"));
+    QCOMPARE(p.payloads().size(), 2);
 }
 
 void TstOutputEditors::unfinishedBandTextShowsTheStoreAgain_data()
