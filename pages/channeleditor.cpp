@@ -65,13 +65,6 @@ QString hzText(int hz)
     return QString::number(hz) + QStringLiteral("Hz");
 }
 
-// Setting a sheet re-polishes the widget even when the text is the same one.
-void setSheet(QWidget *widget, const QString &sheet)
-{
-    if (widget && widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
-}
-
 } // namespace
 
 // The store's switch looks, shared with AllData::setOnOffStyle.
@@ -374,7 +367,7 @@ void ChannelEditor::showTitleOf(int ch)
     const int bus = ch - AllData::FirstOutput;
     if (bus >= 0 && bus < AllData::MixBusCount) {
         const bool mixed = AllData::mixEditFlags[bus] != 0;
-        setSheet(m_titleLabel, QString::fromUtf8(mixed ? MixedTitleStyle : BusTitleStyle));
+        AllData::setSheet(m_titleLabel, QString::fromUtf8(mixed ? MixedTitleStyle : BusTitleStyle));
         if (mixed)
             text += QStringLiteral("(MIX)");
     }
@@ -510,7 +503,7 @@ void ChannelEditor::refreshSwitch(const SwitchRow &row, bool touchChart)
     QAbstractButton *button = row.button;
     if (!button)
         return;
-    auto style = [](QAbstractButton *b, const char *sheet) { setSheet(b, QLatin1String(sheet)); };
+    auto style = [](QAbstractButton *b, const char *sheet) { AllData::setSheet(b, sheet); };
     switch (row.look) {
     case Look::Route:
         style(button, v ? RouteOnStyle : RouteOffStyle);

@@ -264,12 +264,12 @@ void MainView::on_toolButton_Output_enter_clicked()
 
 void MainView::setMuteStyle(QAbstractButton *button, int value)
 {
-    button->setStyleSheet(QLatin1String(value ? MuteOnStyle : ChannelEditor::SwitchOffStyle));
+    AllData::setSheet(button, value ? MuteOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 void MainView::setPflStyle(QAbstractButton *button, int value)
 {
-    button->setStyleSheet(QLatin1String(value ? PflOnStyle : ChannelEditor::SwitchOffStyle));
+    AllData::setSheet(button, value ? PflOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 void MainView::refreshStrip(Side side)

@@ -81,15 +81,6 @@ QString buttonText(const char *source) { return QCoreApplication::translate("QTo
 
 int toggled(int value) { return value == 0 ? 127 : 0; }
 
-// Setting a style sheet re-parses and repolishes; a refresh mostly finds the
-// look it would set already there.
-void restyle(QWidget *w, const char *style)
-{
-    const QLatin1String sheet(style);
-    if (w && w->styleSheet() != sheet)
-        w->setStyleSheet(sheet);
-}
-
 bool isChannel(int ch) { return ch >= 0 && ch < Ui::Channels; }
 bool isBus(int ch) { return ch >= Ui::FirstOutput && ch < AllData::MainChannel; }
 
@@ -328,17 +319,17 @@ bool SelectView::storeAndSend(int command, int ch, int value, int slot)
 
 void SelectView::setMuteStyle(QToolButton *button, int value)
 {
-    restyle(button, value != 0 ? muteOnStyle : ChannelEditor::SwitchOffStyle);
+    AllData::setSheet(button, value != 0 ? muteOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 void SelectView::setPflStyle(QToolButton *button, int value)
 {
-    restyle(button, value != 0 ? pflOnStyle : ChannelEditor::SwitchOffStyle);
+    AllData::setSheet(button, value != 0 ? pflOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 void SelectView::setPhantomStyle(QToolButton *button, int value)
 {
-    restyle(button, value != 0 ? ChannelEditor::SwitchOnStyle : ChannelEditor::SwitchOffStyle);
+    AllData::setSheet(button, value != 0 ? ChannelEditor::SwitchOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
 namespace {
@@ -365,14 +356,14 @@ void SelectView::setRouteButtonStyle(int r, int ch)
 {
     if (ch < 0 || ch >= Ui::RoutedStrips)
         return;
-    restyle(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? ChannelEditor::RouteOnStyle : ChannelEditor::RouteOffStyle);
+    AllData::setSheet(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? ChannelEditor::RouteOnStyle : ChannelEditor::RouteOffStyle);
 }
 
 void SelectView::setOutputRouteStyle(int r, int ch)
 {
     if (!isBus(ch) || (r != 0 && r != 1))
         return;
-    restyle(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? ChannelEditor::RouteOnStyle : ChannelEditor::RouteOffStyle);
+    AllData::setSheet(routeButton(r, ch), stored(route(r).command, ch, route(r).slot) != 0 ? ChannelEditor::RouteOnStyle : ChannelEditor::RouteOffStyle);
 }
 
 void SelectView::setOutputButtonStyle(int page, bool selected)
@@ -382,7 +373,7 @@ void SelectView::setOutputButtonStyle(int page, bool selected)
     const bool mixed = page != Ui::MainPage && AllData::mixEditFlags[page] != 0;
     const char *style = selected ? (mixed ? selectorSelectedMixedStyle : selectorSelectedStyle)
                                  : (mixed ? selectorMixedStyle : "");
-    restyle(ui->toolButton_S[page], style);
+    AllData::setSheet(ui->toolButton_S[page], style);
 }
 
 void SelectView::setOutputMixState(int bus, bool mixed)
@@ -392,7 +383,7 @@ void SelectView::setOutputMixState(int bus, bool mixed)
     DSlider *fader = ui->horizontalSlider[Ui::FirstOutput + bus];
     fader->setEnabled(!mixed);
     fader->setToolTip(mixed ? labelText("已混合到主输出") : QString());
-    restyle(ui->label_T[Ui::FirstOutput + bus], mixed ? busTitleMixedStyle : busTitleStyle);
+    AllData::setSheet(ui->label_T[Ui::FirstOutput + bus], mixed ? busTitleMixedStyle : busTitleStyle);
 }
 
 void SelectView::syncMixEditState()

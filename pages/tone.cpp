@@ -130,7 +130,7 @@ void Tone::redrawChannelButtons()
         QToolButton *button = channelButton(buttonOfInsert(e, v));
         if (!button)
             return button;
-        button->setStyleSheet(QString::fromLatin1(TakenLook));
+        AllData::setSheet(button, TakenLook);
         button->setText(labelText("EQ%1").arg(e + 1) + QStringLiteral("->CH") + QString::number(v));
         return button;
     };
@@ -138,7 +138,7 @@ void Tone::redrawChannelButtons()
     for (int n = 1; n <= ButtonCount; ++n) {
         QToolButton *button = channelButton(n);
         button->setEnabled(true);
-        button->setStyleSheet(QString::fromLatin1(FreeLook));
+        AllData::setSheet(button, FreeLook);
         button->setText(labelText("通道%1").arg(n + channelOffset));
     }
     for (int e = first; e < first + GroupSize; ++e)

@@ -897,10 +897,22 @@ void AllData::loadCustomNames(const QString &path)
 
 // ---- utilities ----
 
+void AllData::setSheet(QWidget *widget, const QString &sheet)
+{
+    if (widget && widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void AllData::setSheet(QWidget *widget, const char *latin1Sheet)
+{
+    if (widget && widget->styleSheet() != QLatin1String(latin1Sheet))
+        widget->setStyleSheet(QLatin1String(latin1Sheet));
+}
+
 int AllData::setOnOffStyle(int flag, QAbstractButton *button)
 {
     if (button) {
-        button->setStyleSheet(QLatin1String(flag ? SwitchOnStyle : SwitchOffStyle));
+        setSheet(button, flag ? SwitchOnStyle : SwitchOffStyle);
         button->setText(flag ? labelTr("开") : labelTr("关"));
     }
     return flag ? 0 : 1;
@@ -915,7 +927,7 @@ void AllData::setPrePostStyle(int flag, QAbstractButton *button)
 {
     if (!button)
         return;
-    button->setStyleSheet(QLatin1String(flag ? postStyle : preStyle));
+    setSheet(button, flag ? postStyle : preStyle);
     button->setText(flag ? labelTr("推子后") : labelTr("推子前"));
 }
 

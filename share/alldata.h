@@ -167,6 +167,10 @@ public:
         "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: rgb(150,150,150);"
         "    background-color: rgba(83, 26, 26,0);}QToolButton:hover{    border: 1px solid rgb(150,150,150);}"
         "QToolButton:pressed{    border: 1px solid rgb(150,150,150);}";
+    // Sets a style sheet unless the widget has that text already: each set
+    // re-parses and re-polishes, and refreshes mostly find the look in place.
+    static void setSheet(QWidget *widget, const QString &sheet);
+    static void setSheet(QWidget *widget, const char *latin1Sheet);
     static int setOnOffStyle(int flag, QAbstractButton *button);
     static int setOutputOnOffStyle(int flag, QAbstractButton *button);
     static void setPrePostStyle(int flag, QAbstractButton *button);
