@@ -22,7 +22,7 @@
 #include <vector>
 
 using bench::measure;
-using bench::paintNow;
+using bench::settleNow;
 using communication::CommunicationExecute;
 
 namespace {
@@ -71,11 +71,9 @@ int main(int argc, char **argv)
 
     MainView page;
     page.resize(1280, 800);
-    page.show();
-    if (!QTest::qWaitForWindowExposed(&page))
-        std::printf("  (window not exposed)\n");
+    bench::showExposed(&page);
     page.enterChannel(0);
-    paintNow(&page);
+    settleNow(&page);
     auto *chart = page.findChild<Chartview *>(QStringLiteral("widget_EQ_View"));
 
     std::printf("Channel page at 1280x800\n");
@@ -83,20 +81,20 @@ int main(int argc, char **argv)
     // ---- entering another channel ----
     measure("enterChannel, mono input to mono input (load+chart+paint)", 50, 20, [&](int i) {
         page.enterChannel(i % 2 ? 3 : 17);
-        paintNow(&page);
+        settleNow(&page);
     });
     measure("enterChannel, mono input to stereo input (other editor)", 50, 20, [&](int i) {
         page.enterChannel(i % 2 ? 4 : 24);
-        paintNow(&page);
+        settleNow(&page);
     });
     measure("enterChannel, input side to a 15-band output", 50, 20, [&](int i) {
         page.enterChannel(i % 2 ? 6 : 36);
-        paintNow(&page);
+        settleNow(&page);
     });
 
     // ---- one push to the shown editor ----
     page.enterChannel(5);
-    paintNow(&page);
+    settleNow(&page);
     measure("push of an EQ band to the shown editor (refresh+chart)", 500, 1, [&](int i) {
         AllData::inputChannels[5].eqGain[1] = 100 + i % 40;
         page.setSynchronized(MsgEqBand, 5, 1);
@@ -104,7 +102,7 @@ int main(int argc, char **argv)
     measure("  the same with the chart repainted at once", 200, 0, [&](int i) {
         AllData::inputChannels[5].eqGain[1] = 100 + i % 40;
         page.setSynchronized(MsgEqBand, 5, 1);
-        paintNow(&page);
+        settleNow(&page);
     });
     measure("push of the gate values to the shown editor", 500, 1, [&](int i) {
         AllData::inputChannels[5].gateThreshold = i % 32;
@@ -138,7 +136,7 @@ int main(int argc, char **argv)
         emit chart->valueChange(GEQ_Param{float(i % 24 - 12) / 2.0f, 0.5f + (i % 20) / 10.0f,
                                           qint16(200 + 10 * (i % 50)), 1});
         worker.sync();
-        paintNow(&page);
+        settleNow(&page);
     });
     chart->select(Chartview::LowCutHandle);
     measure("chart drag of the low cut handle, queued", 300, 2, [&](int i) {
@@ -150,7 +148,7 @@ int main(int argc, char **argv)
     // recomputes and redraws), the page routes the drag, the editor stores and
     // sends, the frames are queued.
     page.enterChannel(5);
-    paintNow(&page);
+    settleNow(&page);
     const ChartBands b = chart->getBands();
     const double plotW = chart->width() - 40.0, plotH = chart->height() - 35.0;
     const int x0 = int(25 + std::log(b.freq[1] / 20.0) / std::log(1000.0) * plotW);
@@ -172,7 +170,7 @@ int main(int argc, char **argv)
     measure("  the same with the chart repainted at once", 200, 2, [&](int i) {
         mouse(QEvent::MouseMove, QPoint(x0 + (i % 40) - 20, y0 + (i % 30) - 15), Qt::NoButton, Qt::LeftButton);
         worker.sync();
-        paintNow(&page);
+        settleNow(&page);
     });
     mouse(QEvent::MouseButtonRelease, QPoint(x0, y0), Qt::LeftButton, Qt::NoButton);
     Q_UNUSED(framesBefore)

@@ -6,14 +6,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QVector>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
+
+#include "bench_measure.h"
 
 namespace {
+
+using bench::PaintCounter;
+using bench::settleNow;
 
 ChartBands fifteenBands()
 {
@@ -37,30 +42,11 @@ void send(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt:
     QApplication::sendEvent(w, &e);
 }
 
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// What the event loop does after the move: paint the region the chart marked.
-void paintNow(QWidget *w)
-{
-    QCoreApplication::sendPostedEvents(w->window(), QEvent::UpdateRequest);
-}
-
 void run(int width, int height)
 {
     Chartview chart;
     chart.setFixedSize(width, height);
-    chart.show();
-    if (!QTest::qWaitForWindowExposed(&chart))
-        std::printf("  (window not exposed)\n");
+    bench::showExposed(&chart);
 
     chart.setCutHandlesEnabled(true);
     chart.setReady(false);
@@ -83,7 +69,7 @@ void run(int width, int height)
 
     for (int i = 0; i < 50; ++i) {   // warm up
         send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
-        paintNow(&chart);
+        settleNow(&chart);
     }
 
     // Rounds of steps; the median and the best round are printed, so other load
@@ -91,27 +77,25 @@ void run(int width, int height)
     PaintCounter counter;
     chart.installEventFilter(&counter);
     const int rounds = 9;
-    QVector<double> moveOnly, full;
+    std::vector<double> moveOnly, full;
     QElapsedTimer t;
     for (int r = 0; r < rounds; ++r) {
         t.restart();
         for (int i = 0; i < steps; ++i)
             send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
-        moveOnly.append(t.nsecsElapsed() / 1e6 / steps);
-        paintNow(&chart);
+        moveOnly.push_back(t.nsecsElapsed() / 1e6 / steps);
+        settleNow(&chart);
 
         const int paintsBefore = counter.paints;
         t.restart();
         for (int i = 0; i < steps; ++i) {
             send(&chart, QEvent::MouseMove, stepPos(i), Qt::NoButton, Qt::LeftButton);
-            paintNow(&chart);
+            settleNow(&chart);
         }
-        full.append(t.nsecsElapsed() / 1e6 / steps);
+        full.push_back(t.nsecsElapsed() / 1e6 / steps);
         if (counter.paints - paintsBefore != steps)
             std::printf("  (%d paints for %d steps)\n", counter.paints - paintsBefore, steps);
     }
-    std::sort(moveOnly.begin(), moveOnly.end());
-    std::sort(full.begin(), full.end());
     send(&chart, QEvent::MouseButtonRelease, stepPos(0), Qt::LeftButton, Qt::NoButton);
 
     t.restart();
@@ -122,8 +106,8 @@ void run(int width, int height)
 
     std::printf("%4dx%-4d drag step (recompute + redraw + paint): median %.3f ms, best %.3f ms"
                 "  [recompute + redraw only: median %.3f ms]  press: %.3f ms  target < 2 ms: %s\n",
-                width, height, full[rounds / 2], full[0], moveOnly[rounds / 2], press,
-                full[rounds / 2] < 2.0 ? "met" : "MISSED");
+                width, height, bench::median(full), bench::best(full), bench::median(moveOnly), press,
+                bench::median(full) < 2.0 ? "met" : "MISSED");
 }
 
 } // namespace

@@ -17,32 +17,18 @@
 #include "dumpfixture.h"
 #include "mainview.h"
 
+#include "bench_measure.h"
+
 namespace {
 
-struct Figures
-{
-    double median, p90, max;
-};
-
-Figures figures(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double p) { return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.9), v.back()};
-}
-
-void print(const char *what, const std::vector<double> &ms, double target)
-{
-    const Figures f = figures(ms);
-    std::printf("%-52s median %8.3f ms  p90 %8.3f ms  max %8.3f ms  (%zu runs, target < %.0f ms: %s)\n", what,
-                f.median, f.p90, f.max, ms.size(), target, f.median < target ? "met" : "MISSED");
-}
+using bench::print;
+using bench::timed;
 
 // Enters ch, coming from channel from, and carries out the repaint it causes.
 std::vector<double> entering(MainView &page, int ch, int from, int runs)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
+    int i = 0;
+    return timed(runs, [&] {
         page.enterChannel(from);
         QCoreApplication::processEvents();
         // A different record each run: nothing the chart or the widgets kept can be reused.
@@ -54,45 +40,36 @@ std::vector<double> entering(MainView &page, int ch, int from, int runs)
         }
         r.pan = i % 201;
         r.lowCutFreq = (i * 13) % 400;
-        QElapsedTimer t;
-        t.start();
+        ++i;
+    }, [&] {
         page.enterChannel(ch);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
+    });
 }
 
 std::vector<double> bandPushes(MainView &page, int ch, int runs)
 {
     page.enterChannel(ch);
     QCoreApplication::processEvents();
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        AllData::inputChannels[ch].eqGain[i % 4] = (i * 11) % 241;
-        QElapsedTimer t;
-        t.start();
+    int i = 0;
+    return timed(runs, [&] { AllData::inputChannels[ch].eqGain[i % 4] = (i * 11) % 241; }, [&] {
         page.setSynchronized(MsgEqBand, ch, i % 4);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return ms;
+        ++i;
+    });
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
     QApplication app(argc, argv);
     DumpFixture::clearStore();
     MainView page;
     page.resize(1280, 720);
-    page.show();
-    if (!QTest::qWaitForWindowExposed(&page))
-        std::printf("the page was not exposed; repaint figures may be low\n");
+    bench::showExposed(&page);
     QCoreApplication::processEvents();
 
     const int runs = 100;

@@ -55,9 +55,7 @@ int main(int argc, char **argv)
 
     MainView page;
     page.resize(1280, 800);
-    page.show();
-    if (!QTest::qWaitForWindowExposed(&page))
-        std::printf("  (window not exposed)\n");
+    bench::showExposed(&page);
     page.enterChannel(0);
     settleNow(&page);
     auto *chart = page.findChild<Chartview *>(QStringLiteral("widget_EQ_View"));

@@ -23,27 +23,12 @@
 #include "tone.h"
 
 #include "../tests/tst_mainwindowfixture.h"
+#include "bench_measure.h"
 
 namespace {
 
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-void print(const char *what, std::vector<double> ms, double target)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("%-52s median %7.3f ms  best %7.3f ms  max %7.3f ms  (%zu runs, target < %.0f ms: %s)\n", what,
-                median, ms.front(), ms.back(), ms.size(), target, median < target ? "met" : "MISSED");
-}
+using bench::PaintCounter;
+using bench::print;
 
 // The window cut off from its link, connected as far as it knows, showing FX1
 // or FX4; each round changes the program on the PC, the mixer takes it, and
@@ -55,9 +40,7 @@ void programChange()
     mwtest::LoopbackFolder folder;
     WindowFixture f;
     f->resize(1280, 800);
-    f->show();
-    if (!QTest::qWaitForWindowExposed(f.get()))
-        std::printf("  (window not exposed)\n");
+    bench::showExposed(f.get());
     f.connectMixer();
     MainView *page = Probe::mainView(f.get());
 
@@ -135,9 +118,7 @@ void graphicEq()
 {
     QWidget parent;
     parent.resize(1000, 700);
-    parent.show();
-    if (!QTest::qWaitForWindowExposed(&parent))
-        std::printf("  (window not exposed)\n");
+    bench::showExposed(&parent);
 
     std::vector<double> first, later, choose;
     for (int run = 0; run < 5; ++run) {

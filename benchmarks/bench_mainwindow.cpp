@@ -16,30 +16,13 @@
 #include <vector>
 
 #include "../tests/tst_e2efixture.h"
+#include "bench_measure.h"
 #include "communicationexecute.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Figures
-{
-    double median, p90, max;
-};
-
-Figures figures(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double p) { return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.9), v.back()};
-}
-
-void print(const char *what, const std::vector<double> &ms, double target)
-{
-    const Figures f = figures(ms);
-    std::printf("%-58s median %8.3f ms  p90 %8.3f ms  max %8.3f ms  (%zu runs, target < %.0f ms: %s)\n", what,
-                f.median, f.p90, f.max, ms.size(), target, f.median < target ? "met" : "MISSED");
-}
+using bench::print;
 
 class Bench : public E2eBase
 {
@@ -48,9 +31,7 @@ public:
     {
         if (!setUp())
             return false;
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            std::printf("the window was not exposed; repaint figures may be low\n");
+        bench::showExposed(window.get());
         return connectAndLoad(8000);
     }
 
@@ -185,8 +166,7 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.*=false"));
     QApplication app(argc, argv);
     Bench bench;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "../tests/tst_e2efixture.h"
+#include "bench_measure.h"
 #include "dslider.h"
 #include "qsingleapplication.h"
 #include "startup.h"
@@ -34,52 +35,22 @@
 
 namespace {
 
-qint64 monotonicNs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
+using bench::print;
+using bench::settleNow;
+using bench::spread;
+using bench::timed;
+
+using bench::monotonicNs;
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
 
-struct Figures
+// A window's new size reaches it as a window-system event, which only the
+// event loop delivers.
+void resized(QWidget &w)
 {
-    double median, p90, max;
-};
-
-Figures figures(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double p) { return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.9), v.back()};
+    QCoreApplication::processEvents();
+    settleNow(&w);
 }
-
-void print(const char *what, const std::vector<double> &values, double target)
-{
-    const Figures f = figures(values);
-    std::printf("%-62s median %8.3f ms  p90 %8.3f ms  max %8.3f ms  (%zu runs", what, f.median, f.p90, f.max,
-                values.size());
-    if (target > 0)
-        std::printf(", target < %g ms: %s", target, f.median < target ? "met" : "MISSED");
-    std::printf(")\n");
-}
-
-std::vector<double> timed(int runs, const std::function<void()> &before, const std::function<void()> &work)
-{
-    std::vector<double> out;
-    for (int i = 0; i < runs; ++i) {
-        if (before)
-            before();
-        const qint64 t0 = monotonicNs();
-        work();
-        out.push_back(ms(monotonicNs() - t0));
-    }
-    return out;
-}
-
-// Every repaint the last change asked for, done.
-void paintNow() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 int objectCount(QWidget *w) { return w->findChildren<QObject *>().size(); }
 
@@ -125,15 +96,15 @@ void pageFigures()
 
     SelectView view;
     view.resize(1321, 653);
-    view.show();
-    paintNow();
+    bench::showExposed(&view);
+    settleNow(&view);
 
     // Refresh.
     {
         const qint64 t0 = monotonicNs();
         view.refreshAll();
         const double first = ms(monotonicNs() - t0);
-        paintNow();
+        settleNow(&view);
         std::printf("%-62s %8.3f ms (once: every button takes its look from the store)\n",
                     "first refreshAll after construction", first);
         print("refreshAll, store unchanged since the last refresh", timed(50, {}, [&] { view.refreshAll(); }), 10);
@@ -144,7 +115,7 @@ void pageFigures()
         print("  the same with its repaint", timed(50, [&] { AllData::parseDeviceDump(++n % 2 ? dumpB : dumpA); },
                                                   [&] {
                                                       view.refreshAll();
-                                                      paintNow();
+                                                      settleNow(&view);
                                                   }),
               0);
         // Every switch of the page turned over before each refresh: all 453
@@ -170,7 +141,7 @@ void pageFigures()
             AllData::inputChannels[5].fader = ++n % 2 ? 100 : 200;
         }, [&] {
             view.setSynchronized(MsgFader, 5, 0);
-            paintNow();
+            settleNow(&view);
         }), 1);
     }
 
@@ -190,15 +161,15 @@ void pageFigures()
                     m = (c * 5 + n * 19) % 128;
         }, [&] {
             view.UpdateVumeter();
-            paintNow();
+            settleNow(&view);
         }), 3);
     };
     meters("status frame, 52 meters updated, those in sight repainted");
     view.resize(1920, 900);   // a full-HD-wide window: 21 source strips in sight
-    paintNow();
+    resized(view);
     meters("  the same on a page 1920 px wide");
     view.resize(2900, 900);   // every source strip in sight
-    paintNow();
+    resized(view);
     meters("  the same with all 32 source strips in sight");
 
     QDir::setCurrent(oldCwd);
@@ -215,21 +186,19 @@ public:
             std::printf("fader push through the window: no test mixer\n");
             return;
         }
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            std::printf("the window was not exposed; repaint figures may be low\n");
+        bench::showExposed(window.get());
         if (!connectAndLoad(8000)) {
             std::printf("fader push through the window: connection failed\n");
             tearDown();
             return;
         }
-        paintNow();
+        settleNow(window.get());
         int n = 0;
         print("fader push to the screen through the main window", timed(200, {}, [&] {
             QByteArray push("\x01\x05", 2);   // fader of CH6
             push.append(char(++n % 2 ? 100 : 200));
             window->onResponseHandle(push);
-            paintNow();
+            settleNow(window.get());
         }), 1);
         if (Probe::selectView(window.get())->form().horizontalSlider[5]->value() != (n % 2 ? 100 : 200))
             std::printf("fader push through the window: the fader did not follow\n");
@@ -322,20 +291,8 @@ int runBareChild(int argc, char **argv, int widgets, int styled)
 bool runChild(const QString &program, const QStringList &arguments, double &toFrameMs, int &widgets, int &styled)
 {
     QTemporaryDir work;
-    QDir(work.path()).mkpath(QStringLiteral("translations"));
-    {
-        QSettings s(work.path() + QStringLiteral("/translations/user.ini"), QSettings::IniFormat);
-        s.setValue(QStringLiteral("config/IP"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("config/PORT"), QStringLiteral("9"));
-        s.setValue(QStringLiteral("config/language"), QStringLiteral("0"));
-    }
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TMPDIR"), work.path());
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(work.path());
+    bench::prepareChild(child, work, QStringLiteral("0"));
     const qint64 startNs = monotonicNs();
     child.start(program, arguments);
     if (!child.waitForFinished(30000)) {
@@ -390,8 +347,8 @@ void startupFigures(const QString &program)
     }
     print("a bare Qt program creating and painting as many plain widgets", bare, 0);
     print("  the same with as many widgets carrying a style sheet", styledBare, 0);
-    const double ratio = figures(whole).median / figures(bare).median;
-    const double styledRatio = figures(whole).median / figures(styledBare).median;
+    const double ratio = spread(whole).median / spread(bare).median;
+    const double styledRatio = spread(whole).median / spread(styledBare).median;
     std::printf("%-62s %8.2f x (target at most 2 x: %s)\n", "ratio to the bare program", ratio,
                 ratio <= 2.0 ? "met" : "MISSED");
     std::printf("%-62s %8.2f x\n", "ratio to the bare program with style sheets", styledRatio);
@@ -408,8 +365,7 @@ int main(int argc, char **argv)
             return runBareChild(argc, argv, QByteArray(argv[i + 1]).toInt(), QByteArray(argv[i + 2]).toInt());
     }
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenByDefault();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 

@@ -22,14 +22,12 @@
 #include "qsingleapplication.h"
 #include "startup.h"
 
+#include "bench_measure.h"
+
 namespace {
 
-qint64 monotonicNs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
+using bench::median;
+using bench::monotonicNs;
 
 double residentMb()
 {
@@ -107,20 +105,8 @@ struct Sample
 bool runOnce(const QString &program, const QString &language, Sample &sample)
 {
     QTemporaryDir work;
-    QDir(work.path()).mkpath(QStringLiteral("translations"));
-    {
-        QSettings s(work.path() + QStringLiteral("/translations/user.ini"), QSettings::IniFormat);
-        s.setValue(QStringLiteral("config/IP"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("config/PORT"), QStringLiteral("9"));
-        s.setValue(QStringLiteral("config/language"), language);
-    }
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("TMPDIR"), work.path());
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
-    child.setProcessEnvironment(env);
-    child.setWorkingDirectory(work.path());
+    bench::prepareChild(child, work, language);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     const qint64 startNs = monotonicNs();
     child.start(program, {QStringLiteral("--child")});
@@ -146,12 +132,6 @@ bool runOnce(const QString &program, const QString &language, Sample &sample)
     return false;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,22 +147,22 @@ int main(int argc, char **argv)
     std::printf("Start-up to the main window's first paint (offscreen), %d fresh processes per language\n", runs);
     std::printf("target: under 500 ms and under 120 MB\n");
     for (const QString &language : {QStringLiteral("0"), QStringLiteral("1")}) {
-        QVector<double> paint, frame, fromMain, rss;
+        std::vector<double> paint, frame, fromMain, rss;
         for (int r = 0; r < runs; ++r) {
             Sample s{};
             if (!runOnce(program, language, s)) {
                 std::printf("language %s run %d: no figure (child failed)\n", qPrintable(language), r + 1);
                 continue;
             }
-            paint << s.toPaintMs;
-            frame << s.toFrameMs;
-            fromMain << s.fromMainMs;
-            rss << s.rssMb;
+            paint.push_back(s.toPaintMs);
+            frame.push_back(s.toFrameMs);
+            fromMain.push_back(s.fromMainMs);
+            rss.push_back(s.rssMb);
             std::printf("language %s run %d: first paint %.1f ms after process start (%.1f ms after main), "
                         "frame complete %.1f ms, resident %.1f MB\n",
                         qPrintable(language), r + 1, s.toPaintMs, s.fromMainMs, s.toFrameMs, s.rssMb);
         }
-        if (paint.isEmpty())
+        if (paint.empty())
             continue;
         const double p = median(paint);
         const double m = median(rss);
