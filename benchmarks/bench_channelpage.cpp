@@ -14,6 +14,7 @@
 #include "simmixer.h"
 
 #include "bench_measure.h"
+#include "bench_pagefixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,13 +56,6 @@ void seedStore()
         }
 }
 
-class Driver : public QObject
-{
-    Q_OBJECT
-signals:
-    void write(const QByteArray &ack, const QByteArray &frame);
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,12 +63,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     seedStore();
 
-    MainView page;
-    page.resize(1280, 800);
-    bench::showExposed(&page);
-    page.enterChannel(0);
-    settleNow(&page);
-    auto *chart = page.findChild<Chartview *>(QStringLiteral("widget_EQ_View"));
+    bench::PageFixture fixture;
+    MainView &page = fixture.page;
+    Chartview *chart = fixture.chart;
 
     std::printf("Channel page at 1280x800\n");
 
@@ -114,18 +105,9 @@ int main(int argc, char **argv)
     });
 
     // ---- one chart drag step through the editor to the frames queued ----
-    SimMixer mixer;
-    CommunicationExecute worker;
-    Driver driver;
-    mixer.listen();
-    mixer.setAutoAck(false);   // the frames stay queued behind the first
-    worker.setAutoTick(false);
-    QMetaObject::invokeMethod(&worker, [&] { worker.init(SimMixer::host(), mixer.port()); });
-    worker.sync();
-    if (!QTest::qWaitFor([&] { return mixer.isConnected(); }, 5000))
-        std::printf("  (link not open)\n");
-    QObject::connect(&page, &MainView::CommunicationWrite, &worker,
-                     qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
+    fixture.openHeldLink();
+    SimMixer &mixer = *fixture.mixer;
+    CommunicationExecute &worker = *fixture.worker;
 
     measure("chart drag step: editor stores, shows, sends 3 band frames, queued", 300, 2, [&](int i) {
         emit chart->valueChange(GEQ_Param{float(i % 24 - 12) / 2.0f, 0.5f + (i % 20) / 10.0f,
@@ -180,8 +162,5 @@ int main(int argc, char **argv)
     const QList<QByteArray> queued = worker.queuedFrames();
     std::printf("  (%d frames waiting in the worker's queue: same parameter frames replace each other)\n",
                 int(queued.size()));
-    worker.shutdown();
     return 0;
 }
-
-#include "bench_channelpage.moc"

@@ -12,6 +12,7 @@
 #include "simmixer.h"
 
 #include "bench_measure.h"
+#include "bench_pagefixture.h"
 
 #include <cstdio>
 
@@ -53,12 +54,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     seedOutputs();
 
-    MainView page;
-    page.resize(1280, 800);
-    bench::showExposed(&page);
-    page.enterChannel(0);
-    settleNow(&page);
-    auto *chart = page.findChild<Chartview *>(QStringLiteral("widget_EQ_View"));
+    bench::PageFixture fixture;
+    MainView &page = fixture.page;
+    Chartview *chart = fixture.chart;
 
     std::printf("Output editors on the channel page at 1280x800\n");
 
@@ -81,17 +79,8 @@ int main(int argc, char **argv)
         });
 
     // ---- one chart drag step of band 15 through the editor to the frames queued ----
-    SimMixer mixer;
-    CommunicationExecute worker;
-    mixer.listen();
-    mixer.setAutoAck(false);   // the frames stay queued behind the first
-    worker.setAutoTick(false);
-    QMetaObject::invokeMethod(&worker, [&] { worker.init(SimMixer::host(), mixer.port()); });
-    worker.sync();
-    if (!QTest::qWaitFor([&] { return mixer.isConnected(); }, 5000))
-        std::printf("  (link not open)\n");
-    QObject::connect(&page, &MainView::CommunicationWrite, &worker,
-                     qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
+    fixture.openHeldLink();
+    CommunicationExecute &worker = *fixture.worker;
 
     for (int ch : {33, 41, 42}) {
         page.enterChannel(ch);
@@ -118,6 +107,5 @@ int main(int argc, char **argv)
                 AllData::outputChannels[1].eqGain[14], AllData::outputChannels[1].eqQ[14],
                 AllData::outputChannels[1].eqFreq[14]);
     std::printf("  (%d frames waiting in the worker's queue)\n", int(worker.queuedFrames().size()));
-    worker.shutdown();
     return 0;
 }
