@@ -289,8 +289,12 @@ void TstChartDrawing::infoText_data()
     QTest::addColumn<float>("gain");
     QTest::addColumn<float>("q");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain") << 1000.f << 3.f << 1.f << "F:1000  G:3.0  Q:1.0";
-    QTest::newRow("fraction dropped") << 999.9f << -3.f << 0.7f << "F:999  G:-3.0  Q:0.7";
+    QTest::newRow("plain") << 1001.f << 3.f << 1.f << "F:1001  G:3.0  Q:1.0";
+    // The frequency reads as the step the mixer gets (999 Hz lies between 998 and 1001).
+    QTest::newRow("between steps") << 999.9f << -3.f << 0.7f << "F:998  G:-3.0  Q:0.7";
+    QTest::newRow("between 10 Hz steps") << 5007.f << 1.f << 2.f << "F:5000  G:1.0  Q:2.0";
+    QTest::newRow("outside the range") << 25000.f << 0.f << 0.1f << "F:20000  G:0.0  Q:0.3";
+    QTest::newRow("Q not a number") << 20.f << 0.f << std::numeric_limits<float>::quiet_NaN() << "F:20  G:0.0  Q:0.3";
     QTest::newRow("store encoding") << 500.f << 2.96f << 4.44f << "F:500  G:2.9  Q:4.4";
     QTest::newRow("attenuation") << 500.f << -0.15f << 15.f << "F:500  G:-0.2  Q:15.0";
 }

@@ -1092,21 +1092,32 @@ void Chartview::drawCutHandles(QPainter &painter, int side, bool highlighted, in
     markDrawn(QRectF(x - 13, y - 13, 26, 26));
 }
 
+// The line reads as the mixer will hold the point: its frequency step, gain
+// step and Q in tenths, not the position the pointer happens to be at.
+static int storedHz(float hz)
+{
+    return AllData::freqIndexToHz(AllData::hzToFreqIndex(qBound(20, toInt(hz), 20000)));
+}
+
 QString Chartview::infoText() const
 {
     const int selection = s_selectedIndex;
     if (isBandSelection(selection)) {
         const float gain = ChartResponse::effectiveGain(bands.gain[selection]);
         const float shown = AllData::gainIndexToDb(AllData::dbToGainIndex(gain));
+        const float q = bands.q[selection];
+        // Rounded as the editors store it; a Q the chart draws as 0.3 reads 0.3.
+        const float bounded = std::isfinite(q) ? qBound(0.3f, q, 15.0f) : 0.3f;
+        const long tenths = std::lround(double(bounded * 10.0f));
         return QStringLiteral("F:%1  G:%2  Q:%3")
-            .arg(toInt(bands.freq[selection]))
+            .arg(storedHz(bands.freq[selection]))
             .arg(double(shown), 0, 'f', 1)
-            .arg(double(bands.q[selection]), 0, 'f', 1);
+            .arg(double(tenths) / 10.0, 0, 'f', 1);
     }
     if (selection == LowCutHandle)
-        return QStringLiteral("F:%1").arg(toInt(bands.lowCutFreq));
+        return QStringLiteral("F:%1").arg(storedHz(bands.lowCutFreq));
     if (selection == HighCutHandle)
-        return QStringLiteral("F:%1").arg(toInt(bands.highCutFreq));
+        return QStringLiteral("F:%1").arg(storedHz(bands.highCutFreq));
     return QString();
 }
 
