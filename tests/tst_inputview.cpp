@@ -26,23 +26,9 @@
 #include "dslider.h"
 #include "dumpfixture.h"
 #include "inputview.h"
-#include "tst_dialogrecord.h"
+#include "tst_editorfixture.h"
 
 namespace {
-
-// Frame layout: six header bytes, sequence, two length bytes, then the payload and the checksum.
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
-}
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int v : list)
-        out.append(char(v & 0xFF));
-    return out;
-}
 
 // A known record for channel c: every value distinct enough to tell apart.
 void seedChannel(int c)
@@ -97,48 +83,16 @@ class TstInputView : public QObject
 
 private:
     // The chart and the editor as the channel page holds them.
-    struct Page
+    struct Page : EditorPage<Chartview>
     {
-        QWidget host;
-        Chartview *chart;
         InputView *view;
-        std::unique_ptr<QSignalSpy> spy;
-        QList<DialogRecord> dialogs;
-        int answer = QMessageBox::Ok;
-        bool linkUp = false;
 
         Page()
         {
-            auto *layout = new QVBoxLayout(&host);
-            chart = new Chartview(&host);
-            chart->setMinimumSize(670, 210);
-            view = new InputView(chart, &host);
-            layout->addWidget(chart);
-            layout->addWidget(view);
-            view->setLinkQuery([this] { return linkUp; });
-            view->setDialogRunner([this](QDialog &d) {
-                dialogs << recordDialog(d);
-                return answer;
-            });
-            spy.reset(new QSignalSpy(view, &ChannelEditor::CommunicationWrite));
-            host.resize(900, 640);
-            host.show();
-            if (!QTest::qWaitForWindowExposed(&host))
-                qWarning("editor page not exposed");
-        }
-        template <class T> T *w(const char *name) { return view->findChild<T *>(QLatin1String(name)); }
-        QList<QByteArray> payloads() const
-        {
-            QList<QByteArray> out;
-            for (const QList<QVariant> &call : *spy)
-                out << payloadOf(call.at(1).toByteArray());
-            return out;
-        }
-        // Everything drawn at least once, so that a slider limit would have acted.
-        void paintAll()
-        {
-            host.repaint();
-            QCoreApplication::processEvents();
+            linkUp = false;
+            view = add(new InputView(chart, &host));
+            listenTo(view);
+            showAt(900, 640);
         }
     };
 
