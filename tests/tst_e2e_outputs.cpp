@@ -19,30 +19,7 @@ OutputChannelData &rec(int ch)
 // A known record, so that each frame is known byte for byte; the strip values stay.
 void seed(int ch)
 {
-    OutputChannelData &r = freshKeepingStrip(rec(ch));
-    r.balance = 130;
-    r.lowCutFreq = 60;      // 80 Hz
-    r.highCutFreq = 1255;   // 4000 Hz
-    r.lowCutType = 2;
-    r.highCutType = 5;
-    for (int k = 0; k < 15; ++k) {
-        r.eqGain[k] = 100 + k;
-        r.eqQ[k] = 7 + k;
-        r.eqFreq[k] = 60 + 100 * k;
-    }
-    r.eqGain[14] = 150;
-    r.eqQ[14] = 25;
-    r.eqFreq[14] = 2055;    // 12000 Hz
-    r.phase = 127;
-    r.delay[0] = 37;
-    r.delay[1] = 100;
-    r.compThreshold = 20;
-    r.compRatio = 40;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.mf = 3;
-    r.toMainL = 127;
+    seedOutputValues(freshKeepingStrip(rec(ch)));
 }
 
 // The operator's own move: the slider takes the focus first.

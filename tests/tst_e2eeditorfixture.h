@@ -18,6 +18,7 @@
 #include "channeleditor.h"
 #include "chartview.h"
 #include "dslider.h"
+#include "tst_recordseeds.h"
 
 namespace e2e {
 
@@ -111,52 +112,11 @@ template <class Row> void addRows(const QVector<Row> &all)
         QTest::newRow(all.at(i).name) << i;
 }
 
-// A fresh record in place; the strip's mute, PFL and fader stay as they are.
-template <class R> R &freshKeepingStrip(R &r)
-{
-    const int mute = r.mute, pfl = r.pfl, fader = r.fader;
-    r = R();
-    r.mute = mute;
-    r.pfl = pfl;
-    r.fader = fader;
-    return r;
-}
-
-// The cuts and the four bands every four-band table starts from.
-template <class R> void seedFourBands(R &r)
-{
-    r.lowCutFreq = 60;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int k = 0; k < 4; ++k) {
-        r.eqGain[k] = gains[k];
-        r.eqQ[k] = qs[k];
-        r.eqFreq[k] = freqs[k];
-    }
-    r.band1Shape = 127;
-}
-
 // A known input record, so that each frame is known byte for byte; the strip values stay.
 inline InputChannelData &seedInput(int ch)
 {
     InputChannelData &r = freshKeepingStrip(AllData::inputChannels[ch]);
-    r.inputGain = 40;
-    seedFourBands(r);
-    r.gateThreshold = 10;
-    r.gateAttack = 60;
-    r.gateHold = 20;
-    r.gateRelease = 40;
-    r.compThreshold = 30;
-    r.compRatio = 50;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.pan = 120;
-    r.auxPrePost[0] = 127;
-    r.toMainL = 127;
+    seedInputValues(r);
     return r;
 }
 

@@ -26,6 +26,7 @@
 #include "eff_view.h"
 #include "effectprogramtable.h"
 #include "tst_editorfixture.h"
+#include "tst_recordseeds.h"
 
 namespace {
 
@@ -56,20 +57,9 @@ void seedProcessor(int k)
 {
     EffectChannelData &r = AllData::effectChannels[k];
     r = EffectChannelData();
+    seedFourBands(r);
     r.lowCutFreq = 60 + k;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
     r.eqSwitch = 0;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int b = 0; b < 4; ++b) {
-        r.eqGain[b] = gains[b];
-        r.eqQ[b] = qs[b];
-        r.eqFreq[b] = freqs[b];
-    }
-    r.band1Shape = 127;
     r.band4Shape = 0;
     r.mainSend = 190;
     for (int s = 0; s < 8; ++s)

@@ -27,6 +27,7 @@
 #include "dumpfixture.h"
 #include "inputview.h"
 #include "tst_editorfixture.h"
+#include "tst_recordseeds.h"
 
 namespace {
 
@@ -37,40 +38,16 @@ void seedChannel(int c)
     r = InputChannelData();
     r.mute = 127;
     r.fader = 190;
-    r.inputGain = 40;
-    r.lowCutFreq = 60;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
+    seedInputValues(r);
     r.eqSwitch = 0;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int b = 0; b < 4; ++b) {
-        r.eqGain[b] = gains[b];
-        r.eqQ[b] = qs[b];
-        r.eqFreq[b] = freqs[b];
-    }
-    r.band1Shape = 127;
     r.band4Shape = 0;
-    r.gateThreshold = 10;
-    r.gateAttack = 60;
-    r.gateHold = 20;
-    r.gateRelease = 40;
     r.gateOn = 127;
-    r.compThreshold = 30;
-    r.compRatio = 50;
-    r.compAttack = 12;
-    r.compRelease = 70;
     r.compOn = 0;
     r.delay = 10;
-    r.pan = 120;
     for (int k = 0; k < 4; ++k)
         r.fxSend[k] = 50 + 10 * k;
-    r.auxPrePost[0] = 127;
     r.auxSend[0] = 190;
     r.auxSend[1] = 0;
-    r.toMainL = 127;
     r.toSub[2] = 127;
     r.phantom = 0;
 }

@@ -29,6 +29,7 @@
 #include "outputview.h"
 #include "tst_chartprobe.h"
 #include "tst_editorfixture.h"
+#include "tst_recordseeds.h"
 
 namespace {
 
@@ -42,30 +43,8 @@ void seedOutput(int ch)
     r.mute = 127;
     r.pfl = 0;
     r.fader = 180;
-    r.balance = 130;
-    r.lowCutFreq = 60;      // 80 Hz
-    r.highCutFreq = 1255;   // 4000 Hz
-    r.lowCutType = 2;
-    r.highCutType = 5;
+    seedOutputValues(r);
     r.eqSwitch = 0;
-    for (int b = 0; b < 15; ++b) {
-        r.eqGain[b] = 100 + b;
-        r.eqQ[b] = 7 + b;
-        r.eqFreq[b] = 60 + 100 * b;
-    }
-    r.eqGain[14] = 150;      // +3.0 dB
-    r.eqQ[14] = 25;
-    r.eqFreq[14] = 2055;     // 12000 Hz
-    r.phase = 127;
-    r.delay[0] = 37;
-    r.delay[1] = 100;
-    r.compThreshold = 20;
-    r.compRatio = 40;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.mf = 3;
-    r.toMainL = 127;
     r.toMainR = 0;
 }
 
