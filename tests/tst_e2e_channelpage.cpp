@@ -209,11 +209,9 @@ private slots:
 void E2eChannelPage::enteringFromTheOverview()
 {
     const int from = mixer->frames().size();
-    Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
-    enterFromOverview(Ch);
-    QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-    QCOMPARE(AllData::currentChannel, Ch);
-    QCOMPARE(page()->activeEditor(), page()->editorFor(Ch));
+    enterFromTheOverviewPage(Ch);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(in<QLabel>(editor(), "label_title")->text(), QStringLiteral("通道6"));
     QCOMPARE(in<DSlider>(editor(), "horizontalSlider_Gain")->value(), 40);
     // Entering sends nothing (heartbeats aside).
@@ -256,25 +254,19 @@ void E2eChannelPage::copyCh1ToCh5()
     source.eqGain[2] = 33;
     source.gateRelease = 9;
     InputChannelData &target = AllData::inputChannels[4];
-    target.mute = 0;
-    target.pfl = 127;
-    target.fader = 12;
+    setTargetStrip(target);
     enterFromOverview(0);
     auto *view = qobject_cast<InputView *>(page()->editorFor(0));
     QVERIFY(view);
-    const int from = mixer->frames().size();
-    view->copyActions().at(4)->trigger();
-    QVERIFY(mixer->waitForPayload(b({0xF6}), 3000, from));
-    QCOMPARE(lastFrom(from, b({0xF6})), b({0xF6, 0, 4}));
+    copyAndCheckDone(view, 4, 0, 4);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(target.inputGain, 66);
     QCOMPARE(target.eqGain[2], 33);
     QCOMPARE(target.gateRelease, 9);
-    QCOMPARE(target.mute, 0);
-    QCOMPARE(target.pfl, 127);
-    QCOMPARE(target.fader, 12);
-    QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(dialogs.at(0).text, QStringLiteral("复制完成!    "));
-    QCOMPARE(dialogs.at(0).title, AllData::titleText);
+    checkTargetStripKept(target);
+    if (QTest::currentTestFailed())
+        return;
     // CH5 shows the copy when it is entered.
     enterFromOverview(4);
     QCOMPARE(in<DSlider>(page()->editorFor(4), "horizontalSlider_Gain")->value(), 66);

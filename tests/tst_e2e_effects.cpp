@@ -218,11 +218,10 @@ private slots:
 
     void enteringFx1()
     {
-        Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
         const int from = mixer->frames().size();
-        enterFromOverview(Fx);
-        QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-        QCOMPARE(AllData::currentChannel, Fx);
+        enterFromTheOverviewPage(Fx);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(in<QLabel>(effect(), "label_title")->text(), QStringLiteral("效果通道1"));
         QCOMPARE(in<QComboBox>(effect(), "comboBox_effect_mode")->currentText(), QStringLiteral("CHAMBER"));
         QCOMPARE(value(effect(), "horizontalSlider_Rev_colour"), QStringLiteral("21"));

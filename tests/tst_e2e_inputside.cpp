@@ -284,12 +284,10 @@ void E2eInputSide::entering()
     QFETCH(QString, title);
     QFETCH(QString, className);
     const int from = mixer->frames().size();
-    Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
-    enterFromOverview(ch);
-    QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-    QCOMPARE(AllData::currentChannel, ch);
+    enterFromTheOverviewPage(ch);
+    if (QTest::currentTestFailed())
+        return;
     ChannelEditor *editor = page()->activeEditor();
-    QCOMPARE(editor, page()->editorFor(ch));
     QCOMPARE(QLatin1String(editor->metaObject()->className()), className);
     QCOMPARE(editor->channel(), ch);
     QVERIFY(editor->isReady());

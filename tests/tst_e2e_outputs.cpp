@@ -239,11 +239,9 @@ void E2eOutputs::enteringFromTheOverview()
     QFETCH(int, ch);
     QFETCH(QString, title);
     const int from = mixer->frames().size();
-    Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
-    enterFromOverview(ch);
-    QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-    QCOMPARE(AllData::currentChannel, ch);
-    QCOMPARE(page()->activeEditor(), page()->editorFor(ch));
+    enterFromTheOverviewPage(ch);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(in<QLabel>(editor(ch), "label_title")->text(), title);
     QCOMPARE(in<DSlider>(editor(ch), "horizontalSlider_DB15")->value(), 150);
     QCOMPARE(in<QLineEdit>(editor(ch), "lineEdit_EQ_Freq15")->text(), QStringLiteral("12000"));
@@ -286,25 +284,19 @@ void E2eOutputs::copySub1ToSub3()
     source.delay[0] = 9;
     source.compRatio = 77;
     OutputChannelData &target = rec(Sub3);
-    target.mute = 0;
-    target.pfl = 127;
-    target.fader = 12;
+    setTargetStrip(target);
     enterFromOverview(Sub1);
     auto *view = page()->editorFor(Sub1);
     QVERIFY(!view->copyActions().at(0)->isEnabled());   // not onto itself
-    const int from = mixer->frames().size();
-    view->copyActions().at(2)->trigger();
-    QVERIFY(mixer->waitForPayload(b({0xF6}), 3000, from));
-    QCOMPARE(lastFrom(from, b({0xF6})), b({0xF6, Sub1, Sub3}));
+    copyAndCheckDone(view, 2, Sub1, Sub3);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(target.eqGain[14], 33);
     QCOMPARE(target.delay[0], 9);
     QCOMPARE(target.compRatio, 77);
-    QCOMPARE(target.mute, 0);
-    QCOMPARE(target.pfl, 127);
-    QCOMPARE(target.fader, 12);
-    QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(dialogs.at(0).text, QStringLiteral("复制完成!    "));
-    QCOMPARE(dialogs.at(0).title, AllData::titleText);
+    checkTargetStripKept(target);
+    if (QTest::currentTestFailed())
+        return;
     // SUB3 shows the copy when it is entered.
     enterFromOverview(Sub3);
     QCOMPARE(in<DSlider>(editor(Sub3), "horizontalSlider_DB15")->value(), 33);

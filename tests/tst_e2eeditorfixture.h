@@ -120,6 +120,21 @@ inline InputChannelData &seedInput(int ch)
     return r;
 }
 
+// A copy's target strip, set apart from every source so that a copy over it would show.
+template <class R> void setTargetStrip(R &r)
+{
+    r.mute = 0;
+    r.pfl = 127;
+    r.fader = 12;
+}
+// A copy leaves its target's strip as setTargetStrip left it.
+template <class R> void checkTargetStripKept(const R &r)
+{
+    QCOMPARE(r.mute, 0);
+    QCOMPARE(r.pfl, 127);
+    QCOMPARE(r.fader, 12);
+}
+
 } // namespace e2e
 
 // Base of the end-to-end tests that work the channel page's editors.
@@ -130,6 +145,17 @@ protected:
 
     // The channel entered as from the overview's strip.
     void enterFromOverview(int ch) { emit Probe::selectView(window.get())->enterInterface(ch); }
+
+    // With the overview shown, enters ch from its strip and checks that the
+    // channel page came up with ch's editor. Callers stop on a failure.
+    void enterFromTheOverviewPage(int ch)
+    {
+        Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
+        enterFromOverview(ch);
+        QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
+        QCOMPARE(AllData::currentChannel, ch);
+        QCOMPARE(page()->activeEditor(), page()->editorFor(ch));
+    }
 
     // The payload of the last frame from index from on whose payload starts like prefix.
     QByteArray lastFrom(int from, const QByteArray &prefix) const
@@ -151,6 +177,19 @@ protected:
             if (quint8(frames.at(i).payload.at(0)) != quint8(MsgHeartbeat))
                 stray << QString::fromLatin1(frames.at(i).payload.toHex(' '));
         return stray.join(QLatin1String(" | "));
+    }
+
+    // Copies source onto target by entry index of the editor's copy menu: the
+    // mixer gets the copy frame, and one box says the copy is done.
+    void copyAndCheckDone(ChannelEditor *view, int index, int source, int target)
+    {
+        const int from = mixer->frames().size();
+        view->copyActions().at(index)->trigger();
+        QVERIFY(mixer->waitForPayload(e2e::b({0xF6}), 3000, from));
+        QCOMPARE(lastFrom(from, e2e::b({0xF6})), e2e::b({0xF6, source, target}));
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.at(0).text, QStringLiteral("复制完成!    "));
+        QCOMPARE(dialogs.at(0).title, AllData::titleText);
     }
 
     // The control stores its value and its frame reaches the mixer byte for byte.
