@@ -3,19 +3,11 @@
 // the overview; every control family is worked and its frame checked on the
 // wire; the mixer's pushes move the controls; CH1 is copied onto CH5.
 // One connection serves the whole class.
-#include "tst_e2efixture.h"
+#include "tst_e2eeditorfixture.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-
-#include <functional>
-
-#include "chartview.h"
-#include "dslider.h"
 #include "inputview.h"
 
-using e2e::b;
+using namespace e2e;
 
 namespace {
 
@@ -29,173 +21,104 @@ InputChannelData &rec()
 // A known record for the edited channel, so that each frame is known byte for byte.
 void seed()
 {
-    InputChannelData &r = rec();
-    const int mute = r.mute, pfl = r.pfl, fader = r.fader;
-    r = InputChannelData();
-    r.mute = mute;
-    r.pfl = pfl;
-    r.fader = fader;
-    r.inputGain = 40;
-    r.lowCutFreq = 60;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int k = 0; k < 4; ++k) {
-        r.eqGain[k] = gains[k];
-        r.eqQ[k] = qs[k];
-        r.eqFreq[k] = freqs[k];
-    }
-    r.band1Shape = 127;
-    r.gateThreshold = 10;
-    r.gateAttack = 60;
-    r.gateHold = 20;
-    r.gateRelease = 40;
-    r.compThreshold = 30;
-    r.compRatio = 50;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.delay = 10;
-    r.pan = 120;
-    r.auxPrePost[0] = 127;
-    r.toMainL = 127;
-}
-
-// One edit of the operator: what it does, which store cell it changes to
-// what, and the payload that reaches the mixer (code first).
-struct Edit
-{
-    const char *name;
-    std::function<void(QWidget *editor, MainView *page)> act;
-    std::function<int()> cell;
-    int value;
-    QByteArray payload;
-};
-
-template <class T> T *in(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
-
-void slide(QWidget *w, const char *name, int v) { in<DSlider>(w, name)->setValue(v); }
-void typeInto(QWidget *w, const char *name, const QString &text)
-{
-    auto *edit = in<QLineEdit>(w, name);
-    edit->setText(text);
-    emit edit->editingFinished();
+    seedInput(Ch).delay = 10;
 }
 
 QVector<Edit> editTable()
 {
-    auto chart = [](MainView *page) { return page->findChild<Chartview *>(QStringLiteral("widget_EQ_View")); };
     return {
-        {"input gain", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Gain", 30); },
+        {"input gain", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Gain", 30); },
          [] { return rec().inputGain; }, 30, b({0x19, Ch, 30})},
-        {"delay", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Delay", 77); },
+        {"delay", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Delay", 77); },
          [] { return rec().delay; }, 77, b({0x0E, Ch, 0, 77})},
-        {"pan", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Pan", 33); },
+        {"pan", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Pan", 33); },
          [] { return rec().pan; }, 33, b({0x10, Ch, 33})},
-        {"phantom power", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_48V")->click(); },
+        {"phantom power", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_48V")->click(); },
          [] { return rec().phantom; }, 127, b({0x16, Ch, 0x7F})},
-        {"route left off", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_to_L")->click(); },
+        {"route left off", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_to_L")->click(); },
          [] { return rec().toMainL; }, 0, b({0x12, Ch, 0, 0})},
-        {"route right on", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_to_R")->click(); },
+        {"route right on", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_to_R")->click(); },
          [] { return rec().toMainR; }, 127, b({0x12, Ch, 1, 0x7F})},
-        {"group 7", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_to_SUB7")->click(); },
+        {"group 7", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_to_SUB7")->click(); },
          [] { return rec().toSub[6]; }, 127, b({0x13, Ch, 6, 0x7F})},
-        {"effect send 3", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_EFF3_VOL_SEND", 190); },
+        {"effect send 3", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_EFF3_VOL_SEND", 190); },
          [] { return rec().fxSend[2]; }, 190, b({0x11, Ch, 2, 190})},
-        {"aux send 2", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_AUX2_VOL_SEND", 250); },
+        {"aux send 2", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_AUX2_VOL_SEND", 250); },
          [] { return rec().auxSend[1]; }, 250, b({0x14, Ch, 1, 250})},
-        {"aux 1 before the fader", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_auxiliary_Fader1")->click(); },
+        {"aux 1 before the fader", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_auxiliary_Fader1")->click(); },
          [] { return rec().auxPrePost[0]; }, 0, b({0x15, Ch, 0, 0})},
-        {"gate switch", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_gate_sw")->click(); },
+        {"gate switch", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_gate_sw")->click(); },
          [] { return rec().gateOn; }, 127, b({0x0C, Ch, 0x7F})},
-        {"gate threshold", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Limiter_Gate", 32); },
+        {"gate threshold", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Limiter_Gate", 32); },
          [] { return rec().gateThreshold; }, 32, b({0x0D, Ch, 32, 60, 20, 40})},
-        {"gate release held at the attack", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_release_Gate", 90); },
+        {"gate release held at the attack", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_release_Gate", 90); },
          [] { return rec().gateRelease; }, 60, b({0x0D, Ch, 10, 60, 20, 60})},
-        {"compressor switch", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_comp_sw")->click(); },
+        {"compressor switch", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_comp_sw")->click(); },
          [] { return rec().compOn; }, 127, b({0x0A, Ch, 0x7F})},
-        {"compressor ratio", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_ratio", 80); },
+        {"compressor ratio", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_ratio", 80); },
          [] { return rec().compRatio; }, 80, b({0x0B, Ch, 30, 80, 12, 70})},
-        {"compressor attack", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Start_time", 99); },
+        {"compressor attack", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Start_time", 99); },
          [] { return rec().compAttack; }, 99, b({0x0B, Ch, 30, 50, 99, 70})},
-        {"EQ switch off", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
+        {"EQ switch off", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
          [] { return rec().eqSwitch; }, 1, b({0x08, Ch, 1})},
-        {"band 2 gain slider", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
+        {"band 2 gain slider", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
          [] { return rec().eqGain[1]; }, 200, b({0x09, Ch, 1, 14, 200, 0, 180})},
-        {"band 1 typed gain", [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
+        {"band 1 typed gain", Ch, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
          [] { return rec().eqGain[0]; }, 145, b({0x09, Ch, 0, 7, 145, 0, 60})},
-        {"band 4 typed frequency", [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
+        {"band 4 typed frequency", Ch, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
          [] { return rec().eqFreq[3]; }, 472, b({0x09, Ch, 3, 150, 150, 1, 216})},
-        {"band 3 Q", [](QWidget *w, MainView *) {
+        {"band 3 Q", Ch, [](QWidget *w, MainView *) {
              auto *q = in<QDoubleSpinBox>(w, "doubleSpinBox_Q3");
              q->setValue(0.7);
              emit q->editingFinished();
          },
          [] { return rec().eqQ[2]; }, 7, b({0x09, Ch, 2, 7, 120, 755 >> 8, 755 & 0xFF})},
-        {"band 4 shelf", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
+        {"band 4 shelf", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
          [] { return rec().band4Shape; }, 127, b({0x0F, Ch, 1, 0x7F})},
-        {"band 1 peak", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
+        {"band 1 peak", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
          [] { return rec().band1Shape; }, 0, b({0x0F, Ch, 0, 0})},
-        {"low cut type", [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
+        {"low cut type", Ch, [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
          [] { return rec().lowCutType; }, 5, b({0x06, Ch, 5})},
-        {"high cut type", [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_H")->setCurrentIndex(0); },
+        {"high cut type", Ch, [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_H")->setCurrentIndex(0); },
          [] { return rec().highCutType; }, 0, b({0x07, Ch, 0})},
-        {"low cut slider at 0", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_LCut", 0); },
+        {"low cut slider at 0", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_LCut", 0); },
          [] { return rec().lowCutFreq; }, 0, b({0x04, Ch, 0, 0})},
-        {"high cut slider at 1000", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
+        {"high cut slider at 1000", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
          [] { return rec().highCutFreq; }, 2855, b({0x05, Ch, 2855 >> 8, 2855 & 0xFF})},
-        {"chart drag of band 3", [chart](QWidget *, MainView *page) {
-             emit chart(page)->valueChange(GEQ_Param{-4.5f, 0.7f, 1002, 2});
+        {"chart drag of band 3", Ch, [](QWidget *, MainView *page) {
+             emit chartOf(page)->valueChange(GEQ_Param{-4.5f, 0.7f, 1002, 2});
          },
          [] { return rec().eqQ[2]; }, 7, b({0x09, Ch, 2, 7, 75, 1, 216})},
-        {"chart drag of the high cut", [chart](QWidget *, MainView *page) {
-             emit chart(page)->valueChange(GEQ_Param{0.0f, 0.0f, 8000, 200});
+        {"chart drag of the high cut", Ch, [](QWidget *, MainView *page) {
+             emit chartOf(page)->valueChange(GEQ_Param{0.0f, 0.0f, 8000, 200});
          },
          [] { return rec().highCutFreq; }, 1655, b({0x05, Ch, 1655 >> 8, 1655 & 0xFF})},
-        {"strip fader", [](QWidget *, MainView *page) { slide(page, "horizontalSlider_Input", 201); },
+        {"strip fader", Ch, [](QWidget *, MainView *page) { slide(page, "horizontalSlider_Input", 201); },
          [] { return rec().fader; }, 201, b({0x01, Ch, 201})},
-        {"strip mute", [](QWidget *, MainView *page) {
+        {"strip mute", Ch, [](QWidget *, MainView *page) {
              rec().mute = 0;
              in<QToolButton>(page, "toolButton_Mute_Input")->click();
          },
          [] { return rec().mute; }, 127, b({0x02, Ch, 0x7F})},
-        {"strip PFL", [](QWidget *, MainView *page) {
+        {"strip PFL", Ch, [](QWidget *, MainView *page) {
              rec().pfl = 127;
              in<QToolButton>(page, "toolButton_PFL_Input")->click();
          },
          [] { return rec().pfl; }, 0, b({0x03, Ch, 0})},
-        {"EQ reset", [](QWidget *, MainView *page) { in<QToolButton>(page, "toolButton_Reset")->click(); },
+        {"EQ reset", Ch, [](QWidget *, MainView *page) { in<QToolButton>(page, "toolButton_Reset")->click(); },
          [] { return rec().eqGain[0]; }, 120, b({0xFD, Ch})},
     };
-}
-
-// One push of the mixer and the control state it must leave.
-struct Push
-{
-    const char *name;
-    QByteArray payload;
-    std::function<QString(QWidget *editor)> state;
-    QString expected;
-};
-
-QString label(QWidget *w, const char *name) { return in<QLabel>(w, name)->text(); }
-QString value(QWidget *w, const char *name) { return QString::number(in<QAbstractSlider>(w, name)->value()); }
-QString sheetIs(QWidget *w, const char *name, const char *sheet)
-{
-    return in<QWidget>(w, name)->styleSheet() == QLatin1String(sheet) ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 QVector<Push> pushTable()
 {
     return {
-        {"input gain", b({0x19, Ch, 20}),
+        {"input gain", Ch, b({0x19, Ch, 20}),
          [](QWidget *w) { return value(w, "horizontalSlider_Gain") + " " + label(w, "label_Gain"); },
          "20 " + AllData::inputGainText(20)},
-        {"input gain of another channel", b({0x19, Ch + 1, 20}),
+        {"input gain of another channel", Ch, b({0x19, Ch + 1, 20}),
          [](QWidget *w) { return value(w, "horizontalSlider_Gain"); }, "40"},
-        {"EQ band 2, gain before Q", b({0x09, Ch, 1, 200, 25, 1, 216}),
+        {"EQ band 2, gain before Q", Ch, b({0x09, Ch, 1, 200, 25, 1, 216}),
          [](QWidget *w) {
              return value(w, "horizontalSlider_DB2") + " " + in<QLineEdit>(w, "lineEdit_EQ_DB2")->text() + " "
                     + in<QLineEdit>(w, "lineEdit_EQ_Freq2")->text() + " "
@@ -203,77 +126,59 @@ QVector<Push> pushTable()
                     + QString::number(Chartview::selectedIndex());
          },
          "200 8.0 1001 2.5 1"},
-        {"EQ band of another channel", b({0x09, Ch + 1, 1, 200, 25, 1, 216}),
+        {"EQ band of another channel", Ch, b({0x09, Ch + 1, 1, 200, 25, 1, 216}),
          [](QWidget *w) { return value(w, "horizontalSlider_DB2"); }, "130"},
-        {"EQ band 8 of an input", b({0x09, Ch, 7, 200, 25, 1, 216}),
+        {"EQ band 8 of an input", Ch, b({0x09, Ch, 7, 200, 25, 1, 216}),
          [](QWidget *w) { return value(w, "horizontalSlider_DB2") + " " + QString::number(Chartview::selectedIndex()); },
          "130 -1"},
-        {"low cut", b({0x04, Ch, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
-        {"high cut type", b({0x07, Ch, 3}),
+        {"low cut", Ch, b({0x04, Ch, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
+        {"high cut type", Ch, b({0x07, Ch, 3}),
          [](QWidget *w) { return QString::number(in<QComboBox>(w, "comboBox_H")->currentIndex()); }, "3"},
-        {"EQ switch bypassed", b({0x08, Ch, 1}),
+        {"EQ switch bypassed", Ch, b({0x08, Ch, 1}),
          [](QWidget *w) { return in<QToolButton>(w, "toolButton_eq_sw")->text(); }, "关"},
-        {"compressor switch", b({0x0A, Ch, 0x7F}),
+        {"compressor switch", Ch, b({0x0A, Ch, 0x7F}),
          [](QWidget *w) { return in<QToolButton>(w, "toolButton_comp_sw")->text(); }, "开"},
-        {"compressor values", b({0x0B, Ch, 56, 100, 1, 2}),
+        {"compressor values", Ch, b({0x0B, Ch, 56, 100, 1, 2}),
          [](QWidget *w) {
              return label(w, "label_Limiter_Comp") + " " + label(w, "label_ratio_Comp") + " "
                     + label(w, "label_Start_time_Comp") + " " + label(w, "label_release_Comp");
          },
          AllData::thresholdText(56) + " " + AllData::ratioText(100) + " 1ms 2ms"},
-        {"gate switch", b({0x0C, Ch, 0}), [](QWidget *w) { return in<QToolButton>(w, "toolButton_gate_sw")->text(); },
+        {"gate switch", Ch, b({0x0C, Ch, 0}), [](QWidget *w) { return in<QToolButton>(w, "toolButton_gate_sw")->text(); },
          "关"},
-        {"gate values, release above attack", b({0x0D, Ch, 32, 20, 5, 90}),
+        {"gate values, release above attack", Ch, b({0x0D, Ch, 32, 20, 5, 90}),
          [](QWidget *w) {
              return label(w, "label_Limiter_Gate") + " " + label(w, "label_Start_time_Gate") + " "
                     + label(w, "label_Hold") + " " + value(w, "horizontalSlider_release_Gate");
          },
          "-39dB 20ms 5ms 90"},
-        {"delay", b({0x0E, Ch, 0, 20}), [](QWidget *w) { return label(w, "label_Delay"); }, "6.0ms"},
-        {"band 4 shape", b({0x0F, Ch, 1, 0x7F}),
+        {"delay", Ch, b({0x0E, Ch, 0, 20}), [](QWidget *w) { return label(w, "label_Delay"); }, "6.0ms"},
+        {"band 4 shape", Ch, b({0x0F, Ch, 1, 0x7F}),
          [](QWidget *w) { return sheetIs(w, "toolButton_ls5", ChannelEditor::ShapeOnStyle); }, "yes"},
-        {"pan", b({0x10, Ch, 150}), [](QWidget *w) { return label(w, "label_PAN"); }, AllData::panText(150)},
-        {"effect send 4", b({0x11, Ch, 3, 128}), [](QWidget *w) { return value(w, "horizontalSlider_EFF4_VOL_SEND"); },
+        {"pan", Ch, b({0x10, Ch, 150}), [](QWidget *w) { return label(w, "label_PAN"); }, AllData::panText(150)},
+        {"effect send 4", Ch, b({0x11, Ch, 3, 128}), [](QWidget *w) { return value(w, "horizontalSlider_EFF4_VOL_SEND"); },
          "128"},
-        {"main right", b({0x12, Ch, 1, 0x7F}),
+        {"main right", Ch, b({0x12, Ch, 1, 0x7F}),
          [](QWidget *w) { return sheetIs(w, "toolButton_to_R", ChannelEditor::RouteOnStyle); }, "yes"},
-        {"group 5", b({0x13, Ch, 4, 0x7F}),
+        {"group 5", Ch, b({0x13, Ch, 4, 0x7F}),
          [](QWidget *w) { return sheetIs(w, "toolButton_to_SUB5", ChannelEditor::RouteOnStyle); }, "yes"},
-        {"aux send 2", b({0x14, Ch, 1, 100}), [](QWidget *w) { return value(w, "horizontalSlider_AUX2_VOL_SEND"); },
+        {"aux send 2", Ch, b({0x14, Ch, 1, 100}), [](QWidget *w) { return value(w, "horizontalSlider_AUX2_VOL_SEND"); },
          "100"},
-        {"aux 1 before the fader", b({0x15, Ch, 0, 0}),
+        {"aux 1 before the fader", Ch, b({0x15, Ch, 0, 0}),
          [](QWidget *w) { return in<QToolButton>(w, "toolButton_auxiliary_Fader1")->text(); }, "推子前"},
-        {"phantom power", b({0x16, Ch, 0x7F}),
+        {"phantom power", Ch, b({0x16, Ch, 0x7F}),
          [](QWidget *w) { return sheetIs(w, "toolButton_48V", ChannelEditor::SwitchOnStyle); }, "yes"},
     };
 }
 
 } // namespace
 
-class E2eChannelPage : public E2eBase
+class E2eChannelPage : public E2eEditorBase
 {
     Q_OBJECT
 
 private:
-    MainView *page() const { return Probe::mainView(window.get()); }
     QWidget *editor() const { return page()->editorFor(Ch); }
-
-    // The channel entered as from the overview's strip.
-    void enterFromOverview(int ch)
-    {
-        emit Probe::selectView(window.get())->enterInterface(ch);
-    }
-
-    // The payload of the last frame from index from on whose payload starts like prefix.
-    QByteArray lastFrom(int from, const QByteArray &prefix) const
-    {
-        QByteArray found;
-        const QList<SimMixer::Frame> &frames = mixer->frames();
-        for (int i = from; i < frames.size(); ++i)
-            if (frames.at(i).payload.startsWith(prefix))
-                found = frames.at(i).payload;
-        return found;
-    }
 
 private slots:
     void initTestCase()
@@ -304,17 +209,14 @@ private slots:
 void E2eChannelPage::enteringFromTheOverview()
 {
     const int from = mixer->frames().size();
-    Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
-    enterFromOverview(Ch);
-    QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-    QCOMPARE(AllData::currentChannel, Ch);
-    QCOMPARE(page()->activeEditor(), page()->editorFor(Ch));
+    enterFromTheOverviewPage(Ch);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(in<QLabel>(editor(), "label_title")->text(), QStringLiteral("通道6"));
     QCOMPARE(in<DSlider>(editor(), "horizontalSlider_Gain")->value(), 40);
     // Entering sends nothing (heartbeats aside).
     SimMixer::settle(300);
-    for (int i = from; i < mixer->frames().size(); ++i)
-        QCOMPARE(quint8(mixer->frames().at(i).payload.at(0)), quint8(MsgHeartbeat));
+    QCOMPARE(strayFramesFrom(from), QString());
     // The title strip's route lands on the same page; the page's enter button goes back.
     emit Probe::selectView(window.get())->enterInterface(35);
     QCOMPARE(AllData::currentChannel, 35);
@@ -325,49 +227,24 @@ void E2eChannelPage::enteringFromTheOverview()
 
 void E2eChannelPage::edits_data()
 {
-    QTest::addColumn<int>("row");
-    const QVector<Edit> all = editTable();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(all.at(i).name) << i;
+    addRows(editTable());
 }
 
 void E2eChannelPage::edits()
 {
     QFETCH(int, row);
-    const Edit edit = editTable().at(row);
-    enterFromOverview(Ch);
-    QCOMPARE(page()->activeEditor(), page()->editorFor(Ch));
-    const int from = mixer->frames().size();
-    edit.act(editor(), page());
-    QCOMPARE(edit.cell(), edit.value);
-    const QByteArray prefix = edit.payload.left(2);
-    QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
-    // Let every frame of the edit arrive, then compare the last one of its code and channel.
-    SimMixer::settle(50);
-    QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
+    runEdit(editTable().at(row));
 }
 
 void E2eChannelPage::pushes_data()
 {
-    QTest::addColumn<int>("row");
-    const QVector<Push> all = pushTable();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(all.at(i).name) << i;
+    addRows(pushTable());
 }
 
 void E2eChannelPage::pushes()
 {
     QFETCH(int, row);
-    const Push push = pushTable().at(row);
-    enterFromOverview(Ch);
-    const int from = mixer->frames().size();
-    QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
-    QVERIFY(pushAndSettle(push.payload, sync));
-    QCOMPARE(push.state(editor()), push.expected);
-    // A push never makes the page send.
-    for (int i = from; i < mixer->frames().size(); ++i)
-        QCOMPARE(quint8(mixer->frames().at(i).payload.at(0)), quint8(MsgHeartbeat));
-    QVERIFY(page()->editorFor(Ch)->isReady());
+    runPush(pushTable().at(row));
 }
 
 void E2eChannelPage::copyCh1ToCh5()
@@ -377,25 +254,19 @@ void E2eChannelPage::copyCh1ToCh5()
     source.eqGain[2] = 33;
     source.gateRelease = 9;
     InputChannelData &target = AllData::inputChannels[4];
-    target.mute = 0;
-    target.pfl = 127;
-    target.fader = 12;
+    setTargetStrip(target);
     enterFromOverview(0);
     auto *view = qobject_cast<InputView *>(page()->editorFor(0));
     QVERIFY(view);
-    const int from = mixer->frames().size();
-    view->copyActions().at(4)->trigger();
-    QVERIFY(mixer->waitForPayload(b({0xF6}), 3000, from));
-    QCOMPARE(lastFrom(from, b({0xF6})), b({0xF6, 0, 4}));
+    copyAndCheckDone(view, 4, 0, 4);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(target.inputGain, 66);
     QCOMPARE(target.eqGain[2], 33);
     QCOMPARE(target.gateRelease, 9);
-    QCOMPARE(target.mute, 0);
-    QCOMPARE(target.pfl, 127);
-    QCOMPARE(target.fader, 12);
-    QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(dialogs.at(0).text, QStringLiteral("复制完成!    "));
-    QCOMPARE(dialogs.at(0).title, AllData::titleText);
+    checkTargetStripKept(target);
+    if (QTest::currentTestFailed())
+        return;
     // CH5 shows the copy when it is entered.
     enterFromOverview(4);
     QCOMPARE(in<DSlider>(page()->editorFor(4), "horizontalSlider_Gain")->value(), 66);

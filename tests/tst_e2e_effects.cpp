@@ -2,21 +2,13 @@
 // against the scripted mixer. What the operator does reaches the store and
 // the wire; what the mixer pushes reaches the widgets. One connection serves
 // the whole class.
-#include "tst_e2efixture.h"
+#include "tst_e2eeditorfixture.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
 #include <QMenu>
 
-#include <functional>
-
-#include "chartview.h"
-#include "dslider.h"
 #include "eff_view.h"
 
-using e2e::b;
-using e2e::qlabel;
+using namespace e2e;
 
 namespace {
 
@@ -32,25 +24,8 @@ EffectChannelData &fx(int ch = Fx)
 // A known record, so that each frame is known byte for byte.
 void seedEffect(int ch)
 {
-    EffectChannelData &r = fx(ch);
-    const int mute = r.mute, pfl = r.pfl, fader = r.fader;
-    r = EffectChannelData();
-    r.mute = mute;
-    r.pfl = pfl;
-    r.fader = fader;
-    r.lowCutFreq = 60;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int k = 0; k < 4; ++k) {
-        r.eqGain[k] = gains[k];
-        r.eqQ[k] = qs[k];
-        r.eqFreq[k] = freqs[k];
-    }
-    r.band1Shape = 127;
+    EffectChannelData &r = freshKeepingStrip(fx(ch));
+    seedFourBands(r);
     r.mainSend = 190;
     for (int s = 0; s < 8; ++s)
         r.subSend[s] = 10 * s;
@@ -60,117 +35,81 @@ void seedEffect(int ch)
     r.userProgram = 17;
 }
 
-template <class T> T *in(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
-void slide(QWidget *w, const char *name, int v) { in<DSlider>(w, name)->setValue(v); }
-void typeInto(QWidget *w, const char *name, const QString &text)
-{
-    auto *edit = in<QLineEdit>(w, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-QString label(QWidget *w, const char *name) { return in<QLabel>(w, name)->text(); }
-QString value(QWidget *w, const char *name) { return QString::number(in<QAbstractSlider>(w, name)->value()); }
-QString sheetIs(QWidget *w, const char *name, const char *sheet)
-{
-    return in<QWidget>(w, name)->styleSheet() == QLatin1String(sheet) ? QStringLiteral("yes") : QStringLiteral("no");
-}
-
-// One edit of the operator on FX1: what it does, the store cell it changes,
-// the value, and the payload that reaches the mixer.
-struct Edit
-{
-    const char *name;
-    std::function<void(QWidget *editor, MainView *page)> act;
-    std::function<int()> cell;
-    int value;
-    QByteArray payload;
-};
-
 QVector<Edit> effectEditTable()
 {
-    auto chart = [](MainView *page) { return page->findChild<Chartview *>(QStringLiteral("widget_EQ_View")); };
     return {
-        {"reverb colour", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Rev_colour", 55); },
+        {"reverb colour", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Rev_colour", 55); },
          [] { return fx().effectParam[0]; }, 55, b({0x20, Fx, 0, 0, 55})},
-        {"reverb decay", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Rev_Decay", 40); },
+        {"reverb decay", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Rev_Decay", 40); },
          [] { return fx().effectParam[1]; }, 40, b({0x20, Fx, 0, 1, 40})},
-        {"main send", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_MAIN_VOL_SEND", 100); },
+        {"main send", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_MAIN_VOL_SEND", 100); },
          [] { return fx().mainSend; }, 100, b({0x12, Fx, 0, 100})},
-        {"SUB4 send", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_SUB4_VOL_SEND", 120); },
+        {"SUB4 send", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_SUB4_VOL_SEND", 120); },
          [] { return fx().subSend[3]; }, 120, b({0x13, Fx, 3, 120})},
-        {"EQ switch off", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
+        {"EQ switch off", Fx, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
          [] { return fx().eqSwitch; }, 1, b({0x08, Fx, 1})},
-        {"band 2 gain slider", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
+        {"band 2 gain slider", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
          [] { return fx().eqGain[1]; }, 200, b({0x09, Fx, 1, 14, 200, 0, 180})},
-        {"band 1 typed gain", [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
+        {"band 1 typed gain", Fx, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
          [] { return fx().eqGain[0]; }, 145, b({0x09, Fx, 0, 7, 145, 0, 60})},
-        {"band 4 typed frequency", [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
+        {"band 4 typed frequency", Fx, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
          [] { return fx().eqFreq[3]; }, 472, b({0x09, Fx, 3, 150, 150, 1, 216})},
-        {"band 3 Q", [](QWidget *w, MainView *) {
+        {"band 3 Q", Fx, [](QWidget *w, MainView *) {
              auto *q = in<QDoubleSpinBox>(w, "doubleSpinBox_Q3");
              q->setValue(0.7);
              emit q->editingFinished();
          },
          [] { return fx().eqQ[2]; }, 7, b({0x09, Fx, 2, 7, 120, 755 >> 8, 755 & 0xFF})},
-        {"band 1 peak", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
+        {"band 1 peak", Fx, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
          [] { return fx().band1Shape; }, 0, b({0x0F, Fx, 0, 0})},
-        {"band 4 shelf", [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
+        {"band 4 shelf", Fx, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
          [] { return fx().band4Shape; }, 127, b({0x0F, Fx, 1, 0x7F})},
-        {"low cut type", [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
+        {"low cut type", Fx, [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
          [] { return fx().lowCutType; }, 5, b({0x06, Fx, 5})},
-        {"high cut slider at 1000", [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
+        {"high cut slider at 1000", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
          [] { return fx().highCutFreq; }, 2855, b({0x05, Fx, 2855 >> 8, 2855 & 0xFF})},
-        {"chart drag of band 3", [chart](QWidget *, MainView *page) {
-             emit chart(page)->valueChange(GEQ_Param{-4.5f, 0.66f, 1002, 2});
+        {"chart drag of band 3", Fx, [](QWidget *, MainView *page) {
+             emit chartOf(page)->valueChange(GEQ_Param{-4.5f, 0.66f, 1002, 2});
          },
          [] { return fx().eqQ[2]; }, 7, b({0x09, Fx, 2, 7, 75, 1, 216})},
-        {"chart drag of the low cut", [chart](QWidget *, MainView *page) {
-             emit chart(page)->valueChange(GEQ_Param{0.0f, 0.0f, 100, 100});
+        {"chart drag of the low cut", Fx, [](QWidget *, MainView *page) {
+             emit chartOf(page)->valueChange(GEQ_Param{0.0f, 0.0f, 100, 100});
          },
          [] { return fx().lowCutFreq; }, 80, b({0x04, Fx, 0, 80})},
     };
 }
 
-// One push of the mixer and the state the effect page must show after it.
-struct Push
-{
-    const char *name;
-    QByteArray payload;
-    std::function<QString(QWidget *editor)> state;
-    QString expected;
-};
-
 QVector<Push> effectPushTable()
 {
     return {
         // Type 1 keeps its parameters in slots 0 and 1: sub 1 is the decay.
-        {"reverb decay beyond the slider", b({0x20, Fx, 0, 1, 80}),
+        {"reverb decay beyond the slider", Fx, b({0x20, Fx, 0, 1, 80}),
          [](QWidget *w) { return value(w, "horizontalSlider_Rev_Decay") + " " + label(w, "label_Rev_Decay"); },
          "75 8.0s"},
-        {"parameter of FX2", b({0x20, Fx + 1, 0, 1, 80}),
+        {"parameter of FX2", Fx, b({0x20, Fx + 1, 0, 1, 80}),
          [](QWidget *w) { return label(w, "label_Rev_Decay"); }, "2.2s"},
-        {"main send", b({0x12, Fx, 0, 100}), [](QWidget *w) { return value(w, "horizontalSlider_MAIN_VOL_SEND"); },
+        {"main send", Fx, b({0x12, Fx, 0, 100}), [](QWidget *w) { return value(w, "horizontalSlider_MAIN_VOL_SEND"); },
          "100"},
-        {"SUB3 send", b({0x13, Fx, 2, 190}),
+        {"SUB3 send", Fx, b({0x13, Fx, 2, 190}),
          [](QWidget *w) { return value(w, "horizontalSlider_SUB3_VOL_SEND") + " " + label(w, "label_SUB3_VOL"); },
          "190 " + AllData::faderDbText(190)},
-        {"SUB3 send of FX3", b({0x13, Fx + 2, 2, 190}),
+        {"SUB3 send of FX3", Fx, b({0x13, Fx + 2, 2, 190}),
          [](QWidget *w) { return value(w, "horizontalSlider_SUB3_VOL_SEND"); }, "20"},
-        {"band 4 shape", b({0x0F, Fx, 1, 0x7F}),
+        {"band 4 shape", Fx, b({0x0F, Fx, 1, 0x7F}),
          [](QWidget *w) {
              return sheetIs(w, "toolButton_ls5", ChannelEditor::ShapeOnStyle) + " "
                     + QString::number(Chartview::selectedIndex());
          },
          "yes 3"},
-        {"band 1 shape of FX2", b({0x0F, Fx + 1, 0, 0}),
+        {"band 1 shape of FX2", Fx, b({0x0F, Fx + 1, 0, 0}),
          [](QWidget *w) {
              return sheetIs(w, "toolButton_ls1", ChannelEditor::ShapeOnStyle) + " "
                     + QString::number(Chartview::selectedIndex());
          },
          "yes -1"},
-        {"EQ switch bypassed", b({0x08, Fx, 1}),
+        {"EQ switch bypassed", Fx, b({0x08, Fx, 1}),
          [](QWidget *w) { return in<QToolButton>(w, "toolButton_eq_sw")->text(); }, "关"},
-        {"EQ band 2, gain before Q", b({0x09, Fx, 1, 200, 25, 1, 216}),
+        {"EQ band 2, gain before Q", Fx, b({0x09, Fx, 1, 200, 25, 1, 216}),
          [](QWidget *w) {
              return value(w, "horizontalSlider_DB2") + " " + in<QLineEdit>(w, "lineEdit_EQ_DB2")->text() + " "
                     + in<QLineEdit>(w, "lineEdit_EQ_Freq2")->text() + " "
@@ -178,11 +117,11 @@ QVector<Push> effectPushTable()
                     + QString::number(Chartview::selectedIndex());
          },
          "200 8.0 1001 2.5 1"},
-        {"EQ band 5 of an effect", b({0x09, Fx, 4, 200, 25, 1, 216}),
+        {"EQ band 5 of an effect", Fx, b({0x09, Fx, 4, 200, 25, 1, 216}),
          [](QWidget *w) { return value(w, "horizontalSlider_DB2") + " " + QString::number(Chartview::selectedIndex()); },
          "130 -1"},
-        {"low cut", b({0x04, Fx, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
-        {"high cut type", b({0x07, Fx, 3}),
+        {"low cut", Fx, b({0x04, Fx, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
+        {"high cut type", Fx, b({0x07, Fx, 3}),
          [](QWidget *w) { return QString::number(in<QComboBox>(w, "comboBox_H")->currentIndex()); }, "3"},
     };
 }
@@ -195,29 +134,18 @@ QString buttonState(const QToolButton *button)
 
 } // namespace
 
-class E2eEffects : public E2eBase
+class E2eEffects : public E2eEditorBase
 {
     Q_OBJECT
 
     Tone *tone() const { return Probe::tone(window.get()); }
-    MainView *page() const { return Probe::mainView(window.get()); }
     EFF_View *effect() const { return qobject_cast<EFF_View *>(page()->editorFor(Fx)); }
 
     // A processor entered as from the overview's strip.
     void enterFromOverview(int ch)
     {
-        emit Probe::selectView(window.get())->enterInterface(ch);
+        E2eEditorBase::enterFromOverview(ch);
         QCOMPARE(page()->activeEditor(), page()->editorFor(ch));
-    }
-
-    // The payload of the last frame from index from on that starts like prefix.
-    QByteArray lastFrom(int from, const QByteArray &prefix) const
-    {
-        QByteArray found;
-        for (int i = from; i < mixer->frames().size(); ++i)
-            if (mixer->frames().at(i).payload.startsWith(prefix))
-                found = mixer->frames().at(i).payload;
-        return found;
     }
 
     // Waits until a program change has been answered and its data taken:
@@ -290,62 +218,32 @@ private slots:
 
     void enteringFx1()
     {
-        Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
         const int from = mixer->frames().size();
-        enterFromOverview(Fx);
-        QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-        QCOMPARE(AllData::currentChannel, Fx);
+        enterFromTheOverviewPage(Fx);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(in<QLabel>(effect(), "label_title")->text(), QStringLiteral("效果通道1"));
         QCOMPARE(in<QComboBox>(effect(), "comboBox_effect_mode")->currentText(), QStringLiteral("CHAMBER"));
         QCOMPARE(value(effect(), "horizontalSlider_Rev_colour"), QStringLiteral("21"));
         // Entering sends nothing (heartbeats aside).
         SimMixer::settle(200);
-        for (int i = from; i < mixer->frames().size(); ++i)
-            QCOMPARE(quint8(mixer->frames().at(i).payload.at(0)), quint8(MsgHeartbeat));
+        QCOMPARE(strayFramesFrom(from), QString());
     }
 
-    void effectEdits_data()
-    {
-        QTest::addColumn<int>("row");
-        const QVector<Edit> all = effectEditTable();
-        for (int i = 0; i < all.size(); ++i)
-            QTest::newRow(all.at(i).name) << i;
-    }
+    void effectEdits_data() { addRows(effectEditTable()); }
 
     void effectEdits()
     {
         QFETCH(int, row);
-        const Edit edit = effectEditTable().at(row);
-        enterFromOverview(Fx);
-        const int from = mixer->frames().size();
-        edit.act(effect(), page());
-        QCOMPARE(edit.cell(), edit.value);
-        const QByteArray prefix = edit.payload.left(2);
-        QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
-        SimMixer::settle(50);
-        QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
+        runEdit(effectEditTable().at(row));
     }
 
-    void effectPushes_data()
-    {
-        QTest::addColumn<int>("row");
-        const QVector<Push> all = effectPushTable();
-        for (int i = 0; i < all.size(); ++i)
-            QTest::newRow(all.at(i).name) << i;
-    }
+    void effectPushes_data() { addRows(effectPushTable()); }
 
     void effectPushes()
     {
         QFETCH(int, row);
-        const Push push = effectPushTable().at(row);
-        enterFromOverview(Fx);
-        const int from = mixer->frames().size();
-        QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
-        QVERIFY(pushAndSettle(push.payload, sync));
-        QCOMPARE(push.state(effect()), push.expected);
-        for (int i = from; i < mixer->frames().size(); ++i)
-            QCOMPARE(quint8(mixer->frames().at(i).payload.at(0)), quint8(MsgHeartbeat));
-        QVERIFY(effect()->isReady());
+        runPush(effectPushTable().at(row));
     }
 
     // A new type on the PC: the mixer takes it, the window fetches the

@@ -3,21 +3,13 @@
 // from the overview; one control of every family is worked and its frame
 // checked on the wire; the mixer's pushes move the controls, and a push for
 // another channel changes nothing shown. One connection serves the class.
-#include "tst_e2efixture.h"
+#include "tst_e2eeditorfixture.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-
-#include <functional>
-
-#include "chartview.h"
 #include "digitalview.h"
-#include "dslider.h"
 #include "return.h"
 #include "stereoview.h"
 
-using e2e::b;
+using namespace e2e;
 
 namespace {
 
@@ -29,81 +21,6 @@ InputChannelData &rec(int ch)
 {
     return AllData::inputChannels[ch];
 }
-
-// A known record, so that each frame is known byte for byte; the strip values stay.
-void seed(int ch)
-{
-    InputChannelData &r = rec(ch);
-    const int mute = r.mute, pfl = r.pfl, fader = r.fader;
-    r = InputChannelData();
-    r.mute = mute;
-    r.pfl = pfl;
-    r.fader = fader;
-    r.inputGain = 40;
-    r.lowCutFreq = 60;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int k = 0; k < 4; ++k) {
-        r.eqGain[k] = gains[k];
-        r.eqQ[k] = qs[k];
-        r.eqFreq[k] = freqs[k];
-    }
-    r.band1Shape = 127;
-    r.gateThreshold = 10;
-    r.gateAttack = 60;
-    r.gateHold = 20;
-    r.gateRelease = 40;
-    r.compThreshold = 30;
-    r.compRatio = 50;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.pan = 120;
-    r.auxPrePost[0] = 127;
-    r.toMainL = 127;
-}
-
-template <class T> T *in(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
-
-void slide(QWidget *w, const char *name, int v) { in<DSlider>(w, name)->setValue(v); }
-void click(QWidget *w, const char *name) { in<QToolButton>(w, name)->click(); }
-void typeInto(QWidget *w, const char *name, const QString &text)
-{
-    auto *edit = in<QLineEdit>(w, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-void setQ(QWidget *w, const char *name, double q)
-{
-    auto *box = in<QDoubleSpinBox>(w, name);
-    box->setValue(q);
-    emit box->editingFinished();
-}
-void choose(QWidget *w, const char *name, int index) { in<QComboBox>(w, name)->setCurrentIndex(index); }
-Chartview *chartOf(MainView *page) { return page->findChild<Chartview *>(QStringLiteral("widget_EQ_View")); }
-
-// One edit of the operator on channel ch: what it does, the store cell it
-// changes to what, and the payload that reaches the mixer (code first).
-struct Edit
-{
-    const char *name;
-    int ch;
-    std::function<void(QWidget *editor, MainView *page)> act;
-    std::function<int()> cell;
-    int value;
-    QByteArray payload;
-};
-
-using Act = std::function<void(QWidget *, MainView *)>;
-Act sliding(const char *name, int v) { return [=](QWidget *w, MainView *) { slide(w, name, v); }; }
-Act clicking(const char *name) { return [=](QWidget *w, MainView *) { click(w, name); }; }
-Act typing(const char *name, const char *text) { return [=](QWidget *w, MainView *) { typeInto(w, name, QString::fromLatin1(text)); }; }
-Act settingQ(const char *name, double q) { return [=](QWidget *w, MainView *) { setQ(w, name, q); }; }
-Act choosing(const char *name, int index) { return [=](QWidget *w, MainView *) { choose(w, name, index); }; }
-Act dragging(GEQ_Param p) { return [=](QWidget *, MainView *page) { emit chartOf(page)->valueChange(p); }; }
 
 QVector<Edit> editTable()
 {
@@ -201,25 +118,6 @@ QVector<Edit> editTable()
     };
 }
 
-// One push of the mixer while ch is shown, and the control state it must leave.
-struct Push
-{
-    const char *name;
-    int ch;
-    QByteArray payload;
-    std::function<QString(QWidget *editor)> state;
-    QString expected;
-};
-
-QString label(QWidget *w, const char *name) { return in<QLabel>(w, name)->text(); }
-QString value(QWidget *w, const char *name) { return QString::number(in<QAbstractSlider>(w, name)->value()); }
-QString text(QWidget *w, const char *name) { return in<QToolButton>(w, name)->text(); }
-QString combo(QWidget *w, const char *name) { return QString::number(in<QComboBox>(w, name)->currentIndex()); }
-QString sheetIs(QWidget *w, const char *name, const char *sheet)
-{
-    return in<QWidget>(w, name)->styleSheet() == QLatin1String(sheet) ? QStringLiteral("yes") : QStringLiteral("no");
-}
-QString selection() { return QString::number(Chartview::selectedIndex()); }
 QString band(QWidget *w, int n)
 {
     return value(w, qPrintable(QStringLiteral("horizontalSlider_DB%1").arg(n))) + QLatin1Char(' ')
@@ -339,33 +237,9 @@ QVector<Push> pushTable()
 
 } // namespace
 
-class E2eInputSide : public E2eBase
+class E2eInputSide : public E2eEditorBase
 {
     Q_OBJECT
-
-private:
-    MainView *page() const { return Probe::mainView(window.get()); }
-
-    void enterFromOverview(int ch) { emit Probe::selectView(window.get())->enterInterface(ch); }
-
-    // The payload of the last frame from index from on whose payload starts like prefix.
-    QByteArray lastFrom(int from, const QByteArray &prefix) const
-    {
-        QByteArray found;
-        const QList<SimMixer::Frame> &frames = mixer->frames();
-        for (int i = from; i < frames.size(); ++i)
-            if (frames.at(i).payload.startsWith(prefix))
-                found = frames.at(i).payload;
-        return found;
-    }
-
-    bool onlyHeartbeatsFrom(int from) const
-    {
-        for (int i = from; i < mixer->frames().size(); ++i)
-            if (quint8(mixer->frames().at(i).payload.at(0)) != quint8(MsgHeartbeat))
-                return false;
-        return true;
-    }
 
 private slots:
     void initTestCase()
@@ -379,7 +253,7 @@ private slots:
         dialogs.clear();
         QCOMPARE(Probe::connected(window.get()), 1);
         for (int ch : {St1, St1 + 1, Dig, Ret}) {
-            seed(ch);
+            seedInput(ch);
             AllData::customChannelNames[ch].clear();
         }
     }
@@ -410,12 +284,10 @@ void E2eInputSide::entering()
     QFETCH(QString, title);
     QFETCH(QString, className);
     const int from = mixer->frames().size();
-    Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
-    enterFromOverview(ch);
-    QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-    QCOMPARE(AllData::currentChannel, ch);
+    enterFromTheOverviewPage(ch);
+    if (QTest::currentTestFailed())
+        return;
     ChannelEditor *editor = page()->activeEditor();
-    QCOMPARE(editor, page()->editorFor(ch));
     QCOMPARE(QLatin1String(editor->metaObject()->className()), className);
     QCOMPARE(editor->channel(), ch);
     QVERIFY(editor->isReady());
@@ -423,57 +295,29 @@ void E2eInputSide::entering()
     QCOMPARE(in<QComboBox>(editor, "comboBox_H")->currentIndex(), 4);
     QCOMPARE(in<QLineEdit>(editor, "lineEdit_EQ_Freq3")->text(), QStringLiteral("2000"));
     SimMixer::settle(300);
-    QVERIFY(onlyHeartbeatsFrom(from));
+    QCOMPARE(strayFramesFrom(from), QString());
 }
 
 void E2eInputSide::edits_data()
 {
-    QTest::addColumn<int>("row");
-    const QVector<Edit> all = editTable();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(all.at(i).name) << i;
+    addRows(editTable());
 }
 
-// The control stores its value and its frame reaches the mixer byte for byte.
 void E2eInputSide::edits()
 {
     QFETCH(int, row);
-    const Edit edit = editTable().at(row);
-    enterFromOverview(edit.ch);
-    QWidget *editor = page()->editorFor(edit.ch);
-    QCOMPARE(page()->activeEditor(), editor);
-    const int from = mixer->frames().size();
-    edit.act(editor, page());
-    QCOMPARE(edit.cell(), edit.value);
-    const QByteArray prefix = edit.payload.left(2);
-    QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
-    // Let every frame of the edit arrive, then compare the last one of its code and channel.
-    SimMixer::settle(50);
-    QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
+    runEdit(editTable().at(row));
 }
 
 void E2eInputSide::pushes_data()
 {
-    QTest::addColumn<int>("row");
-    const QVector<Push> all = pushTable();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(all.at(i).name) << i;
+    addRows(pushTable());
 }
 
-// The push moves the control (or, for another channel or an index out of
-// range, leaves what is shown), and the page sends nothing in answer.
 void E2eInputSide::pushes()
 {
     QFETCH(int, row);
-    const Push push = pushTable().at(row);
-    enterFromOverview(push.ch);
-    QWidget *editor = page()->editorFor(push.ch);
-    const int from = mixer->frames().size();
-    QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
-    QVERIFY(pushAndSettle(push.payload, sync));
-    QCOMPARE(push.state(editor), push.expected);
-    QVERIFY(onlyHeartbeatsFrom(from));
-    QVERIFY(page()->editorFor(push.ch)->isReady());
+    runPush(pushTable().at(row));
 }
 
 QTEST_MAIN(E2eInputSide)

@@ -3,19 +3,9 @@
 // the overview; every control family is worked, band 15 included, and its
 // frame checked on the wire; the mixer's pushes move the controls; SUB1 is
 // copied onto SUB3. One connection serves the whole class.
-#include "tst_e2efixture.h"
+#include "tst_e2eeditorfixture.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-
-#include <functional>
-
-#include "channeleditor.h"
-#include "chartview.h"
-#include "dslider.h"
-
-using e2e::b;
+using namespace e2e;
 
 namespace {
 
@@ -29,43 +19,9 @@ OutputChannelData &rec(int ch)
 // A known record, so that each frame is known byte for byte; the strip values stay.
 void seed(int ch)
 {
-    OutputChannelData &r = rec(ch);
-    const int mute = r.mute, pfl = r.pfl, fader = r.fader;
-    r = OutputChannelData();
-    r.mute = mute;
-    r.pfl = pfl;
-    r.fader = fader;
-    r.balance = 130;
-    r.lowCutFreq = 60;      // 80 Hz
-    r.highCutFreq = 1255;   // 4000 Hz
-    r.lowCutType = 2;
-    r.highCutType = 5;
-    for (int k = 0; k < 15; ++k) {
-        r.eqGain[k] = 100 + k;
-        r.eqQ[k] = 7 + k;
-        r.eqFreq[k] = 60 + 100 * k;
-    }
-    r.eqGain[14] = 150;
-    r.eqQ[14] = 25;
-    r.eqFreq[14] = 2055;    // 12000 Hz
-    r.phase = 127;
-    r.delay[0] = 37;
-    r.delay[1] = 100;
-    r.compThreshold = 20;
-    r.compRatio = 40;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.mf = 3;
-    r.toMainL = 127;
+    seedOutputValues(freshKeepingStrip(rec(ch)));
 }
 
-template <class T> T *in(QWidget *w, const char *name) { return w->findChild<T *>(QLatin1String(name)); }
-
-Chartview *chartOf(MainView *page) { return page->findChild<Chartview *>(QStringLiteral("widget_EQ_View")); }
-
-void click(QWidget *w, const char *name) { in<QToolButton>(w, name)->click(); }
-void slide(QWidget *w, const char *name, int v) { in<QAbstractSlider>(w, name)->setValue(v); }
 // The operator's own move: the slider takes the focus first.
 void grabAndSlide(QWidget *w, const char *name, int v)
 {
@@ -74,31 +30,7 @@ void grabAndSlide(QWidget *w, const char *name, int v)
     QTRY_VERIFY(s->hasFocus());
     s->setValue(v);
 }
-void typeInto(QWidget *w, const char *name, const QString &text)
-{
-    auto *edit = in<QLineEdit>(w, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-void setQ(QWidget *w, const char *name, double q)
-{
-    auto *box = in<QDoubleSpinBox>(w, name);
-    box->setValue(q);
-    emit box->editingFinished();
-}
 void drag(MainView *page, GEQ_Param p) { emit chartOf(page)->valueChange(p); }
-
-// One edit of the operator on channel ch: what it does, the store cell it
-// changes to what, and the payload that reaches the mixer (code first).
-struct Edit
-{
-    const char *name;
-    int ch;
-    std::function<void(QWidget *editor, MainView *page)> act;
-    std::function<int()> cell;
-    int value;
-    QByteArray payload;
-};
 
 QVector<Edit> editTable()
 {
@@ -177,19 +109,6 @@ QVector<Edit> editTable()
     };
 }
 
-// One push of the mixer while channel ch is shown, and the control state it must leave.
-struct Push
-{
-    const char *name;
-    int ch;
-    QByteArray payload;
-    std::function<QString(QWidget *editor, MainView *page)> state;
-    QString expected;
-};
-
-QString label(QWidget *w, const char *name) { return in<QLabel>(w, name)->text(); }
-QString value(QWidget *w, const char *name) { return QString::number(in<QAbstractSlider>(w, name)->value()); }
-QString text(QWidget *w, const char *name) { return in<QAbstractButton>(w, name)->text(); }
 QString band15(QWidget *w)
 {
     return value(w, "horizontalSlider_DB15") + " " + in<QLineEdit>(w, "lineEdit_EQ_DB15")->text() + " "
@@ -268,34 +187,12 @@ QVector<Push> pushTable()
 
 } // namespace
 
-class E2eOutputs : public E2eBase
+class E2eOutputs : public E2eEditorBase
 {
     Q_OBJECT
 
 private:
-    MainView *page() const { return Probe::mainView(window.get()); }
     QWidget *editor(int ch) const { return page()->editorFor(ch); }
-
-    void enterFromOverview(int ch) { emit Probe::selectView(window.get())->enterInterface(ch); }
-
-    QByteArray lastFrom(int from, const QByteArray &prefix) const
-    {
-        QByteArray found;
-        const QList<SimMixer::Frame> &frames = mixer->frames();
-        for (int i = from; i < frames.size(); ++i)
-            if (frames.at(i).payload.startsWith(prefix))
-                found = frames.at(i).payload;
-        return found;
-    }
-
-    // Nothing but heartbeats reached the mixer from frame index from on.
-    bool onlyHeartbeatsFrom(int from) const
-    {
-        for (int i = from; i < mixer->frames().size(); ++i)
-            if (quint8(mixer->frames().at(i).payload.at(0)) != quint8(MsgHeartbeat))
-                return false;
-        return true;
-    }
 
 private slots:
     void initTestCase()
@@ -342,69 +239,42 @@ void E2eOutputs::enteringFromTheOverview()
     QFETCH(int, ch);
     QFETCH(QString, title);
     const int from = mixer->frames().size();
-    Probe::pages(window.get())->setCurrentWidget(Probe::selectView(window.get()));
-    enterFromOverview(ch);
-    QCOMPARE(Probe::pages(window.get())->currentWidget(), static_cast<QWidget *>(page()));
-    QCOMPARE(AllData::currentChannel, ch);
-    QCOMPARE(page()->activeEditor(), page()->editorFor(ch));
+    enterFromTheOverviewPage(ch);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(in<QLabel>(editor(ch), "label_title")->text(), title);
     QCOMPARE(in<DSlider>(editor(ch), "horizontalSlider_DB15")->value(), 150);
     QCOMPARE(in<QLineEdit>(editor(ch), "lineEdit_EQ_Freq15")->text(), QStringLiteral("12000"));
     QCOMPARE(chartOf(page())->getBands().count, 15);
     // Entering sends nothing.
     SimMixer::settle(300);
-    QVERIFY(onlyHeartbeatsFrom(from));
+    QCOMPARE(strayFramesFrom(from), QString());
 }
 
 void E2eOutputs::edits_data()
 {
-    QTest::addColumn<int>("row");
-    const QVector<Edit> all = editTable();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(all.at(i).name) << i;
+    addRows(editTable());
 }
 
 void E2eOutputs::edits()
 {
     QFETCH(int, row);
-    const Edit edit = editTable().at(row);
-    enterFromOverview(edit.ch);
-    QCOMPARE(page()->activeEditor(), page()->editorFor(edit.ch));
-    const int from = mixer->frames().size();
-    edit.act(editor(edit.ch), page());
-    QCOMPARE(edit.cell(), edit.value);
-    const QByteArray prefix = edit.payload.left(2);
-    QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
-    // Let every frame of the edit arrive, then compare the last one of its code and channel.
-    SimMixer::settle(50);
-    QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
+    runEdit(editTable().at(row));
 }
 
 void E2eOutputs::pushes_data()
 {
-    QTest::addColumn<int>("row");
-    const QVector<Push> all = pushTable();
-    for (int i = 0; i < all.size(); ++i)
-        QTest::newRow(all.at(i).name) << i;
+    addRows(pushTable());
 }
 
 void E2eOutputs::pushes()
 {
     QFETCH(int, row);
     const Push push = pushTable().at(row);
-    enterFromOverview(push.ch);
     // The operator holds a slider of the page: a push must not come back from it.
-    auto *held = in<QAbstractSlider>(editor(push.ch), push.ch == Main   ? "horizontalSlider_Delay_L"
-                                                      : push.ch == Aux2 ? "horizontalSlider_DB1"
-                                                                        : "horizontalSlider_Delay");
-    held->setFocus();
-    const int from = mixer->frames().size();
-    QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
-    QVERIFY(pushAndSettle(push.payload, sync));
-    QCOMPARE(push.state(editor(push.ch), page()), push.expected);
-    SimMixer::settle(50);
-    QVERIFY(onlyHeartbeatsFrom(from));
-    QVERIFY(page()->editorFor(push.ch)->isReady());
+    runPush(push, push.ch == Main   ? "horizontalSlider_Delay_L"
+                  : push.ch == Aux2 ? "horizontalSlider_DB1"
+                                    : "horizontalSlider_Delay");
 }
 
 void E2eOutputs::copySub1ToSub3()
@@ -414,25 +284,19 @@ void E2eOutputs::copySub1ToSub3()
     source.delay[0] = 9;
     source.compRatio = 77;
     OutputChannelData &target = rec(Sub3);
-    target.mute = 0;
-    target.pfl = 127;
-    target.fader = 12;
+    setTargetStrip(target);
     enterFromOverview(Sub1);
     auto *view = page()->editorFor(Sub1);
     QVERIFY(!view->copyActions().at(0)->isEnabled());   // not onto itself
-    const int from = mixer->frames().size();
-    view->copyActions().at(2)->trigger();
-    QVERIFY(mixer->waitForPayload(b({0xF6}), 3000, from));
-    QCOMPARE(lastFrom(from, b({0xF6})), b({0xF6, Sub1, Sub3}));
+    copyAndCheckDone(view, 2, Sub1, Sub3);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(target.eqGain[14], 33);
     QCOMPARE(target.delay[0], 9);
     QCOMPARE(target.compRatio, 77);
-    QCOMPARE(target.mute, 0);
-    QCOMPARE(target.pfl, 127);
-    QCOMPARE(target.fader, 12);
-    QCOMPARE(dialogs.size(), 1);
-    QCOMPARE(dialogs.at(0).text, QStringLiteral("复制完成!    "));
-    QCOMPARE(dialogs.at(0).title, AllData::titleText);
+    checkTargetStripKept(target);
+    if (QTest::currentTestFailed())
+        return;
     // SUB3 shows the copy when it is entered.
     enterFromOverview(Sub3);
     QCOMPARE(in<DSlider>(editor(Sub3), "horizontalSlider_DB15")->value(), 33);

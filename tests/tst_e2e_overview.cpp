@@ -3,6 +3,7 @@
 // exact frame on the wire, a push moves its control and sends nothing back.
 // One connection serves the whole class.
 #include "tst_e2efixture.h"
+#include "tst_stripcell.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -31,29 +32,6 @@ QString levelText(int value)
 QByteArray payloadOf(const QByteArray &frame)
 {
     return frame.size() < 10 ? QByteArray() : frame.mid(9, frame.size() - 10);
-}
-
-// The store cell of a family for channel ch.
-int &cell(const QString &family, int ch)
-{
-    InputChannelData *in = AllData::inputRecord(ch);
-    EffectChannelData *fx = AllData::effectRecord(ch);
-    OutputChannelData *out = AllData::outputRecord(ch);
-    if (family == QLatin1String("mute"))
-        return in ? in->mute : fx ? fx->mute : out->mute;
-    if (family == QLatin1String("pfl"))
-        return in ? in->pfl : fx ? fx->pfl : out->pfl;
-    if (family == QLatin1String("fader"))
-        return in ? in->fader : fx ? fx->fader : out->fader;
-    if (family == QLatin1String("48v"))
-        return in->phantom;
-    if (family == QLatin1String("pan"))
-        return in ? in->pan : out->balance;
-    if (family == QLatin1String("L"))
-        return in ? in->toMainL : out->toMainL;
-    if (family == QLatin1String("R"))
-        return in ? in->toMainR : out->toMainR;
-    return in->toSub[family.mid(1).toInt() - 1];
 }
 
 QByteArray payloadFor(const QString &family, int ch, int value)
@@ -203,7 +181,7 @@ private slots:
 
         int expected = value;
         if (value < 0) {
-            expected = cell(family, ch) == 0 ? 127 : 0;
+            expected = stripCell(family, ch) == 0 ? 127 : 0;
             button(family, ch)->click();
         } else if (family == QLatin1String("fader")) {
             f.horizontalSlider[ch]->setValue(value);
@@ -211,7 +189,7 @@ private slots:
             f.horizontalSlider_Pan[ch]->setValue(value);
         }
 
-        QCOMPARE(cell(family, ch), expected);
+        QCOMPARE(stripCell(family, ch), expected);
         QCOMPARE(sent.count(), 1);
         const QByteArray frame = sent.at(0).at(1).toByteArray();
         const QByteArray payload = payloadFor(family, ch, expected);
@@ -279,14 +257,14 @@ private slots:
         QFETCH(int, ch);
         QFETCH(int, value);
         const Ui_SelectView &f = ui();
-        const int pushed = value >= 0 ? value : (cell(family, ch) == 0 ? 127 : 0);
+        const int pushed = value >= 0 ? value : (stripCell(family, ch) == 0 ? 127 : 0);
         QSignalSpy sent(page(), &SelectView::CommunicationWrite);
         QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
         const int from = mixer->payloadsWithoutHeartbeat().size();
 
         QVERIFY(pushAndSettle(payloadFor(family, ch, pushed), sync));
 
-        QCOMPARE(cell(family, ch), pushed);
+        QCOMPARE(stripCell(family, ch), pushed);
         if (family == QLatin1String("fader")) {
             QCOMPARE(f.horizontalSlider[ch]->value(), pushed);
             QCOMPARE(f.label_level[ch]->text(), levelText(pushed));

@@ -25,22 +25,10 @@
 #include "dumpfixture.h"
 #include "eff_view.h"
 #include "effectprogramtable.h"
-#include "tst_dialogrecord.h"
+#include "tst_editorfixture.h"
+#include "tst_recordseeds.h"
 
 namespace {
-
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
-}
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int v : list)
-        out.append(char(v & 0xFF));
-    return out;
-}
 
 const char *const ParamSliders[8] = {"horizontalSlider_Rev_colour", "horizontalSlider_Rev_Decay",
                                      "horizontalSlider_Echo_Delay", "horizontalSlider_Echo_Repeat",
@@ -69,20 +57,9 @@ void seedProcessor(int k)
 {
     EffectChannelData &r = AllData::effectChannels[k];
     r = EffectChannelData();
+    seedFourBands(r);
     r.lowCutFreq = 60 + k;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
     r.eqSwitch = 0;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int b = 0; b < 4; ++b) {
-        r.eqGain[b] = gains[b];
-        r.eqQ[b] = qs[b];
-        r.eqFreq[b] = freqs[b];
-    }
-    r.band1Shape = 127;
     r.band4Shape = 0;
     r.mainSend = 190;
     for (int s = 0; s < 8; ++s)
@@ -100,46 +77,20 @@ class TstEffView : public QObject
     Q_OBJECT
 
 private:
-    struct Page
+    struct Page : EditorPage<Chartview>
     {
-        QWidget host;
-        Chartview *chart;
         EFF_View *view;
-        std::unique_ptr<QSignalSpy> spy;
-        QList<DialogRecord> dialogs;
-        bool linkUp = true;
 
         Page()
         {
-            auto *layout = new QVBoxLayout(&host);
-            chart = new Chartview(&host);
-            chart->setMinimumSize(670, 210);
-            view = new EFF_View(chart, &host);
-            layout->addWidget(chart);
-            layout->addWidget(view);
-            view->setLinkQuery([this] { return linkUp; });
-            view->setDialogRunner([this](QDialog &d) {
-                dialogs << recordDialog(d);
-                return int(QMessageBox::Ok);
-            });
-            spy.reset(new QSignalSpy(view, &ChannelEditor::CommunicationWrite));
-            host.resize(900, 640);
-            host.show();
-            if (!QTest::qWaitForWindowExposed(&host))
-                qWarning("editor page not exposed");
+            view = add(new EFF_View(chart, &host));
+            listenTo(view);
+            showAt(900, 640);
         }
-        template <class T> T *w(const char *name) { return view->findChild<T *>(QLatin1String(name)); }
         DSlider *param(int n) { return w<DSlider>(ParamSliders[n]); }
         QLabel *paramLabel(int n) { return w<QLabel>(ParamLabels[n]); }
         QComboBox *types() { return w<QComboBox>("comboBox_effect_mode"); }
         QComboBox *users() { return w<QComboBox>("comboBox_UserMode"); }
-        QList<QByteArray> payloads() const
-        {
-            QList<QByteArray> out;
-            for (const QList<QVariant> &call : *spy)
-                out << payloadOf(call.at(1).toByteArray());
-            return out;
-        }
         // Loads ch with effect type (1-16) set first.
         void loadWithType(int ch, int type)
         {

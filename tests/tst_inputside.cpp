@@ -25,6 +25,7 @@
 #include "return.h"
 #include "stereoview.h"
 #include "tst_chartprobe.h"
+#include "tst_editorfixture.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ ChannelEditor *make(int kind, Chartview *chart, QWidget *parent)
     case Digital: return new DigitalView(chart, parent);
     default: return new Return(chart, parent);
     }
-}
-
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
 }
 
 void seed(int ch)
@@ -93,39 +89,15 @@ class TstInputSide : public QObject
     Q_OBJECT
 
 private:
-    struct Page
+    struct Page : EditorPage<BypassProbe>
     {
-        QWidget host;
-        BypassProbe *chart;
         ChannelEditor *editor;
-        std::unique_ptr<QSignalSpy> spy;
 
         explicit Page(int kind)
         {
-            auto *layout = new QVBoxLayout(&host);
-            chart = new BypassProbe(&host);
-            chart->setMinimumSize(670, 210);
-            editor = make(kind, chart, &host);
-            layout->addWidget(chart);
-            layout->addWidget(editor);
-            spy.reset(new QSignalSpy(editor, &ChannelEditor::CommunicationWrite));
-            host.resize(1000, 640);
-            host.show();
-            if (!QTest::qWaitForWindowExposed(&host))
-                qWarning("editor page not exposed");
-        }
-        template <class T> T *w(const char *name) const { return editor->findChild<T *>(QLatin1String(name)); }
-        QList<QByteArray> payloads() const
-        {
-            QList<QByteArray> out;
-            for (const QList<QVariant> &call : *spy)
-                out << payloadOf(call.at(1).toByteArray());
-            return out;
-        }
-        void paintAll()
-        {
-            host.repaint();
-            QCoreApplication::processEvents();
+            editor = add(make(kind, chart, &host), false);
+            listenTo(editor);
+            showAt(1000, 640);
         }
         // Everything the editor shows: texts, values, sheets, visibility.
         QStringList shown() const

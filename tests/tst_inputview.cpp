@@ -26,23 +26,10 @@
 #include "dslider.h"
 #include "dumpfixture.h"
 #include "inputview.h"
-#include "tst_dialogrecord.h"
+#include "tst_editorfixture.h"
+#include "tst_recordseeds.h"
 
 namespace {
-
-// Frame layout: six header bytes, sequence, two length bytes, then the payload and the checksum.
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
-}
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int v : list)
-        out.append(char(v & 0xFF));
-    return out;
-}
 
 // A known record for channel c: every value distinct enough to tell apart.
 void seedChannel(int c)
@@ -51,40 +38,16 @@ void seedChannel(int c)
     r = InputChannelData();
     r.mute = 127;
     r.fader = 190;
-    r.inputGain = 40;
-    r.lowCutFreq = 60;
-    r.highCutFreq = 2500;
-    r.lowCutType = 2;
-    r.highCutType = 4;
+    seedInputValues(r);
     r.eqSwitch = 0;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int b = 0; b < 4; ++b) {
-        r.eqGain[b] = gains[b];
-        r.eqQ[b] = qs[b];
-        r.eqFreq[b] = freqs[b];
-    }
-    r.band1Shape = 127;
     r.band4Shape = 0;
-    r.gateThreshold = 10;
-    r.gateAttack = 60;
-    r.gateHold = 20;
-    r.gateRelease = 40;
     r.gateOn = 127;
-    r.compThreshold = 30;
-    r.compRatio = 50;
-    r.compAttack = 12;
-    r.compRelease = 70;
     r.compOn = 0;
     r.delay = 10;
-    r.pan = 120;
     for (int k = 0; k < 4; ++k)
         r.fxSend[k] = 50 + 10 * k;
-    r.auxPrePost[0] = 127;
     r.auxSend[0] = 190;
     r.auxSend[1] = 0;
-    r.toMainL = 127;
     r.toSub[2] = 127;
     r.phantom = 0;
 }
@@ -97,48 +60,16 @@ class TstInputView : public QObject
 
 private:
     // The chart and the editor as the channel page holds them.
-    struct Page
+    struct Page : EditorPage<Chartview>
     {
-        QWidget host;
-        Chartview *chart;
         InputView *view;
-        std::unique_ptr<QSignalSpy> spy;
-        QList<DialogRecord> dialogs;
-        int answer = QMessageBox::Ok;
-        bool linkUp = false;
 
         Page()
         {
-            auto *layout = new QVBoxLayout(&host);
-            chart = new Chartview(&host);
-            chart->setMinimumSize(670, 210);
-            view = new InputView(chart, &host);
-            layout->addWidget(chart);
-            layout->addWidget(view);
-            view->setLinkQuery([this] { return linkUp; });
-            view->setDialogRunner([this](QDialog &d) {
-                dialogs << recordDialog(d);
-                return answer;
-            });
-            spy.reset(new QSignalSpy(view, &ChannelEditor::CommunicationWrite));
-            host.resize(900, 640);
-            host.show();
-            if (!QTest::qWaitForWindowExposed(&host))
-                qWarning("editor page not exposed");
-        }
-        template <class T> T *w(const char *name) { return view->findChild<T *>(QLatin1String(name)); }
-        QList<QByteArray> payloads() const
-        {
-            QList<QByteArray> out;
-            for (const QList<QVariant> &call : *spy)
-                out << payloadOf(call.at(1).toByteArray());
-            return out;
-        }
-        // Everything drawn at least once, so that a slider limit would have acted.
-        void paintAll()
-        {
-            host.repaint();
-            QCoreApplication::processEvents();
+            linkUp = false;
+            view = add(new InputView(chart, &host));
+            listenTo(view);
+            showAt(900, 640);
         }
     };
 

@@ -25,22 +25,10 @@
 #include "outputview.h"
 #include "return.h"
 #include "stereoview.h"
+#include "tst_editorfixture.h"
 #include "vumeter2.h"
 
 namespace {
-
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
-}
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int v : list)
-        out.append(char(v & 0xFF));
-    return out;
-}
 
 const char MuteOn[] = "QToolButton{    border: 1px solid rgb(50,50,50);    border-radius: 3px;    color: "
                       "rgb(255,255,255);    background-color: rgb(160, 51, 51);}QToolButton:hover{    "
@@ -64,13 +52,7 @@ private:
 
     template <class T> T *w(const char *name) { return view->findChild<T *>(QLatin1String(name)); }
     QStackedLayout *stack() { return qobject_cast<QStackedLayout *>(w<QWidget>("widget_control")->layout()); }
-    QList<QByteArray> payloads() const
-    {
-        QList<QByteArray> out;
-        for (const QList<QVariant> &call : *writes)
-            out << payloadOf(call.at(1).toByteArray());
-        return out;
-    }
+    QList<QByteArray> payloads() const { return payloadsOf(*writes); }
 
 private slots:
     void init()

@@ -28,24 +28,12 @@
 #include "mainoutputview.h"
 #include "outputview.h"
 #include "tst_chartprobe.h"
-#include "tst_dialogrecord.h"
+#include "tst_editorfixture.h"
+#include "tst_recordseeds.h"
 
 namespace {
 
 enum Kind { Group, Aux, Main };
-
-QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
-}
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray out;
-    for (int v : list)
-        out.append(char(v & 0xFF));
-    return out;
-}
 
 // A known record for output channel ch: values distinct enough to tell apart.
 void seedOutput(int ch)
@@ -55,30 +43,8 @@ void seedOutput(int ch)
     r.mute = 127;
     r.pfl = 0;
     r.fader = 180;
-    r.balance = 130;
-    r.lowCutFreq = 60;      // 80 Hz
-    r.highCutFreq = 1255;   // 4000 Hz
-    r.lowCutType = 2;
-    r.highCutType = 5;
+    seedOutputValues(r);
     r.eqSwitch = 0;
-    for (int b = 0; b < 15; ++b) {
-        r.eqGain[b] = 100 + b;
-        r.eqQ[b] = 7 + b;
-        r.eqFreq[b] = 60 + 100 * b;
-    }
-    r.eqGain[14] = 150;      // +3.0 dB
-    r.eqQ[14] = 25;
-    r.eqFreq[14] = 2055;     // 12000 Hz
-    r.phase = 127;
-    r.delay[0] = 37;
-    r.delay[1] = 100;
-    r.compThreshold = 20;
-    r.compRatio = 40;
-    r.compAttack = 12;
-    r.compRelease = 70;
-    r.compOn = 127;
-    r.mf = 3;
-    r.toMainL = 127;
     r.toMainR = 0;
 }
 
@@ -93,49 +59,21 @@ class TstOutputEditors : public QObject
 private:
     // The chart and the three editors as the channel page holds them; the one
     // under test is shown.
-    struct Page
+    struct Page : EditorPage<ChartProbe>
     {
-        QWidget host;
-        ChartProbe *chart;
         ChannelEditor *editors[3];
         ChannelEditor *view = nullptr;
-        std::unique_ptr<QSignalSpy> spy;
-        QList<DialogRecord> dialogs;
-        bool linkUp = true;
 
         explicit Page(Kind kind)
         {
-            auto *layout = new QVBoxLayout(&host);
-            chart = new ChartProbe(&host);
-            chart->setMinimumSize(670, 210);
-            layout->addWidget(chart);
-            editors[Group] = new OutputView(chart, &host);
-            editors[Aux] = new AuxOutputView(chart, &host);
-            editors[Main] = new MainOutputView(chart, &host);
-            for (ChannelEditor *e : editors) {
-                e->setLinkQuery([this] { return linkUp; });
-                e->setDialogRunner([this](QDialog &d) {
-                    dialogs << recordDialog(d);
-                    return int(QMessageBox::Ok);
-                });
-                layout->addWidget(e);
+            editors[Group] = add(new OutputView(chart, &host));
+            editors[Aux] = add(new AuxOutputView(chart, &host));
+            editors[Main] = add(new MainOutputView(chart, &host));
+            for (ChannelEditor *e : editors)
                 e->setVisible(e == editors[kind]);
-            }
             view = editors[kind];
-            spy.reset(new QSignalSpy(view, &ChannelEditor::CommunicationWrite));
-            host.resize(1000, 700);
-            host.show();
-            host.activateWindow();
-            if (!QTest::qWaitForWindowActive(&host))
-                qWarning("editor page not active");
-        }
-        template <class T> T *w(const QString &name) { return view->findChild<T *>(name); }
-        QList<QByteArray> payloads() const
-        {
-            QList<QByteArray> out;
-            for (const QList<QVariant> &call : *spy)
-                out << payloadOf(call.at(1).toByteArray());
-            return out;
+            listenTo(view);
+            showAt(1000, 700, true);
         }
         // Loads ch as the channel page does: it becomes the current channel first.
         void enter(int ch)

@@ -25,38 +25,13 @@
 #include "selectview.h"
 #include "simmixer.h"
 #include "tst_dialogrecord.h"
+#include "tst_stripcell.h"
 #include "ui_selectview.h"
 #include "vumeter2.h"
 
 namespace {
 
 QByteArray bytes(std::initializer_list<int> list) { return SimMixer::bytes(list); }
-
-// The store cell of a family for channel ch, written out from the records.
-int &cell(const QString &family, int ch)
-{
-    static int none = 0;
-    InputChannelData *in = ch < 28 ? &AllData::inputChannels[ch] : nullptr;
-    EffectChannelData *fx = ch >= 28 && ch < 32 ? &AllData::effectChannels[ch - 28] : nullptr;
-    OutputChannelData *out = ch >= 32 && ch < 43 ? &AllData::outputChannels[ch - 32] : nullptr;
-    if (family == QLatin1String("mute"))
-        return in ? in->mute : fx ? fx->mute : out->mute;
-    if (family == QLatin1String("pfl"))
-        return in ? in->pfl : fx ? fx->pfl : out->pfl;
-    if (family == QLatin1String("fader"))
-        return in ? in->fader : fx ? fx->fader : out->fader;
-    if (family == QLatin1String("48v"))
-        return in->phantom;
-    if (family == QLatin1String("pan"))
-        return in ? in->pan : out->balance;
-    if (family == QLatin1String("L"))
-        return in ? in->toMainL : out->toMainL;
-    if (family == QLatin1String("R"))
-        return in ? in->toMainR : out->toMainR;
-    if (family.startsWith(QLatin1String("S")))
-        return in->toSub[family.mid(1).toInt() - 1];
-    return none;
-}
 
 // Which look a button shows, by the colour the look is known by.
 QString look(const QWidget *w)
@@ -266,7 +241,7 @@ void TstSelectView::operatorActions()
 
     Page p;
     const Ui_SelectView &ui = p.ui();
-    cell(family, ch) = stored;
+    stripCell(family, ch) = stored;
     p.view->refreshAll();
     if (ch >= 32)
         p.select(ch - 32);   // an output strip is worked on its own page
@@ -291,7 +266,7 @@ void TstSelectView::operatorActions()
         shownOn = button;
     }
 
-    QCOMPARE(cell(family, ch), expected);
+    QCOMPARE(stripCell(family, ch), expected);
     const int seq = AllData::sequence;
     QCOMPARE(p.onlyFrame(), SimMixer::frame(payload, quint8(seq)));
     QCOMPARE(p.acks, QList<QByteArray>{SimMixer::ack(quint8(seq))});
@@ -300,7 +275,7 @@ void TstSelectView::operatorActions()
     else
         QCOMPARE(look(shownOn), shown);
     // Nothing else of the store changed.
-    cell(family, ch) = stored;
+    stripCell(family, ch) = stored;
     AllData::sequence = beforeSequence;
     QVERIFY(DumpFixture::snapshot() == before);
     QVERIFY(p.view->isReady());
@@ -462,9 +437,9 @@ void TstSelectView::refreshAll()
     const Ui_SelectView &ui = p.ui();
     for (int ch = 0; ch < 43; ++ch) {
         AllData::customChannelNames[ch] = QStringLiteral("n%1").arg(ch);
-        cell(QStringLiteral("mute"), ch) = ch % 2 ? 127 : 0;
-        cell(QStringLiteral("pfl"), ch) = ch % 3 ? 0 : 127;
-        cell(QStringLiteral("fader"), ch) = 5 * ch + 10;
+        stripCell(QStringLiteral("mute"), ch) = ch % 2 ? 127 : 0;
+        stripCell(QStringLiteral("pfl"), ch) = ch % 3 ? 0 : 127;
+        stripCell(QStringLiteral("fader"), ch) = 5 * ch + 10;
     }
     for (int ch = 0; ch < 27; ++ch)
         AllData::inputChannels[ch].pan = 4 * ch;
@@ -491,7 +466,7 @@ void TstSelectView::refreshAll()
         QCOMPARE(ui.lineEdit_Name[ch]->text(), QStringLiteral("n%1").arg(ch));
         QCOMPARE(look(ui.toolButton_mute[ch]), QString(ch % 2 ? "mute on" : "off"));
         QCOMPARE(look(ui.toolButton_PFL[ch]), QString(ch % 3 ? "off" : "pfl on"));
-        const int fader = cell(QStringLiteral("fader"), ch);
+        const int fader = stripCell(QStringLiteral("fader"), ch);
         QCOMPARE(ui.horizontalSlider[ch]->value(), qMin(fader, 250));
         QCOMPARE(ui.label_level[ch]->text(), AllData::faderDbText(fader));
     }
@@ -596,7 +571,7 @@ void TstSelectView::pushes()
     };
     const QStringList before = state();
     if (!family.isEmpty())
-        cell(family, ch) = family == QLatin1String("pan") ? 77 : 127;
+        stripCell(family, ch) = family == QLatin1String("pan") ? 77 : 127;
 
     p.view->setSynchronized(code, ch, index);
 
@@ -646,7 +621,7 @@ void TstSelectView::faderPushReloadsAll()
     p.view->refreshAll();
     p.clear();
     for (int ch = 0; ch < 43; ++ch)
-        cell(QStringLiteral("fader"), ch) = 100 + ch;
+        stripCell(QStringLiteral("fader"), ch) = 100 + ch;
     AllData::inputChannels[6].fader = 251;
     AllData::outputChannels[10].fader = 240;
 
@@ -656,7 +631,7 @@ void TstSelectView::faderPushReloadsAll()
         for (int c = 0; c < 43; ++c) {
             const int expected = c == 6 ? 250 : c == 36 ? 120 : c == 42 ? 240 : 100 + c;
             QCOMPARE(ui.horizontalSlider[c]->value(), expected);
-            QCOMPARE(cell(QStringLiteral("fader"), c), expected);   // the clamped value written back
+            QCOMPARE(stripCell(QStringLiteral("fader"), c), expected);   // the clamped value written back
             QCOMPARE(ui.label_level[c]->text(), AllData::faderDbText(expected));
         }
     }
