@@ -467,6 +467,23 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
     row->addWidget(band.frame);
 }
 
+void FormParts::buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look)
+{
+    eq.frame_EQ = sectionFrame(contents, QStringLiteral("frame_EQ"), look.minimum, look.maximum, look.faders);
+    eq.horizontalLayout_3 = ownHBox(eq.frame_EQ, "horizontalLayout_3", 5);
+    buildCutColumn(eq.cutColumn, eq.frame_EQ, look.cut);
+    eq.horizontalLayout_3->addLayout(eq.cutColumn.column);
+    eq.cutSpacer = hspacer(look.cutSpacer.width(), look.cutSpacer.height());
+    eq.horizontalLayout_3->addItem(eq.cutSpacer);
+    eq.horizontalLayout_23 = hbox("horizontalLayout_23", 6);
+    buildBandCaptions(eq.bandCaptions, eq.frame_EQ, look.captionNames, look.captionSpacing,
+                      look.captionBottomMargin, look.captionMaxWidth);
+    eq.horizontalLayout_23->addLayout(eq.bandCaptions.column);
+    for (int b = 0; b < 4; ++b)
+        buildBand(eq.band[b], b, look.bands[b], eq.frame_EQ, eq.horizontalLayout_23);
+    eq.horizontalLayout_3->addLayout(eq.horizontalLayout_23);
+}
+
 void FormParts::buildSendRow(SendRow &send, int a, QWidget *frame, const char *boxName, const char *rowName,
                              const char *captionName, bool clearCaption, QSizePolicy sliderPolicy)
 {
@@ -546,9 +563,10 @@ void FormParts::translateBand(const char *context, const BandColumn &band, int b
     band.freqEdit->setText(QString());
 }
 
-void FormParts::translateEq(const char *context, const CutColumn &cuts, const BandCaptions &captions,
-                            const BandColumn band[4])
+void FormParts::translateEq(const char *context, const EqPanel &eq)
 {
+    const CutColumn &cuts = eq.cutColumn;
+    const BandCaptions &captions = eq.bandCaptions;
     cuts.caption->setText(QCoreApplication::translate(context, "均衡器"));
     cuts.eqSwitch->setText(QCoreApplication::translate(context, "开"));
     static const char *const cutCaptions[2] = {"高通：", "低通："};
@@ -560,7 +578,7 @@ void FormParts::translateEq(const char *context, const CutColumn &cuts, const Ba
     captions.freq->setText(QCoreApplication::translate(context, "频率（Hz）："));
     captions.q->setText(QCoreApplication::translate(context, "Q值："));
     for (int b = 0; b < 4; ++b)
-        translateBand(context, band[b], b);
+        translateBand(context, eq.band[b], b);
 }
 
 void FormParts::translateRow(const char *context, QLabel *caption, const char *text, QLabel *value)

@@ -178,6 +178,32 @@ public:
     static void buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame,
                           QBoxLayout *row);
 
+    // ---- the EQ panel of the digital, return and stereo forms ----
+    // frame_EQ holds the cut column, a spacer and the row of band captions
+    // and the four bands; the caller adds the frame to the scroll row.
+    struct EqPanel {
+        QFrame *frame_EQ;
+        QHBoxLayout *horizontalLayout_3;
+        CutColumn cutColumn;
+        QSpacerItem *cutSpacer;
+        QHBoxLayout *horizontalLayout_23;
+        BandCaptions bandCaptions;
+        BandColumn band[4];
+    };
+    struct EqLook {
+        QSize minimum;                     // frame_EQ
+        QSize maximum;
+        bool faders;                       // the frame's sheet also styles the cut sliders
+        CutStyle cut;
+        QSize cutSpacer;                   // Expanding x Minimum
+        const char *const *captionNames;   // gain, frequency, Q
+        int captionSpacing;
+        int captionBottomMargin;
+        int captionMaxWidth;
+        const BandNames *bands;            // four
+    };
+    static void buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look);
+
     // ---- send and parameter rows ----
     struct SendRow {
         QVBoxLayout *box;
@@ -228,8 +254,7 @@ public:
     static void translateBand(const char *context, const BandColumn &band, int b);
     // The EQ section in form order: caption, switch, both cut rows with their
     // filter types, the band captions, the four bands.
-    static void translateEq(const char *context, const CutColumn &cuts, const BandCaptions &captions,
-                            const BandColumn band[4]);
+    static void translateEq(const char *context, const EqPanel &eq);
     // Caption, value placeholder and pre/post text of an aux send row.
     static void translateSend(const char *context, const SendRow &send, const char *caption, const char *prePost);
     // A dynamics panel: its caption, its switch ("开"), each row with the placeholder.

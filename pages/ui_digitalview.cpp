@@ -59,20 +59,10 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     scrollAreaWidgetContents = P::scrollContents(horizontalLayout_24);
 
     // EQ panel: the cut sliders and labels carry sheets of their own.
-    frame_EQ = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_EQ"), QSize(858, 275),
-                               QSize(858, P::Unbounded), false);
-    horizontalLayout_3 = P::ownHBox(frame_EQ, "horizontalLayout_3", 5);
-    const P::CutStyle cutStyle = {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false};
-    P::buildCutColumn(cutColumn, frame_EQ, cutStyle);
-    horizontalLayout_3->addLayout(cutColumn.column);
-    cutSpacer = P::hspacer(40, 20);
-    horizontalLayout_3->addItem(cutSpacer);
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 15, 12, P::Unbounded);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, P::bandNames[b], frame_EQ, horizontalLayout_23);
-    horizontalLayout_3->addLayout(horizontalLayout_23);
+    P::buildEqPanel(*this, scrollAreaWidgetContents,
+                    {QSize(858, 275), QSize(858, P::Unbounded), false,
+                     {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false}, QSize(40, 20),
+                     bandCaptionNames, 15, 12, P::Unbounded, P::bandNames});
     horizontalLayout_24->addWidget(frame_EQ);
 
     // Send panel: the two aux sends.
@@ -124,7 +114,7 @@ void Ui_DigitalView::retranslateUi(QWidget *DigitalView)
     titleRow.title->setText(QCoreApplication::translate(context, "数字通道"));
     label_PAN->setText(QCoreApplication::translate(context, "L"));
     P::translateRoutes(context, routeStrip.route);
-    P::translateEq(context, cutColumn, bandCaptions, band);
+    P::translateEq(context, *this);
 
     label_SEND_T->setText(QCoreApplication::translate(context, "音量派送"));
     P::translateSend(context, send[0], "辅助1：", "推子前");

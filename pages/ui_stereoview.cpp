@@ -99,20 +99,10 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     horizontalLayout_24->addWidget(frame_CH);
 
     // EQ panel: its sheet styles the cut sliders.
-    frame_EQ = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_EQ"), QSize(858, 275),
-                               QSize(858, 275), true);
-    horizontalLayout_3 = P::ownHBox(frame_EQ, "horizontalLayout_3", 5);
-    const P::CutStyle cutStyle = {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true, true};
-    P::buildCutColumn(cutColumn, frame_EQ, cutStyle);
-    horizontalLayout_3->addLayout(cutColumn.column);
-    cutSpacer = P::hspacer(40, 20);
-    horizontalLayout_3->addItem(cutSpacer);
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 13, 9, P::Unbounded);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, bandNames[b], frame_EQ, horizontalLayout_23);
-    horizontalLayout_3->addLayout(horizontalLayout_23);
+    P::buildEqPanel(*this, scrollAreaWidgetContents,
+                    {QSize(858, 275), QSize(858, 275), true,
+                     {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true, true}, QSize(40, 20),
+                     bandCaptionNames, 13, 9, P::Unbounded, bandNames});
     horizontalLayout_24->addWidget(frame_EQ);
 
     // Send panel: the two aux sends.
@@ -184,7 +174,7 @@ void Ui_StereoView::retranslateUi(QWidget *StereoView)
     label_T_GAIN_2->setText(QCoreApplication::translate(context, "增益："));
     label_Gain->setText(QCoreApplication::translate(context, "100dB"));
     label_PAN->setText(QCoreApplication::translate(context, "L"));
-    P::translateEq(context, cutColumn, bandCaptions, band);
+    P::translateEq(context, *this);
 
     label_T_SEND->setText(QCoreApplication::translate(context, "音量派送"));
     P::translateSend(context, send[0], "辅助1：", "推子后");

@@ -9,7 +9,7 @@ class QScrollArea;
 // (hidden) phantom button, and a scrolling row of five panels: channel (gain,
 // pan), EQ, the two aux sends, gate and compressor. Members in creation order;
 // repeated families are arrays.
-class Ui_StereoView
+class Ui_StereoView : public FormParts::EqPanel
 {
 public:
     QVBoxLayout *verticalLayout_24;
@@ -35,15 +35,6 @@ public:
     QHBoxLayout *horizontalLayout_27;
     QLabel *label_PAN;
     DSlider *horizontalSlider_Pan;
-
-    // EQ panel
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_3;
-    FormParts::CutColumn cutColumn;
-    QSpacerItem *cutSpacer;
-    QHBoxLayout *horizontalLayout_23;
-    FormParts::BandCaptions bandCaptions;
-    FormParts::BandColumn band[4];
 
     // send panel
     QFrame *frame_send;
