@@ -534,6 +534,21 @@ void FormParts::buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &n
     row.box->addWidget(row.slider);
 }
 
+void FormParts::buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
+                                   int maxHeight, bool clearLabels)
+{
+    panel.frame = sectionFrame(contents, QLatin1String(names.frame), QSize(272, 275), QSize(272, maxHeight), true);
+    panel.layout = ownVBox(panel.frame, names.layout, 5);
+    buildSectionHeader(panel.header, panel.frame, names.headerRow, names.caption, names.onOff);
+    panel.layout->addLayout(panel.header.row);
+    panel.spacer = vspacer(20, 54);
+    panel.layout->addItem(panel.spacer);
+    for (int i = 0; i < 4; ++i) {
+        buildParamRow(panel.rows[i], panel.frame, names.rows[i], names.rowCaptions[i], clearLabels);
+        panel.layout->addLayout(panel.rows[i].box);
+    }
+}
+
 void FormParts::translateRoutes(const char *context, QToolButton *const route[10])
 {
     route[0]->setText(QCoreApplication::translate(context, "L"));

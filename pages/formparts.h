@@ -243,10 +243,33 @@ public:
     };
     static void buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &names,
                               const char *captionName, bool clearLabels);
-    // The compressor's rows, the same in the stereo and digital forms:
+    // The compressor's rows, the same in the stereo, digital and output forms:
     // attack, release, threshold, ratio.
     static const ParamNames compressorRows[4];
     static const char *const compressorTexts[4];
+
+    // ---- a dynamics panel (gate, compressor): caption and switch, four rows ----
+    // Where the panel's objects go.
+    struct DynamicsPanel {
+        QFrame *&frame;
+        QVBoxLayout *&layout;
+        SectionHeader &header;
+        QSpacerItem *&spacer;
+        ParamRow *rows;   // four
+    };
+    struct DynamicsNames {
+        const char *frame;
+        const char *layout;
+        const char *headerRow;
+        const char *caption;
+        const char *onOff;
+        const ParamNames *rows;            // four
+        const char *const *rowCaptions;    // four
+    };
+    // The frame is 272 x 275 at least, maxHeight high at most; the caller adds
+    // it to the scroll row.
+    static void buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
+                                   int maxHeight, bool clearLabels);
 
     // ---- texts (retranslateUi) ----
     static void translateRoutes(const char *context, QToolButton *const route[10]);

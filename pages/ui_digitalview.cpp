@@ -85,17 +85,10 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     horizontalLayout_24->addWidget(frame_send);
 
     // Compressor panel.
-    frame_limiter = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_limiter"),
-                                    QSize(272, 275), QSize(272, P::Unbounded), true);
-    verticalLayout_23 = P::ownVBox(frame_limiter, "verticalLayout_23", 5);
-    P::buildSectionHeader(compHeader, frame_limiter, "horizontalLayout_26", "label_COMP_T", "toolButton_comp_sw");
-    verticalLayout_23->addLayout(compHeader.row);
-    compSpacer = P::vspacer(20, 54);
-    verticalLayout_23->addItem(compSpacer);
-    for (int i = 0; i < 4; ++i) {
-        P::buildParamRow(comp[i], frame_limiter, P::compressorRows[i], compCaptions[i], true);
-        verticalLayout_23->addLayout(comp[i].box);
-    }
+    P::buildDynamicsPanel({frame_limiter, verticalLayout_23, compHeader, compSpacer, comp}, scrollAreaWidgetContents,
+                          {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_COMP_T",
+                           "toolButton_comp_sw", P::compressorRows, compCaptions},
+                          P::Unbounded, true);
     horizontalLayout_24->addWidget(frame_limiter);
     endSpacer = P::hspacer(40, 20);
     horizontalLayout_24->addItem(endSpacer);

@@ -124,38 +124,16 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     horizontalLayout_24->addWidget(frame_send);
 
     // Gate and compressor panels.
-    struct Dynamics {
-        QFrame *&frame;
-        QVBoxLayout *&layout;
-        P::SectionHeader &header;
-        QSpacerItem *&spacer;
-        P::ParamRow *rows;
-        const char *names[5];   // frame, layout, header row, caption, switch
-        const P::ParamNames *rowNames;
-        const char *const *captions;
-    };
-    Dynamics panels[2] = {
-        {frame_Gate, verticalLayout_26, gateHeader, gateSpacer, gate,
-         {"frame_Gate", "verticalLayout_26", "horizontalLayout_29", "label_T_GATE", "toolButton_gate_sw"},
-         gateRows, gateCaptions},
-        {frame_limiter, verticalLayout_23, compHeader, compSpacer, comp,
-         {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_T_COMP", "toolButton_comp_sw"},
-         P::compressorRows, compCaptions},
-    };
-    for (Dynamics &d : panels) {
-        d.frame = P::sectionFrame(scrollAreaWidgetContents, QLatin1String(d.names[0]), QSize(272, 275),
-                                  QSize(272, 275), true);
-        d.layout = P::ownVBox(d.frame, d.names[1], 5);
-        P::buildSectionHeader(d.header, d.frame, d.names[2], d.names[3], d.names[4]);
-        d.layout->addLayout(d.header.row);
-        d.spacer = P::vspacer(20, 54);
-        d.layout->addItem(d.spacer);
-        for (int i = 0; i < 4; ++i) {
-            P::buildParamRow(d.rows[i], d.frame, d.rowNames[i], d.captions[i], false);
-            d.layout->addLayout(d.rows[i].box);
-        }
-        horizontalLayout_24->addWidget(d.frame);
-    }
+    const P::DynamicsNames gateNames = {"frame_Gate", "verticalLayout_26", "horizontalLayout_29", "label_T_GATE",
+                                        "toolButton_gate_sw", gateRows, gateCaptions};
+    const P::DynamicsNames compNames = {"frame_limiter", "verticalLayout_23", "horizontalLayout_26",
+                                        "label_T_COMP", "toolButton_comp_sw", P::compressorRows, compCaptions};
+    P::buildDynamicsPanel({frame_Gate, verticalLayout_26, gateHeader, gateSpacer, gate}, scrollAreaWidgetContents,
+                          gateNames, 275, false);
+    horizontalLayout_24->addWidget(frame_Gate);
+    P::buildDynamicsPanel({frame_limiter, verticalLayout_23, compHeader, compSpacer, comp}, scrollAreaWidgetContents,
+                          compNames, 275, false);
+    horizontalLayout_24->addWidget(frame_limiter);
 
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_24->addWidget(scrollArea);
