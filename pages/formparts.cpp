@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -546,6 +547,41 @@ void FormParts::buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents
     for (int i = 0; i < 4; ++i) {
         buildParamRow(panel.rows[i], panel.frame, names.rows[i], names.rowCaptions[i], clearLabels);
         panel.layout->addLayout(panel.rows[i].box);
+    }
+}
+
+void FormParts::buildLevelColumns(const LevelColumns &into, QWidget *parent, QBoxLayout *row,
+                                  const LevelLook &look)
+{
+    static const int lowest[3] = {120, 90, 0};
+    static const int highest[3] = {127, 120, 90};
+    for (int c = 0; c < 2; ++c) {
+        const QString name = QLatin1String(c == 0 ? "progressBar_L" : "progressBar_R");
+        QFrame *column = frame(parent, name, false);
+        setFixed(column, look.column);
+        column->setStyleSheet(QString::fromUtf8(look.columnSheet));
+        column->setFrameShape(QFrame::NoFrame);
+        column->setFrameShadow(QFrame::Raised);
+        QVBoxLayout *layout = ownVBox(column, look.layoutNames[c], 0, 0);
+        *into.frame[c] = column;
+        *into.layout[c] = layout;
+        for (int s = 0; s < 3; ++s) {
+            auto *bar = new QProgressBar(column);
+            bar->setObjectName(name + QString::number(3 - s));
+            bar->setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum));
+            setFixed(bar, QSize(15, look.heights[s]));
+            bar->setStyleSheet(QString::fromUtf8(look.barSheets[s]));
+            bar->setMinimum(lowest[s]);
+            bar->setMaximum(highest[s]);
+            bar->setValue(lowest[s]);
+            bar->setAlignment(Qt::AlignCenter);
+            bar->setTextVisible(true);
+            bar->setOrientation(Qt::Vertical);
+            bar->setTextDirection(QProgressBar::BottomToTop);
+            layout->addWidget(bar);
+            *into.bars[c][s] = bar;
+        }
+        row->addWidget(column);
     }
 }
 

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QProgressBar;
 class QScrollArea;
 class QSpacerItem;
 class QToolButton;
@@ -270,6 +271,25 @@ public:
     // it to the scroll row.
     static void buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
                                    int maxHeight, bool clearLabels);
+
+    // ---- the L and R columns of a level meter (overview, channel select) ----
+    struct LevelLook {
+        QSize column;                  // each column's frame, fixed
+        const char *columnSheet;
+        int heights[3];                // the bars top down: 120-127, 90-120, 0-90
+        const char *barSheets[3];
+        const char *layoutNames[2];    // left, right
+    };
+    // Where the objects go, left column first, its bars top down.
+    struct LevelColumns {
+        QFrame **frame[2];
+        QVBoxLayout **layout[2];
+        QProgressBar **bars[2][3];
+    };
+    // Frames progressBar_L and progressBar_R, each holding the bars <frame>3,
+    // <frame>2 and <frame>1, appended to row.
+    static void buildLevelColumns(const LevelColumns &into, QWidget *parent, QBoxLayout *row,
+                                  const LevelLook &look);
 
     // ---- texts (retranslateUi) ----
     static void translateRoutes(const char *context, QToolButton *const route[10]);
