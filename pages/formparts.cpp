@@ -245,7 +245,7 @@ DComboBox *FormParts::cutTypeCombo(QWidget *parent, const QString &name)
 }
 
 void FormParts::buildTitleRow(TitleRow &row, QWidget *page, const char *rowName, const char *leftName,
-                              const char *rightName)
+                              const char *rightName, const char *sheet)
 {
     row.layout = hbox(rowName);
     auto lines = [page](QVBoxLayout *box, QFrame **line, int first) {
@@ -266,7 +266,7 @@ void FormParts::buildTitleRow(TitleRow &row, QWidget *page, const char *rowName,
     row.layout->addLayout(row.leftLines);
 
     row.title = label(page, row.layout, QStringLiteral("label_title"), QSize(150, 30), QSize(150, 30),
-                      QLatin1String(titleSheet), true);
+                      QString::fromUtf8(sheet), true);
     row.title->setFont(titleFont(12));
 
     row.rightLines = vbox(rightName, 10);

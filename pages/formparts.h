@@ -93,8 +93,8 @@ public:
         QVBoxLayout *rightLines;
         QFrame *right[3];
     };
-    static void buildTitleRow(TitleRow &row, QWidget *page, const char *rowName,
-                              const char *leftName, const char *rightName);
+    static void buildTitleRow(TitleRow &row, QWidget *page, const char *rowName, const char *leftName,
+                              const char *rightName, const char *sheet = titleSheet);
 
     // ---- the routing bar: frame, grid, [own cell 0], spacer, strip of ten ----
     static QFrame *routingFrame(QWidget *page, QGridLayout *&grid);

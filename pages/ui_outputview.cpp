@@ -61,19 +61,6 @@ Layout *layoutOn(QWidget *widget, const QString &objectName, int spacing, const 
     return layout;
 }
 
-QFrame *newLine(QWidget *parent, int number)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(name("line_", number));
-    FP::setSizes(line, QSize(0, 3), QSize(QWIDGETSIZE_MAX, 3));
-    line->setStyleSheet(QLatin1String(FP::lineSheet));
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(3);
-    line->setMidLineWidth(3);
-    line->setFrameShape(QFrame::HLine);
-    return line;
-}
-
 } // namespace
 
 QString tr(const char *context, const char *text)
@@ -128,25 +115,9 @@ using FP = FormParts;
 void OutputTitleRow::setupTitleRow(QWidget *form)
 {
     verticalLayout_3 = layoutOn<QVBoxLayout>(form, "verticalLayout_3", 2, QMargins(5, 5, 5, 2));
-    horizontalLayout = FP::hbox("horizontalLayout");
-
-    QFrame **const lines[] = {&line_3, &line_4, &line_5, &line_6, &line_7, &line_8};
-    auto addLines = [&](QVBoxLayout *&stack, const char *stackName, int first) {
-        stack = FP::vbox(stackName, 10);
-        for (int i = first; i < first + 3; ++i) {
-            *lines[i] = newLine(form, i + 3);
-            stack->addWidget(*lines[i]);
-        }
-        horizontalLayout->addLayout(stack);
-    };
-    addLines(verticalLayout, "verticalLayout", 0);
-
-    label_title = newLabel(form, "label_title", QSize(150, 30), QSize(150, 30), TitleSheet, Qt::AlignCenter);
-    label_title->setFont(FP::titleFont(12));
-    horizontalLayout->addWidget(label_title);
-
-    addLines(verticalLayout_2, "verticalLayout_2", 3);
-    verticalLayout_3->addLayout(horizontalLayout);
+    FP::buildTitleRow(titleRow, form, "horizontalLayout", "verticalLayout", "verticalLayout_2", TitleSheet);
+    label_title = titleRow.title;
+    verticalLayout_3->addLayout(titleRow.layout);
 }
 
 void OutputTitleRow::retranslateTitleRow(QWidget *form, const char *context, const char *title)
