@@ -105,6 +105,14 @@ QString FormParts::cutSliderSheet(int side)
     return QLatin1String(faderRules) + (side == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"));
 }
 
+void FormParts::startForm(QWidget *form, const char *name, QSize size, QSize minimum, QSize maximum)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QLatin1String(name));
+    form->resize(size);
+    setSizes(form, minimum, maximum);
+}
+
 void FormParts::setSizes(QWidget *widget, QSize minimum, QSize maximum)
 {
     widget->setMinimumSize(minimum);

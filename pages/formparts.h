@@ -60,6 +60,8 @@ public:
     static QString cutSliderSheet(int side);
 
     // ---- primitives ----
+    // The page a form is set up on: its name (unless it has one), size and bounds.
+    static void startForm(QWidget *form, const char *name, QSize size, QSize minimum, QSize maximum);
     static void setSizes(QWidget *widget, QSize minimum, QSize maximum);
     static void setFixed(QWidget *widget, QSize size) { setSizes(widget, size, size); }
     static QFont font(const QString &family, int points, bool bold);

@@ -26,11 +26,8 @@ const char *const compCaptions[4] = {"label_Attack_T", "label_Release_T", "label
 void Ui_DigitalView::setupUi(QWidget *DigitalView)
 {
     using P = FormParts;
-    if (DigitalView->objectName().isEmpty())
-        DigitalView->setObjectName(QStringLiteral("DigitalView"));
-    DigitalView->resize(918, 380);
-    DigitalView->setMinimumSize(QSize(690, 380));
-    DigitalView->setMaximumSize(QSize(P::Unbounded, 380));
+    FormParts::startForm(DigitalView, "DigitalView", QSize(918, 380), QSize(690, 380),
+                         QSize(FormParts::Unbounded, 380));
     verticalLayout_3 = new QVBoxLayout(DigitalView);
     verticalLayout_3->setSpacing(2);
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));

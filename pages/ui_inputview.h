@@ -307,11 +307,8 @@ public:
 
     void setupUi(QWidget *InputView)
     {
-        if (InputView->objectName().isEmpty())
-            InputView->setObjectName(QString::fromUtf8("InputView"));
-        InputView->resize(879, 380);
-        InputView->setMinimumSize(QSize(690, 380));
-        InputView->setMaximumSize(QSize(16777215, 380));
+        FormParts::startForm(InputView, "InputView", QSize(879, 380), QSize(690, 380),
+                             QSize(FormParts::Unbounded, 380));
         InputView->setStyleSheet(QString());
 
         verticalLayout_25 = new QVBoxLayout(InputView);

@@ -422,11 +422,8 @@ void OutputCompressorFrame::retranslateCompressorFrame(const char *context)
 
 void Ui_OutputView::setupUi(QWidget *OutputView)
 {
-    if (OutputView->objectName().isEmpty())
-        OutputView->setObjectName(QStringLiteral("OutputView"));
-    OutputView->resize(859, 380);
-    OutputView->setMinimumSize(QSize(769, 380));
-    OutputView->setMaximumSize(QSize(QWIDGETSIZE_MAX, 380));
+    FormParts::startForm(OutputView, "OutputView", QSize(859, 380), QSize(769, 380),
+                         QSize(FormParts::Unbounded, 380));
 
     setupTitleRow(OutputView);
     setupToolBar(OutputView, verticalLayout_3);

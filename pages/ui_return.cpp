@@ -25,10 +25,8 @@ const char *const bandCaptionNames[3] = {"label_GAIN_T", "label_FREQ_T", "label_
 void Ui_Return::setupUi(QWidget *Return)
 {
     using P = FormParts;
-    if (Return->objectName().isEmpty())
-        Return->setObjectName(QStringLiteral("Return"));
-    Return->resize(980, 380);
-    Return->setMinimumSize(QSize(690, 380));
+    FormParts::startForm(Return, "Return", QSize(980, 380), QSize(690, 380),
+                         QSize(FormParts::Unbounded, FormParts::Unbounded));
     gridLayout_4 = new QGridLayout(Return);
     gridLayout_4->setSpacing(2);
     gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));

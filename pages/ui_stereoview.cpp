@@ -43,11 +43,8 @@ const char *const bandCaptionNames[3] = {"label_T_GAIN", "label_T_FREQ", "label_
 void Ui_StereoView::setupUi(QWidget *StereoView)
 {
     using P = FormParts;
-    if (StereoView->objectName().isEmpty())
-        StereoView->setObjectName(QStringLiteral("StereoView"));
-    StereoView->resize(858, 380);
-    StereoView->setMinimumSize(QSize(690, 380));
-    StereoView->setMaximumSize(QSize(P::Unbounded, 380));
+    FormParts::startForm(StereoView, "StereoView", QSize(858, 380), QSize(690, 380),
+                         QSize(FormParts::Unbounded, 380));
     StereoView->setStyleSheet(QString());
     verticalLayout_24 = new QVBoxLayout(StereoView);
     verticalLayout_24->setSpacing(2);
