@@ -7,7 +7,8 @@ class QScrollArea;
 
 // The digital input editor's page: title row, a bar with the pan slider and
 // the routing strip, and a scrolling row of the EQ, the two aux sends and the
-// compressor. Members in creation order; repeated families are arrays.
+// compressor. Members in creation order (the EQ panel's in its base); repeated
+// families are arrays.
 class Ui_DigitalView : public FormParts::EqPanel
 {
 public:

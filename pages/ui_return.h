@@ -7,7 +7,7 @@ class QScrollArea;
 
 // The effect return editor's page: title row, a bar with the phase button and
 // the routing strip, and a scroll area holding the EQ panel. Members in
-// creation order; repeated families are arrays.
+// creation order (the EQ panel's in its base); repeated families are arrays.
 class Ui_Return : public FormParts::EqPanel
 {
 public:
