@@ -7,8 +7,8 @@ class QScrollArea;
 
 // The stereo input editor's page (ST1, ST2): title row, routing bar with the
 // (hidden) phantom button, and a scrolling row of five panels: channel (gain,
-// pan), EQ, the two aux sends, gate and compressor. Members in creation order (the EQ panel's in its base);
-// repeated families are arrays.
+// pan), EQ, the two aux sends, gate and compressor. Members in creation
+// order (the EQ panel's in its base); repeated families are arrays.
 class Ui_StereoView : public FormParts::EqPanel
 {
 public:
