@@ -266,18 +266,6 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
 
 // ---- system messages ----
 
-template <class Record>
-void copyKeepingFaderState(Record &target, const Record &source)
-{
-    const int mute = target.mute;
-    const int pfl = target.pfl;
-    const int fader = target.fader;
-    target = source;
-    target.mute = mute;
-    target.pfl = pfl;
-    target.fader = fader;
-}
-
 Result handleCopy(const QByteArray &p)
 {
     const Result::Kind kind = Result::Kind::ChannelCopy;
@@ -286,9 +274,9 @@ Result handleCopy(const QByteArray &p)
     const int source = byteAt(p, 1);
     const int target = byteAt(p, 2);
     if (source < 24 && target < 24)
-        copyKeepingFaderState(AllData::inputChannels[target], AllData::inputChannels[source]);
+        AllData::copyKeepingStrip(AllData::inputChannels[source], AllData::inputChannels[target]);
     else if (source >= 32 && source < 40 && target >= 32 && target < 40)
-        copyKeepingFaderState(AllData::outputChannels[target - 32], AllData::outputChannels[source - 32]);
+        AllData::copyKeepingStrip(AllData::outputChannels[source - 32], AllData::outputChannels[target - 32]);
     // The mixer reports its copy done whatever the channels; so do we.
     Result r = accepted(kind);
     r.channel = target;

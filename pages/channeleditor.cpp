@@ -31,19 +31,6 @@ namespace {
 
 const char NotConnectedText[] = "调音台未连接!";
 
-// The strip values (mute, PFL, fader) of the target stay its own.
-template <class Record>
-void copyKeepingStrip(const Record &from, Record &to)
-{
-    const int mute = to.mute;
-    const int pfl = to.pfl;
-    const int fader = to.fader;
-    to = from;
-    to.mute = mute;
-    to.pfl = pfl;
-    to.fader = fader;
-}
-
 // The numbers of the band edits, whatever the system locale: a decimal point,
 // and no group separators ("2,5" is no number here, not 25).
 QLocale editLocale()
@@ -642,38 +629,26 @@ void ChannelEditor::selectInChart(int selection)
         m_chart->select(selection);
 }
 
+void ChannelEditor::sendBandPart(int band, BandPart part, float value, bool toChart)
+{
+    if (band < 0 || band >= m_bandCount)
+        return;
+    // How the chart and the band's widgets take each part.
+    static void (Chartview::*const chartSetter[3])(float) = {&Chartview::setGain, &Chartview::setQ,
+                                                             &Chartview::setFreq};
+    static void (ChannelEditor::*const widgetSetter[3])(int, float) = {
+        &ChannelEditor::setBandGain, &ChannelEditor::setBandQ, &ChannelEditor::setBandFreq};
+    const int p = int(part);
+    selectInChart(band);
+    if (toChart)
+        (m_chart->*chartSetter[p])(value);
+    (this->*widgetSetter[p])(band, value);
+    send(CmdEqBand, band);
+}
+
 void ChannelEditor::sendBandGain(int band, bool toChart)
 {
-    if (band < 0 || band >= m_bandCount)
-        return;
-    selectInChart(band);
-    const float db = shownGain(stored(CmdEqBand, band, 0));
-    if (toChart)
-        m_chart->setGain(db);
-    setBandGain(band, db);
-    send(CmdEqBand, band);
-}
-
-void ChannelEditor::sendBandFreq(int band, int hz, bool toChart)
-{
-    if (band < 0 || band >= m_bandCount)
-        return;
-    selectInChart(band);
-    if (toChart)
-        m_chart->setFreq(float(hz));
-    setBandFreq(band, float(hz));
-    send(CmdEqBand, band);
-}
-
-void ChannelEditor::sendBandQ(int band, float q, bool toChart)
-{
-    if (band < 0 || band >= m_bandCount)
-        return;
-    selectInChart(band);
-    if (toChart)
-        m_chart->setQ(q);
-    setBandQ(band, q);
-    send(CmdEqBand, band);
+    sendBandPart(band, BandPart::Gain, shownGain(stored(CmdEqBand, band, 0)), toChart);
 }
 
 void ChannelEditor::all_Slider_DB_slot(int band)
@@ -705,7 +680,7 @@ void ChannelEditor::all_LineEdit_Freq_slot(int band)
     // The mixer holds frequencies in steps: show the step it gets.
     const int index = AllData::hzToFreqIndex(hz);
     if (store(CmdEqBand, index, band, 2))
-        sendBandFreq(band, AllData::freqIndexToHz(index), true);
+        sendBandPart(band, BandPart::Freq, float(AllData::freqIndexToHz(index)), true);
     giveUpFocus(edit);
 }
 
@@ -716,7 +691,7 @@ void ChannelEditor::all_DoubleSpinBox_Q_slot(int band)
     DDoubleSpinBox *box = m_bands.at(band).q;
     const float q = float(box->value());
     if (store(CmdEqBand, int(std::lround(double(q * 10.0f))), band, 1))
-        sendBandQ(band, q, true);
+        sendBandPart(band, BandPart::Q, q, true);
     if (box->enterPressed())
         giveUpFocus(box);
 }
@@ -877,9 +852,9 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         store(CmdEqBand, int(std::lround(double(q * 10.0f))), index, 1);
         sendBandGain(index, false);
         // The widgets show the frequency step the mixer gets.
-        sendBandFreq(index, shownHz(stored(CmdEqBand, index, 2)), false);
+        sendBandPart(index, BandPart::Freq, float(shownHz(stored(CmdEqBand, index, 2))), false);
         // The box shows the stored Q: its own one-decimal rounding can differ.
-        sendBandQ(index, shownQ(stored(CmdEqBand, index, 1)), false);
+        sendBandPart(index, BandPart::Q, shownQ(stored(CmdEqBand, index, 1)), false);
     } else if (index == Chartview::LowCutHandle || index == Chartview::HighCutHandle) {
         const int side = index == Chartview::LowCutHandle ? 0 : 1;
         const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
@@ -986,10 +961,10 @@ void ChannelEditor::copyShownChannelTo(int target)
     const bool queued = sendFor(CmdCopyChannel, MsgCopyChannel, target);
     if (InputChannelData *from = AllData::inputRecord(m_channel)) {
         if (InputChannelData *to = AllData::inputRecord(target))
-            copyKeepingStrip(*from, *to);
+            AllData::copyKeepingStrip(*from, *to);
     } else if (OutputChannelData *from = AllData::outputRecord(m_channel)) {
         if (OutputChannelData *to = AllData::outputRecord(target))
-            copyKeepingStrip(*from, *to);
+            AllData::copyKeepingStrip(*from, *to);
     }
     showResult(queued, "复制完成!    ");
 }

@@ -281,9 +281,11 @@ protected:
     void setBandGain(int band, float db);
     void setBandFreq(int band, float hz);
     void setBandQ(int band, float q);
-    void sendBandGain(int band, bool toChart);
-    void sendBandFreq(int band, int hz, bool toChart);
-    void sendBandQ(int band, float q, bool toChart);
+    // A band part in the store's order (gain, Q, frequency): shown, given to
+    // the chart when toChart, then the band is sent.
+    enum class BandPart { Gain, Q, Freq };
+    void sendBandPart(int band, BandPart part, float value, bool toChart);
+    void sendBandGain(int band, bool toChart);   // the stored gain
 
     // Mixer copy of the shown channel onto target, then the store copy (strip
     // values of target kept); the box says done only for a frame on an open link.

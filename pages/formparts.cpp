@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -102,6 +103,14 @@ QString FormParts::bandFrameSheet(const QString &frameName)
 QString FormParts::cutSliderSheet(int side)
 {
     return QLatin1String(faderRules) + (side == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"));
+}
+
+void FormParts::startForm(QWidget *form, const char *name, QSize size, QSize minimum, QSize maximum)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QLatin1String(name));
+    form->resize(size);
+    setSizes(form, minimum, maximum);
 }
 
 void FormParts::setSizes(QWidget *widget, QSize minimum, QSize maximum)
@@ -244,7 +253,7 @@ DComboBox *FormParts::cutTypeCombo(QWidget *parent, const QString &name)
 }
 
 void FormParts::buildTitleRow(TitleRow &row, QWidget *page, const char *rowName, const char *leftName,
-                              const char *rightName)
+                              const char *rightName, const char *sheet)
 {
     row.layout = hbox(rowName);
     auto lines = [page](QVBoxLayout *box, QFrame **line, int first) {
@@ -265,7 +274,7 @@ void FormParts::buildTitleRow(TitleRow &row, QWidget *page, const char *rowName,
     row.layout->addLayout(row.leftLines);
 
     row.title = label(page, row.layout, QStringLiteral("label_title"), QSize(150, 30), QSize(150, 30),
-                      QLatin1String(titleSheet), true);
+                      QString::fromUtf8(sheet), true);
     row.title->setFont(titleFont(12));
 
     row.rightLines = vbox(rightName, 10);
@@ -467,6 +476,23 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
     row->addWidget(band.frame);
 }
 
+void FormParts::buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look)
+{
+    eq.frame_EQ = sectionFrame(contents, QStringLiteral("frame_EQ"), look.minimum, look.maximum, look.faders);
+    eq.horizontalLayout_3 = ownHBox(eq.frame_EQ, "horizontalLayout_3", 5);
+    buildCutColumn(eq.cutColumn, eq.frame_EQ, look.cut);
+    eq.horizontalLayout_3->addLayout(eq.cutColumn.column);
+    eq.cutSpacer = hspacer(look.cutSpacer.width(), look.cutSpacer.height());
+    eq.horizontalLayout_3->addItem(eq.cutSpacer);
+    eq.horizontalLayout_23 = hbox("horizontalLayout_23", 6);
+    buildBandCaptions(eq.bandCaptions, eq.frame_EQ, look.captionNames, look.captionSpacing,
+                      look.captionBottomMargin, look.captionMaxWidth);
+    eq.horizontalLayout_23->addLayout(eq.bandCaptions.column);
+    for (int b = 0; b < 4; ++b)
+        buildBand(eq.band[b], b, look.bands[b], eq.frame_EQ, eq.horizontalLayout_23);
+    eq.horizontalLayout_3->addLayout(eq.horizontalLayout_23);
+}
+
 void FormParts::buildSendRow(SendRow &send, int a, QWidget *frame, const char *boxName, const char *rowName,
                              const char *captionName, bool clearCaption, QSizePolicy sliderPolicy)
 {
@@ -517,6 +543,56 @@ void FormParts::buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &n
     row.box->addWidget(row.slider);
 }
 
+void FormParts::buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
+                                   int maxHeight, bool clearLabels)
+{
+    panel.frame = sectionFrame(contents, QLatin1String(names.frame), QSize(272, 275), QSize(272, maxHeight), true);
+    panel.layout = ownVBox(panel.frame, names.layout, 5);
+    buildSectionHeader(panel.header, panel.frame, names.headerRow, names.caption, names.onOff);
+    panel.layout->addLayout(panel.header.row);
+    panel.spacer = vspacer(20, 54);
+    panel.layout->addItem(panel.spacer);
+    for (int i = 0; i < 4; ++i) {
+        buildParamRow(panel.rows[i], panel.frame, names.rows[i], names.rowCaptions[i], clearLabels);
+        panel.layout->addLayout(panel.rows[i].box);
+    }
+}
+
+void FormParts::buildLevelColumns(const LevelColumns &into, QWidget *parent, QBoxLayout *row,
+                                  const LevelLook &look)
+{
+    static const int lowest[3] = {120, 90, 0};
+    static const int highest[3] = {127, 120, 90};
+    for (int c = 0; c < 2; ++c) {
+        const QString name = QLatin1String(c == 0 ? "progressBar_L" : "progressBar_R");
+        QFrame *column = frame(parent, name, false);
+        setFixed(column, look.column);
+        column->setStyleSheet(QString::fromUtf8(look.columnSheet));
+        column->setFrameShape(QFrame::NoFrame);
+        column->setFrameShadow(QFrame::Raised);
+        QVBoxLayout *layout = ownVBox(column, look.layoutNames[c], 0, 0);
+        *into.frame[c] = column;
+        *into.layout[c] = layout;
+        for (int s = 0; s < 3; ++s) {
+            auto *bar = new QProgressBar(column);
+            bar->setObjectName(name + QString::number(3 - s));
+            bar->setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum));
+            setFixed(bar, QSize(15, look.heights[s]));
+            bar->setStyleSheet(QString::fromUtf8(look.barSheets[s]));
+            bar->setMinimum(lowest[s]);
+            bar->setMaximum(highest[s]);
+            bar->setValue(lowest[s]);
+            bar->setAlignment(Qt::AlignCenter);
+            bar->setTextVisible(true);
+            bar->setOrientation(Qt::Vertical);
+            bar->setTextDirection(QProgressBar::BottomToTop);
+            layout->addWidget(bar);
+            *into.bars[c][s] = bar;
+        }
+        row->addWidget(column);
+    }
+}
+
 void FormParts::translateRoutes(const char *context, QToolButton *const route[10])
 {
     route[0]->setText(QCoreApplication::translate(context, "L"));
@@ -546,9 +622,10 @@ void FormParts::translateBand(const char *context, const BandColumn &band, int b
     band.freqEdit->setText(QString());
 }
 
-void FormParts::translateEq(const char *context, const CutColumn &cuts, const BandCaptions &captions,
-                            const BandColumn band[4])
+void FormParts::translateEq(const char *context, const EqPanel &eq)
 {
+    const CutColumn &cuts = eq.cutColumn;
+    const BandCaptions &captions = eq.bandCaptions;
     cuts.caption->setText(QCoreApplication::translate(context, "均衡器"));
     cuts.eqSwitch->setText(QCoreApplication::translate(context, "开"));
     static const char *const cutCaptions[2] = {"高通：", "低通："};
@@ -560,7 +637,7 @@ void FormParts::translateEq(const char *context, const CutColumn &cuts, const Ba
     captions.freq->setText(QCoreApplication::translate(context, "频率（Hz）："));
     captions.q->setText(QCoreApplication::translate(context, "Q值："));
     for (int b = 0; b < 4; ++b)
-        translateBand(context, band[b], b);
+        translateBand(context, eq.band[b], b);
 }
 
 void FormParts::translateRow(const char *context, QLabel *caption, const char *text, QLabel *value)

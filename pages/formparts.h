@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QProgressBar;
 class QScrollArea;
 class QSpacerItem;
 class QToolButton;
@@ -59,6 +60,8 @@ public:
     static QString cutSliderSheet(int side);
 
     // ---- primitives ----
+    // The page a form is set up on: its name (unless it has one), size and bounds.
+    static void startForm(QWidget *form, const char *name, QSize size, QSize minimum, QSize maximum);
     static void setSizes(QWidget *widget, QSize minimum, QSize maximum);
     static void setFixed(QWidget *widget, QSize size) { setSizes(widget, size, size); }
     static QFont font(const QString &family, int points, bool bold);
@@ -92,8 +95,8 @@ public:
         QVBoxLayout *rightLines;
         QFrame *right[3];
     };
-    static void buildTitleRow(TitleRow &row, QWidget *page, const char *rowName,
-                              const char *leftName, const char *rightName);
+    static void buildTitleRow(TitleRow &row, QWidget *page, const char *rowName, const char *leftName,
+                              const char *rightName, const char *sheet = titleSheet);
 
     // ---- the routing bar: frame, grid, [own cell 0], spacer, strip of ten ----
     static QFrame *routingFrame(QWidget *page, QGridLayout *&grid);
@@ -178,6 +181,32 @@ public:
     static void buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame,
                           QBoxLayout *row);
 
+    // ---- the EQ panel of the digital, return and stereo forms ----
+    // frame_EQ holds the cut column, a spacer and the row of band captions
+    // and the four bands; the caller adds the frame to the scroll row.
+    struct EqPanel {
+        QFrame *frame_EQ;
+        QHBoxLayout *horizontalLayout_3;
+        CutColumn cutColumn;
+        QSpacerItem *cutSpacer;
+        QHBoxLayout *horizontalLayout_23;
+        BandCaptions bandCaptions;
+        BandColumn band[4];
+    };
+    struct EqLook {
+        QSize minimum;                     // frame_EQ
+        QSize maximum;
+        bool faders;                       // the frame's sheet also styles the cut sliders
+        CutStyle cut;
+        QSize cutSpacer;                   // Expanding x Minimum
+        const char *const *captionNames;   // gain, frequency, Q
+        int captionSpacing;
+        int captionBottomMargin;
+        int captionMaxWidth;
+        const BandNames *bands;            // four
+    };
+    static void buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look);
+
     // ---- send and parameter rows ----
     struct SendRow {
         QVBoxLayout *box;
@@ -217,10 +246,52 @@ public:
     };
     static void buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &names,
                               const char *captionName, bool clearLabels);
-    // The compressor's rows, the same in the stereo and digital forms:
+    // The compressor's rows, the same in the stereo, digital and output forms:
     // attack, release, threshold, ratio.
     static const ParamNames compressorRows[4];
     static const char *const compressorTexts[4];
+
+    // ---- a dynamics panel (gate, compressor): caption and switch, four rows ----
+    // Where the panel's objects go.
+    struct DynamicsPanel {
+        QFrame *&frame;
+        QVBoxLayout *&layout;
+        SectionHeader &header;
+        QSpacerItem *&spacer;
+        ParamRow *rows;   // four
+    };
+    struct DynamicsNames {
+        const char *frame;
+        const char *layout;
+        const char *headerRow;
+        const char *caption;
+        const char *onOff;
+        const ParamNames *rows;            // four
+        const char *const *rowCaptions;    // four
+    };
+    // The frame is 272 x 275 at least, maxHeight high at most; the caller adds
+    // it to the scroll row.
+    static void buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
+                                   int maxHeight, bool clearLabels);
+
+    // ---- the L and R columns of a level meter (overview, channel select) ----
+    struct LevelLook {
+        QSize column;                  // each column's frame, fixed
+        const char *columnSheet;
+        int heights[3];                // the bars top down: 120-127, 90-120, 0-90
+        const char *barSheets[3];
+        const char *layoutNames[2];    // left, right
+    };
+    // Where the objects go, left column first, its bars top down.
+    struct LevelColumns {
+        QFrame **frame[2];
+        QVBoxLayout **layout[2];
+        QProgressBar **bars[2][3];
+    };
+    // Frames progressBar_L and progressBar_R, each holding the bars <frame>3,
+    // <frame>2 and <frame>1, appended to row.
+    static void buildLevelColumns(const LevelColumns &into, QWidget *parent, QBoxLayout *row,
+                                  const LevelLook &look);
 
     // ---- texts (retranslateUi) ----
     static void translateRoutes(const char *context, QToolButton *const route[10]);
@@ -228,8 +299,7 @@ public:
     static void translateBand(const char *context, const BandColumn &band, int b);
     // The EQ section in form order: caption, switch, both cut rows with their
     // filter types, the band captions, the four bands.
-    static void translateEq(const char *context, const CutColumn &cuts, const BandCaptions &captions,
-                            const BandColumn band[4]);
+    static void translateEq(const char *context, const EqPanel &eq);
     // Caption, value placeholder and pre/post text of an aux send row.
     static void translateSend(const char *context, const SendRow &send, const char *caption, const char *prePost);
     // A dynamics panel: its caption, its switch ("开"), each row with the placeholder.

@@ -4,11 +4,8 @@
 
 void Ui_AuxOutputView::setupUi(QWidget *AuxOutputView)
 {
-    if (AuxOutputView->objectName().isEmpty())
-        AuxOutputView->setObjectName(QStringLiteral("AuxOutputView"));
-    AuxOutputView->resize(880, 380);
-    AuxOutputView->setMinimumSize(QSize(769, 380));
-    AuxOutputView->setMaximumSize(QSize(QWIDGETSIZE_MAX, 380));
+    FormParts::startForm(AuxOutputView, "AuxOutputView", QSize(880, 380), QSize(769, 380),
+                         QSize(FormParts::Unbounded, 380));
 
     setupTitleRow(AuxOutputView);
     setupToolBar(AuxOutputView, verticalLayout_3);

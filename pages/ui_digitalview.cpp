@@ -26,11 +26,8 @@ const char *const compCaptions[4] = {"label_Attack_T", "label_Release_T", "label
 void Ui_DigitalView::setupUi(QWidget *DigitalView)
 {
     using P = FormParts;
-    if (DigitalView->objectName().isEmpty())
-        DigitalView->setObjectName(QStringLiteral("DigitalView"));
-    DigitalView->resize(918, 380);
-    DigitalView->setMinimumSize(QSize(690, 380));
-    DigitalView->setMaximumSize(QSize(P::Unbounded, 380));
+    FormParts::startForm(DigitalView, "DigitalView", QSize(918, 380), QSize(690, 380),
+                         QSize(FormParts::Unbounded, 380));
     verticalLayout_3 = new QVBoxLayout(DigitalView);
     verticalLayout_3->setSpacing(2);
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
@@ -59,20 +56,10 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     scrollAreaWidgetContents = P::scrollContents(horizontalLayout_24);
 
     // EQ panel: the cut sliders and labels carry sheets of their own.
-    frame_EQ = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_EQ"), QSize(858, 275),
-                               QSize(858, P::Unbounded), false);
-    horizontalLayout_3 = P::ownHBox(frame_EQ, "horizontalLayout_3", 5);
-    const P::CutStyle cutStyle = {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false};
-    P::buildCutColumn(cutColumn, frame_EQ, cutStyle);
-    horizontalLayout_3->addLayout(cutColumn.column);
-    cutSpacer = P::hspacer(40, 20);
-    horizontalLayout_3->addItem(cutSpacer);
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 15, 12, P::Unbounded);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, P::bandNames[b], frame_EQ, horizontalLayout_23);
-    horizontalLayout_3->addLayout(horizontalLayout_23);
+    P::buildEqPanel(*this, scrollAreaWidgetContents,
+                    {QSize(858, 275), QSize(858, P::Unbounded), false,
+                     {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false}, QSize(40, 20),
+                     bandCaptionNames, 15, 12, P::Unbounded, P::bandNames});
     horizontalLayout_24->addWidget(frame_EQ);
 
     // Send panel: the two aux sends.
@@ -95,17 +82,10 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
     horizontalLayout_24->addWidget(frame_send);
 
     // Compressor panel.
-    frame_limiter = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_limiter"),
-                                    QSize(272, 275), QSize(272, P::Unbounded), true);
-    verticalLayout_23 = P::ownVBox(frame_limiter, "verticalLayout_23", 5);
-    P::buildSectionHeader(compHeader, frame_limiter, "horizontalLayout_26", "label_COMP_T", "toolButton_comp_sw");
-    verticalLayout_23->addLayout(compHeader.row);
-    compSpacer = P::vspacer(20, 54);
-    verticalLayout_23->addItem(compSpacer);
-    for (int i = 0; i < 4; ++i) {
-        P::buildParamRow(comp[i], frame_limiter, P::compressorRows[i], compCaptions[i], true);
-        verticalLayout_23->addLayout(comp[i].box);
-    }
+    P::buildDynamicsPanel({frame_limiter, verticalLayout_23, compHeader, compSpacer, comp}, scrollAreaWidgetContents,
+                          {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_COMP_T",
+                           "toolButton_comp_sw", P::compressorRows, compCaptions},
+                          P::Unbounded, true);
     horizontalLayout_24->addWidget(frame_limiter);
     endSpacer = P::hspacer(40, 20);
     horizontalLayout_24->addItem(endSpacer);
@@ -124,7 +104,7 @@ void Ui_DigitalView::retranslateUi(QWidget *DigitalView)
     titleRow.title->setText(QCoreApplication::translate(context, "数字通道"));
     label_PAN->setText(QCoreApplication::translate(context, "L"));
     P::translateRoutes(context, routeStrip.route);
-    P::translateEq(context, cutColumn, bandCaptions, band);
+    P::translateEq(context, *this);
 
     label_SEND_T->setText(QCoreApplication::translate(context, "音量派送"));
     P::translateSend(context, send[0], "辅助1：", "推子前");

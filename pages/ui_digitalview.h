@@ -7,8 +7,9 @@ class QScrollArea;
 
 // The digital input editor's page: title row, a bar with the pan slider and
 // the routing strip, and a scrolling row of the EQ, the two aux sends and the
-// compressor. Members in creation order; repeated families are arrays.
-class Ui_DigitalView
+// compressor. Members in creation order (the EQ panel's in its base); repeated
+// families are arrays.
+class Ui_DigitalView : public FormParts::EqPanel
 {
 public:
     QVBoxLayout *verticalLayout_3;
@@ -23,15 +24,6 @@ public:
     QScrollArea *scrollArea;
     QWidget *scrollAreaWidgetContents;
     QHBoxLayout *horizontalLayout_24;
-
-    // EQ panel
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_3;
-    FormParts::CutColumn cutColumn;
-    QSpacerItem *cutSpacer;
-    QHBoxLayout *horizontalLayout_23;
-    FormParts::BandCaptions bandCaptions;
-    FormParts::BandColumn band[4];
 
     // send panel
     QFrame *frame_send;

@@ -15,6 +15,7 @@
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
+#include "formparts.h"
 
 // Form of the effect processor editor: title strip, save strip and one
 // horizontally scrolling row of three panels (EQ with cuts, sends, effect
@@ -146,11 +147,8 @@ public:
 
     void setupUi(QWidget *EFF_View)
     {
-        if (EFF_View->objectName().isEmpty())
-            EFF_View->setObjectName(QString::fromUtf8("EFF_View"));
-        EFF_View->resize(893, 380);
-        EFF_View->setMinimumSize(QSize(600, 380));
-        EFF_View->setMaximumSize(QSize(16777215, 380));
+        FormParts::startForm(EFF_View, "EFF_View", QSize(893, 380), QSize(600, 380),
+                             QSize(FormParts::Unbounded, 380));
         gridLayout_9 = new QGridLayout(EFF_View);
         name(gridLayout_9, "gridLayout_9");
         gridLayout_9->setSpacing(2);

@@ -20,21 +20,16 @@
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
+#include "formparts.h"
 
 class Ui_InputView
 {
+    using P = FormParts;
+
 public:
     QVBoxLayout *verticalLayout_25;
-    QHBoxLayout *horizontalLayout_8;
-    QVBoxLayout *verticalLayout_12;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_24;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    FormParts::TitleRow titleRow;
+    QLabel *label_title;   // titleRow.title
     QFrame *frame;
     QGridLayout *gridLayout;
     QToolButton *toolButton_Copy;
@@ -253,7 +248,6 @@ public:
     DSlider *horizontalSlider_ratio;
 
     // Style sheets of the form.
-    static constexpr const char *LineStyle = "color: rgb(0, 0, 0);";
     static constexpr const char *TitleStyle = "QLabel{ border:0px; color: rgb(255, 255, 255); }";
     static constexpr const char *CopyStyle =
         "QToolButton { border: 1px solid rgb(50,50,50); border-radius:4px; color: rgb(150,150, 150); "
@@ -295,7 +289,6 @@ public:
     static constexpr const char *PanLabelStyle =
         "QLabel{ border:0px; border-radius:0px; background-color: rgba(211, 211, 211,0); }";
     static constexpr const char *SectionLabelStyle = "QLabel{ border:0px; }";
-    static constexpr const char *EditorFont = "方正兰亭黑简体";
 
     // A panel's sheet names the panel itself.
     static QString panelStyle(const char *name, bool sliders)
@@ -314,11 +307,8 @@ public:
 
     void setupUi(QWidget *InputView)
     {
-        if (InputView->objectName().isEmpty())
-            InputView->setObjectName(QString::fromUtf8("InputView"));
-        InputView->resize(879, 380);
-        InputView->setMinimumSize(QSize(690, 380));
-        InputView->setMaximumSize(QSize(16777215, 380));
+        FormParts::startForm(InputView, "InputView", QSize(879, 380), QSize(690, 380),
+                             QSize(FormParts::Unbounded, 380));
         InputView->setStyleSheet(QString());
 
         verticalLayout_25 = new QVBoxLayout(InputView);
@@ -327,25 +317,10 @@ public:
         verticalLayout_25->setContentsMargins(5, 5, 5, 2);
 
         // ---- title row ----
-        horizontalLayout_8 = hbox("horizontalLayout_8");
-        verticalLayout_12 = vbox("verticalLayout_12", 10);
-        for (QFrame **line : {&line_3, &line_4, &line_5})
-            *line = titleLine(InputView, line == &line_3 ? "line_3" : line == &line_4 ? "line_4" : "line_5",
-                              verticalLayout_12);
-        horizontalLayout_8->addLayout(verticalLayout_12);
-        label_title = label(InputView, "label_title", nullptr);
-        label_title->setMinimumSize(QSize(150, 30));
-        label_title->setMaximumSize(QSize(150, 30));
-        label_title->setFont(editorFont(12));
-        label_title->setStyleSheet(QString::fromUtf8(TitleStyle));
-        label_title->setAlignment(Qt::AlignCenter);
-        horizontalLayout_8->addWidget(label_title);
-        verticalLayout_24 = vbox("verticalLayout_24", 10);
-        for (QFrame **line : {&line_6, &line_7, &line_8})
-            *line = titleLine(InputView, line == &line_6 ? "line_6" : line == &line_7 ? "line_7" : "line_8",
-                              verticalLayout_24);
-        horizontalLayout_8->addLayout(verticalLayout_24);
-        verticalLayout_25->addLayout(horizontalLayout_8);
+        P::buildTitleRow(titleRow, InputView, "horizontalLayout_8", "verticalLayout_12", "verticalLayout_24",
+                         TitleStyle);
+        label_title = titleRow.title;
+        verticalLayout_25->addLayout(titleRow.layout);
 
         // ---- button row ----
         frame = new QFrame(InputView);
@@ -358,9 +333,9 @@ public:
         gridLayout->setSpacing(0);
         gridLayout->setObjectName(QString::fromUtf8("gridLayout"));
         gridLayout->setContentsMargins(0, 0, 0, 0);
-        toolButton_Copy = button(frame, "toolButton_Copy", 80, 30, CopyStyle);
+        toolButton_Copy = P::button(frame, "toolButton_Copy", QSize(80, 30), CopyStyle);
         gridLayout->addWidget(toolButton_Copy, 0, 0, 1, 1);
-        toolButton_48V = button(frame, "toolButton_48V", 80, 30, LargeSwitchStyle);
+        toolButton_48V = P::button(frame, "toolButton_48V", QSize(80, 30), LargeSwitchStyle);
         gridLayout->addWidget(toolButton_48V, 0, 1, 1, 1);
         horizontalSpacer = new QSpacerItem(100, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
         gridLayout->addItem(horizontalSpacer, 0, 2, 1, 1);
@@ -381,7 +356,7 @@ public:
         for (int i = 0; i < 10; ++i) {
             const QByteArray name = i == 0 ? QByteArray("toolButton_to_L")
                     : i == 1 ? QByteArray("toolButton_to_R") : "toolButton_to_SUB" + QByteArray::number(i - 1);
-            *routes[i] = button(frame_2, name.constData(), 50, 30, LargeSwitchStyle);
+            *routes[i] = P::button(frame_2, name.constData(), QSize(50, 30), LargeSwitchStyle);
             horizontalLayout_10->addWidget(*routes[i]);
         }
         gridLayout->addWidget(frame_2, 0, 3, 1, 1);
@@ -507,45 +482,6 @@ public:
     }
 
 private:
-    static QHBoxLayout *hbox(const char *name, int spacing = -1)
-    {
-        auto *layout = new QHBoxLayout();
-        if (spacing >= 0)
-            layout->setSpacing(spacing);
-        layout->setObjectName(QString::fromUtf8(name));
-        return layout;
-    }
-    static QVBoxLayout *vbox(const char *name, int spacing = -1)
-    {
-        auto *layout = new QVBoxLayout();
-        if (spacing >= 0)
-            layout->setSpacing(spacing);
-        layout->setObjectName(QString::fromUtf8(name));
-        return layout;
-    }
-    static QFont editorFont(int points)
-    {
-        QFont font;
-        font.setFamily(QString::fromUtf8(EditorFont));
-        font.setPointSize(points);
-        font.setBold(true);
-        font.setWeight(75);
-        return font;
-    }
-    static QFrame *titleLine(QWidget *parent, const char *name, QVBoxLayout *into)
-    {
-        auto *line = new QFrame(parent);
-        line->setObjectName(QString::fromUtf8(name));
-        line->setMinimumSize(QSize(0, 3));
-        line->setMaximumSize(QSize(16777215, 3));
-        line->setStyleSheet(QString::fromUtf8(LineStyle));
-        line->setFrameShadow(QFrame::Plain);
-        line->setLineWidth(3);
-        line->setMidLineWidth(3);
-        line->setFrameShape(QFrame::HLine);
-        into->addWidget(line);
-        return line;
-    }
     static QLabel *label(QWidget *parent, const char *name, const char *sheet)
     {
         auto *l = new QLabel(parent);
@@ -553,15 +489,6 @@ private:
         if (sheet)
             l->setStyleSheet(QString::fromUtf8(sheet));
         return l;
-    }
-    static QToolButton *button(QWidget *parent, const char *name, int w, int h, const char *sheet)
-    {
-        auto *b = new QToolButton(parent);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setMinimumSize(QSize(w, h));
-        b->setMaximumSize(QSize(w, h));
-        b->setStyleSheet(QString::fromUtf8(sheet));
-        return b;
     }
     // Sliders take their range before their value, so the value holds.
     static DSlider *slider(QWidget *parent, const char *name, Qt::Orientation orientation, int max, int value,
@@ -583,20 +510,10 @@ private:
     }
     static QFrame *panel(QWidget *parent, const char *name, const QString &sheet)
     {
-        auto *f = new QFrame(parent);
-        f->setObjectName(QString::fromUtf8(name));
+        QFrame *f = P::frame(parent, QString::fromUtf8(name), true);
         f->setStyleSheet(sheet);
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setFrameShadow(QFrame::Raised);
         return f;
     }
-    static void fix(QWidget *w, int width, int height)
-    {
-        w->setMinimumSize(QSize(width, height));
-        w->setMaximumSize(QSize(width, height));
-    }
-    static QSpacerItem *vspacer(int w, int h) { return new QSpacerItem(w, h, QSizePolicy::Minimum, QSizePolicy::Expanding); }
-    static QSpacerItem *hspacer(int w, int h) { return new QSpacerItem(w, h, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 
     // A caption over a value label (vertical, then horizontal layout), and the row's slider below.
     struct Row {
@@ -619,8 +536,8 @@ private:
     };
     void addRow(QWidget *parent, QVBoxLayout *into, const Row &r, bool sendRow)
     {
-        *r.vertical = vbox(r.verticalName, 1);
-        *r.horizontal = hbox(r.horizontalName, 0);
+        *r.vertical = P::vbox(r.verticalName, 1);
+        *r.horizontal = P::hbox(r.horizontalName, 0);
         *r.caption = label(parent, r.captionName, sendRow ? ClearLabelStyle : nullptr);
         (*r.caption)->setMinimumSize(QSize(80, 0));
         (*r.caption)->setMaximumSize(QSize(80, 20));
@@ -635,13 +552,13 @@ private:
         }
         (*r.horizontal)->addWidget(*r.value);
         if (r.button) {
-            *r.button = button(parent, r.buttonName, 50, 20, SmallSwitchStyle);
+            *r.button = P::button(parent, r.buttonName, QSize(50, 20), SmallSwitchStyle);
             (*r.horizontal)->addWidget(*r.button);
         }
         (*r.vertical)->addLayout(*r.horizontal);
         *r.slider = slider(parent, r.sliderName, Qt::Horizontal, r.max, 0, r.single, r.page, nullptr);
         if (sendRow) {
-            fix(*r.slider, 210, 20);
+            P::setFixed(*r.slider, QSize(210, 20));
         } else {
             (*r.slider)->setMinimumSize(QSize(250, 20));
             (*r.slider)->setMaximumSize(QSize(300, 20));
@@ -653,11 +570,11 @@ private:
     void setupChannelPanel()
     {
         frame_CH = panel(scrollAreaWidgetContents, "frame_CH", panelStyle("frame_CH", false));
-        fix(frame_CH, 230, 275);
+        P::setFixed(frame_CH, QSize(230, 275));
         verticalLayout_3 = new QVBoxLayout(frame_CH);
         verticalLayout_3->setObjectName(QString::fromUtf8("verticalLayout_3"));
         verticalLayout_3->setContentsMargins(5, 5, 5, 5);
-        verticalSpacer_CH = vspacer(20, 74);
+        verticalSpacer_CH = P::vspacer(20, 74);
         verticalLayout_3->addItem(verticalSpacer_CH);
 
         struct Line {
@@ -680,8 +597,8 @@ private:
              "label_T_Delay", &label_Delay, "label_Delay", &horizontalSlider_Delay, "horizontalSlider_Delay", 100},
         };
         for (const Line &l : lines) {
-            *l.vertical = vbox(l.verticalName, 1);
-            *l.horizontal = hbox(l.horizontalName, 0);
+            *l.vertical = P::vbox(l.verticalName, 1);
+            *l.horizontal = P::hbox(l.horizontalName, 0);
             *l.caption = label(frame_CH, l.captionName, ClearLabelStyle);
             (*l.caption)->setMaximumSize(QSize(40, 20));
             (*l.horizontal)->addWidget(*l.caption);
@@ -697,8 +614,8 @@ private:
             verticalLayout_3->addLayout(*l.vertical);
         }
 
-        verticalLayout_11 = vbox("verticalLayout_11", 0);
-        horizontalLayout_27 = hbox("horizontalLayout_27", 0);
+        verticalLayout_11 = P::vbox("verticalLayout_11", 0);
+        horizontalLayout_27 = P::hbox("horizontalLayout_27", 0);
         label_PAN = label(frame_CH, "label_PAN", PanLabelStyle);
         label_PAN->setMinimumSize(QSize(50, 20));
         label_PAN->setMaximumSize(QSize(2000, 20));
@@ -715,12 +632,12 @@ private:
     void setupEqPanel()
     {
         frame_EQ = panel(scrollAreaWidgetContents, "frame_EQ", panelStyle("frame_EQ", false));
-        fix(frame_EQ, 858, 275);
+        P::setFixed(frame_EQ, QSize(858, 275));
         horizontalLayout_28 = new QHBoxLayout(frame_EQ);
         horizontalLayout_28->setObjectName(QString::fromUtf8("horizontalLayout_28"));
         horizontalLayout_28->setContentsMargins(5, 5, 5, 5);
-        verticalLayout_18 = vbox("verticalLayout_18");
-        horizontalLayout_3 = hbox("horizontalLayout_3");
+        verticalLayout_18 = P::vbox("verticalLayout_18");
+        horizontalLayout_3 = P::hbox("horizontalLayout_3");
         label_T_EQ = label(frame_EQ, "label_T_EQ", nullptr);
         label_T_EQ->setMinimumSize(QSize(80, 30));
         label_T_EQ->setMaximumSize(QSize(40, 30));
@@ -731,10 +648,10 @@ private:
         label_T_EQ->setFont(eqFont);
         label_T_EQ->setAlignment(Qt::AlignCenter);
         horizontalLayout_3->addWidget(label_T_EQ);
-        toolButton_eq_sw = button(frame_EQ, "toolButton_eq_sw", 50, 30, LargeSwitchStyle);
+        toolButton_eq_sw = P::button(frame_EQ, "toolButton_eq_sw", QSize(50, 30), LargeSwitchStyle);
         horizontalLayout_3->addWidget(toolButton_eq_sw);
         verticalLayout_18->addLayout(horizontalLayout_3);
-        verticalSpacer_EQ = vspacer(20, 40);
+        verticalSpacer_EQ = P::vspacer(20, 40);
         verticalLayout_18->addItem(verticalSpacer_EQ);
 
         struct Cut {
@@ -762,10 +679,10 @@ private:
         QFont comboFont;
         comboFont.setPointSize(10);
         for (const Cut &c : cuts) {
-            *c.vertical = vbox(c.verticalName, 1);
+            *c.vertical = P::vbox(c.verticalName, 1);
             if (c.vertical == &verticalLayout_17)
                 verticalLayout_17->setContentsMargins(-1, -1, -1, 0);
-            *c.horizontal = hbox(c.horizontalName, 0);
+            *c.horizontal = P::hbox(c.horizontalName, 0);
             *c.caption = label(frame_EQ, c.captionName, ClearLabelStyle);
             (*c.caption)->setMinimumSize(QSize(40, 0));
             (*c.caption)->setMaximumSize(QSize(40, 20));
@@ -776,7 +693,7 @@ private:
             for (int i = 0; i < 7; ++i)
                 (*c.combo)->addItem(QString());
             (*c.combo)->setObjectName(QString::fromUtf8(c.comboName));
-            fix(*c.combo, 110, 20);
+            P::setFixed(*c.combo, QSize(110, 20));
             (*c.combo)->setFont(comboFont);
             (*c.combo)->setFocusPolicy(Qt::StrongFocus);
             if (c.combo == &comboBox_L) {
@@ -787,18 +704,18 @@ private:
             (*c.horizontal)->addWidget(*c.combo);
             (*c.vertical)->addLayout(*c.horizontal);
             *c.slider = slider(frame_EQ, c.sliderName, Qt::Horizontal, 1000, 0, 1, 10, HorizontalSliderStyle);
-            fix(*c.slider, 225, 20);
+            P::setFixed(*c.slider, QSize(225, 20));
             (*c.vertical)->addWidget(*c.slider);
             verticalLayout_18->addLayout(*c.vertical);
         }
         horizontalLayout_28->addLayout(verticalLayout_18);
-        horizontalSpacer_EQ = hspacer(100, 20);
+        horizontalSpacer_EQ = P::hspacer(100, 20);
         horizontalLayout_28->addItem(horizontalSpacer_EQ);
 
-        horizontalLayout_23 = hbox("horizontalLayout_23", 6);
-        verticalLayout_14 = vbox("verticalLayout_14", 15);
+        horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
+        verticalLayout_14 = P::vbox("verticalLayout_14", 15);
         verticalLayout_14->setContentsMargins(0, 0, 0, 12);
-        verticalSpacer_Captions = vspacer(20, 40);
+        verticalSpacer_Captions = P::vspacer(20, 40);
         verticalLayout_14->addItem(verticalSpacer_Captions);
         label_T_GAIN = label(frame_EQ, "label_T_GAIN", nullptr);
         verticalLayout_14->addWidget(label_T_GAIN);
@@ -869,16 +786,16 @@ private:
         for (const Band &b : bands) {
             QFrame *f = panel(frame_EQ, b.frameName, bandFrameStyle(b.frameName));
             *b.frame = f;
-            fix(f, 98, 250);
+            P::setFixed(f, QSize(98, 250));
             *b.horizontal = new QHBoxLayout(f);
             (*b.horizontal)->setObjectName(QString::fromUtf8(b.horizontalName));
             (*b.horizontal)->setContentsMargins(4, 4, 4, 4);
-            *b.vertical = vbox(b.verticalName);
+            *b.vertical = P::vbox(b.verticalName);
             *b.number = label(f, b.numberName, nullptr);
-            fix(*b.number, 30, 30);
+            P::setFixed(*b.number, QSize(30, 30));
             (*b.number)->setAlignment(Qt::AlignCenter);
             (*b.vertical)->addWidget(*b.number);
-            *b.spacer = vspacer(50, 13);
+            *b.spacer = P::vspacer(50, 13);
             (*b.vertical)->addItem(*b.spacer);
             if (b.peakRow) {
                 struct ShapeRow {
@@ -895,25 +812,25 @@ private:
                     {b.shelfRow, b.shelfRowName, b.shelfLeft, b.shelf, b.shelfName, b.shelfRight, ShelfStyle},
                 };
                 for (const ShapeRow &r : rows) {
-                    *r.row = hbox(r.rowName);
-                    *r.left = hspacer(18, 20);
+                    *r.row = P::hbox(r.rowName);
+                    *r.left = P::hspacer(18, 20);
                     (*r.row)->addItem(*r.left);
-                    *r.button = button(f, r.buttonName, 30, 30, r.sheet);
+                    *r.button = P::button(f, r.buttonName, QSize(30, 30), r.sheet);
                     (*r.row)->addWidget(*r.button);
-                    *r.right = hspacer(18, 20);
+                    *r.right = P::hspacer(18, 20);
                     (*r.row)->addItem(*r.right);
                     (*b.vertical)->addLayout(*r.row);
                 }
             }
             *b.gain = new QLineEdit(f);
             (*b.gain)->setObjectName(QString::fromUtf8(b.gainName));
-            fix(*b.gain, 60, 20);
+            P::setFixed(*b.gain, QSize(60, 20));
             (*b.gain)->setMaxLength(5);
             (*b.gain)->setAlignment(Qt::AlignCenter);
             (*b.vertical)->addWidget(*b.gain);
             *b.freq = new QLineEdit(f);
             (*b.freq)->setObjectName(QString::fromUtf8(b.freqName));
-            fix(*b.freq, 60, 20);
+            P::setFixed(*b.freq, QSize(60, 20));
             (*b.freq)->setAlignment(Qt::AlignCenter);
             (*b.vertical)->addWidget(*b.freq);
             *b.q = new DDoubleSpinBox(f);
@@ -946,14 +863,14 @@ private:
         label_T_SEND = label(frame_send, "label_T_SEND", SectionLabelStyle);
         label_T_SEND->setMinimumSize(QSize(400, 30));
         label_T_SEND->setMaximumSize(QSize(800, 30));
-        label_T_SEND->setFont(editorFont(11));
+        label_T_SEND->setFont(P::titleFont(11));
         label_T_SEND->setAlignment(Qt::AlignCenter);
         verticalLayout_4->addWidget(label_T_SEND);
-        verticalSpacer_Send = vspacer(20, 54);
+        verticalSpacer_Send = P::vspacer(20, 54);
         verticalLayout_4->addItem(verticalSpacer_Send);
-        horizontalLayout_2 = hbox("horizontalLayout_2");
+        horizontalLayout_2 = P::hbox("horizontalLayout_2");
 
-        verticalLayout_36 = vbox("verticalLayout_36");
+        verticalLayout_36 = P::vbox("verticalLayout_36");
         const Row effects[4] = {
             {&verticalLayout_37, "verticalLayout_37", &horizontalLayout_39, "horizontalLayout_39", &label_T_Fx1,
              "label_T_Fx1", &label_EFF_VOL_SEND, "label_EFF_VOL_SEND", 160, nullptr, nullptr,
@@ -972,8 +889,8 @@ private:
             addRow(frame_send, verticalLayout_36, r, true);
         horizontalLayout_2->addLayout(verticalLayout_36);
 
-        verticalLayout_2 = vbox("verticalLayout_2");
-        verticalSpacer_Aux = vspacer(20, 40);
+        verticalLayout_2 = P::vbox("verticalLayout_2");
+        verticalSpacer_Aux = P::vspacer(20, 40);
         verticalLayout_2->addItem(verticalSpacer_Aux);
         const Row auxes[2] = {
             {&verticalLayout_39, "verticalLayout_39", &horizontalLayout_41, "horizontalLayout_41", &label_T_AUX1,
@@ -998,25 +915,25 @@ private:
         QFrame *f = panel(scrollAreaWidgetContents, gate ? "frame_Gate" : "frame_limiter",
                           panelStyle(gate ? "frame_Gate" : "frame_limiter", true));
         (gate ? frame_Gate : frame_limiter) = f;
-        fix(f, 272, 275);
+        P::setFixed(f, QSize(272, 275));
         QVBoxLayout *outer = new QVBoxLayout(f);
         (gate ? verticalLayout_26 : verticalLayout_23) = outer;
         outer->setObjectName(QString::fromUtf8(gate ? "verticalLayout_26" : "verticalLayout_23"));
         outer->setContentsMargins(5, 5, 5, 5);
-        QHBoxLayout *header = hbox(gate ? "horizontalLayout_29" : "horizontalLayout_26");
+        QHBoxLayout *header = P::hbox(gate ? "horizontalLayout_29" : "horizontalLayout_26");
         (gate ? horizontalLayout_29 : horizontalLayout_26) = header;
         QLabel *section = label(f, gate ? "label_T_GATE" : "label_T_COMP", SectionLabelStyle);
         (gate ? label_T_GATE : label_T_COMP) = section;
         section->setMinimumSize(QSize(150, 30));
         section->setMaximumSize(QSize(300, 30));
-        section->setFont(editorFont(11));
+        section->setFont(P::titleFont(11));
         section->setAlignment(Qt::AlignCenter);
         header->addWidget(section);
-        QToolButton *onOff = button(f, gate ? "toolButton_gate_sw" : "toolButton_comp_sw", 50, 30, SmallSwitchStyle);
+        QToolButton *onOff = P::button(f, gate ? "toolButton_gate_sw" : "toolButton_comp_sw", QSize(50, 30), SmallSwitchStyle);
         (gate ? toolButton_gate_sw : toolButton_comp_sw) = onOff;
         header->addWidget(onOff);
         outer->addLayout(header);
-        QSpacerItem *spacer = vspacer(20, 54);
+        QSpacerItem *spacer = P::vspacer(20, 54);
         (gate ? verticalSpacer_Gate : verticalSpacer_Comp) = spacer;
         outer->addItem(spacer);
 

@@ -82,11 +82,8 @@ void MainOutputBar::retranslateBar(const char *context)
 
 void Ui_MainOutputView::setupUi(QWidget *MainOutputView)
 {
-    if (MainOutputView->objectName().isEmpty())
-        MainOutputView->setObjectName(QStringLiteral("MainOutputView"));
-    MainOutputView->resize(868, 380);
-    MainOutputView->setMinimumSize(QSize(769, 380));
-    MainOutputView->setMaximumSize(QSize(QWIDGETSIZE_MAX, 380));
+    FormParts::startForm(MainOutputView, "MainOutputView", QSize(868, 380), QSize(769, 380),
+                         QSize(FormParts::Unbounded, 380));
 
     setupTitleRow(MainOutputView);
     setupBar(MainOutputView, verticalLayout_3);

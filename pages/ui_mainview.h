@@ -19,6 +19,7 @@
 #include "chartview.h"
 #include "dcombobox.h"
 #include "dslider.h"
+#include "formparts.h"
 #include "vumeter2.h"
 
 class Ui_MainView
@@ -269,48 +270,14 @@ public:
         horizontalLayout_17->setSpacing(2);
         horizontalLayout_17->setObjectName(QString::fromUtf8("horizontalLayout_17"));
         horizontalLayout_17->setContentsMargins(8, 0, 8, 0);
-        const BarColumn columns[2] = {
-            {&progressBar_L, "progressBar_L", &verticalLayout_7, "verticalLayout_7",
-             {&progressBar_L3, &progressBar_L2, &progressBar_L1}, {"progressBar_L3", "progressBar_L2", "progressBar_L1"}},
-            {&progressBar_R, "progressBar_R", &verticalLayout_8, "verticalLayout_8",
-             {&progressBar_R3, &progressBar_R2, &progressBar_R1}, {"progressBar_R3", "progressBar_R2", "progressBar_R1"}},
-        };
-        for (const BarColumn &c : columns) {
-            QFrame *f = new QFrame(frame_LR);
-            *c.frame = f;
-            f->setObjectName(QString::fromUtf8(c.frameName));
-            f->setMinimumSize(QSize(17, 372));
-            f->setMaximumSize(QSize(17, 372));
-            f->setStyleSheet(QString::fromUtf8(BarFrameStyle));
-            f->setFrameShape(QFrame::NoFrame);
-            f->setFrameShadow(QFrame::Raised);
-            *c.layout = new QVBoxLayout(f);
-            (*c.layout)->setSpacing(0);
-            (*c.layout)->setObjectName(QString::fromUtf8(c.layoutName));
-            (*c.layout)->setContentsMargins(0, 0, 0, 0);
-            // Top (120..127) over middle (90..120) over bottom (0..90).
-            const struct { int height, minimum, maximum; const char *sheet; } segments[3] = {
-                {40, 120, 127, TopBarStyle}, {110, 90, 120, MiddleBarStyle}, {220, 0, 90, BottomBarStyle}};
-            for (int s = 0; s < 3; ++s) {
-                QProgressBar *bar = new QProgressBar(f);
-                *c.bars[s] = bar;
-                bar->setObjectName(QString::fromUtf8(c.barNames[s]));
-                bar->setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum));
-                bar->setMinimumSize(QSize(15, segments[s].height));
-                bar->setMaximumSize(QSize(15, segments[s].height));
-                bar->setStyleSheet(QString::fromUtf8(segments[s].sheet));
-                bar->setMinimum(segments[s].minimum);
-                bar->setMaximum(segments[s].maximum);
-                bar->setValue(segments[s].minimum);
-                bar->setAlignment(Qt::AlignCenter);
-                bar->setTextVisible(true);
-                bar->setOrientation(Qt::Vertical);
-                bar->setInvertedAppearance(false);
-                bar->setTextDirection(QProgressBar::BottomToTop);
-                (*c.layout)->addWidget(bar);
-            }
-            horizontalLayout_17->addWidget(f);
-        }
+        // Top (120..127) over middle (90..120) over bottom (0..90).
+        FormParts::buildLevelColumns(
+            {{&progressBar_L, &progressBar_R},
+             {&verticalLayout_7, &verticalLayout_8},
+             {{&progressBar_L3, &progressBar_L2, &progressBar_L1}, {&progressBar_R3, &progressBar_R2, &progressBar_R1}}},
+            frame_LR, horizontalLayout_17,
+            {QSize(17, 372), BarFrameStyle, {40, 110, 220}, {TopBarStyle, MiddleBarStyle, BottomBarStyle},
+             {"verticalLayout_7", "verticalLayout_8"}});
         horizontalLayout_2->addWidget(frame_LR);
         verticalLayout_3->addLayout(horizontalLayout_2);
 
@@ -386,14 +353,6 @@ private:
         DSlider **fader;
         const char *faderName;
         MeterColumn meters[2];
-    };
-    struct BarColumn {
-        QFrame **frame;
-        const char *frameName;
-        QVBoxLayout **layout;
-        const char *layoutName;
-        QProgressBar **bars[3];
-        const char *barNames[3];
     };
 
     static QToolButton *stripButton(QWidget *parent, const char *name, const char *sheet)

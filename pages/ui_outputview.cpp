@@ -61,19 +61,6 @@ Layout *layoutOn(QWidget *widget, const QString &objectName, int spacing, const 
     return layout;
 }
 
-QFrame *newLine(QWidget *parent, int number)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(name("line_", number));
-    FP::setSizes(line, QSize(0, 3), QSize(QWIDGETSIZE_MAX, 3));
-    line->setStyleSheet(QLatin1String(FP::lineSheet));
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(3);
-    line->setMidLineWidth(3);
-    line->setFrameShape(QFrame::HLine);
-    return line;
-}
-
 } // namespace
 
 QString tr(const char *context, const char *text)
@@ -128,25 +115,9 @@ using FP = FormParts;
 void OutputTitleRow::setupTitleRow(QWidget *form)
 {
     verticalLayout_3 = layoutOn<QVBoxLayout>(form, "verticalLayout_3", 2, QMargins(5, 5, 5, 2));
-    horizontalLayout = FP::hbox("horizontalLayout");
-
-    QFrame **const lines[] = {&line_3, &line_4, &line_5, &line_6, &line_7, &line_8};
-    auto addLines = [&](QVBoxLayout *&stack, const char *stackName, int first) {
-        stack = FP::vbox(stackName, 10);
-        for (int i = first; i < first + 3; ++i) {
-            *lines[i] = newLine(form, i + 3);
-            stack->addWidget(*lines[i]);
-        }
-        horizontalLayout->addLayout(stack);
-    };
-    addLines(verticalLayout, "verticalLayout", 0);
-
-    label_title = newLabel(form, "label_title", QSize(150, 30), QSize(150, 30), TitleSheet, Qt::AlignCenter);
-    label_title->setFont(FP::titleFont(12));
-    horizontalLayout->addWidget(label_title);
-
-    addLines(verticalLayout_2, "verticalLayout_2", 3);
-    verticalLayout_3->addLayout(horizontalLayout);
+    FP::buildTitleRow(titleRow, form, "horizontalLayout", "verticalLayout", "verticalLayout_2", TitleSheet);
+    label_title = titleRow.title;
+    verticalLayout_3->addLayout(titleRow.layout);
 }
 
 void OutputTitleRow::retranslateTitleRow(QWidget *form, const char *context, const char *title)
@@ -396,47 +367,42 @@ void OutputEqFrame::retranslateEqFrame(const char *context)
 
 void OutputCompressorFrame::setupCompressorFrame(QWidget *contents)
 {
-    frame_limiter = FP::sectionFrame(contents, QStringLiteral("frame_limiter"), QSize(272, 275),
-                                     QSize(272, 275), true);
-    verticalLayout_23 = layoutOn<QVBoxLayout>(frame_limiter, "verticalLayout_23", -1, QMargins(5, 5, 5, 5));
-
+    static const char *const captions[4] = {"label_T_ATTACK", "label_T_RELEASE", "label_T_LIMIT", "label_T_RATIO"};
     FP::SectionHeader header;
-    FP::buildSectionHeader(header, frame_limiter, "horizontalLayout_26", "label_T_COMP", "toolButton_comp_sw");
+    FP::ParamRow rows[4];
+    FP::buildDynamicsPanel({frame_limiter, verticalLayout_23, header, verticalSpacer_COMP, rows}, contents,
+                           {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_T_COMP",
+                            "toolButton_comp_sw", FP::compressorRows, captions},
+                           275, false);
     horizontalLayout_26 = header.row;
     label_T_COMP = header.caption;
     toolButton_comp_sw = header.onOff;
-    verticalLayout_23->addLayout(horizontalLayout_26);
-    verticalSpacer_COMP = FP::vspacer(20, 54);
-    verticalLayout_23->addItem(verticalSpacer_COMP);
 
     // Attack, release, threshold, ratio: the rows every compressor of the forms has.
     struct Members
     {
-        const char *caption;
         QVBoxLayout *OutputCompressorFrame::*group;
         QHBoxLayout *OutputCompressorFrame::*row;
-        QLabel *OutputCompressorFrame::*captionLabel;
+        QLabel *OutputCompressorFrame::*caption;
         QLabel *OutputCompressorFrame::*value;
         DSlider *OutputCompressorFrame::*slider;
     };
     using C = OutputCompressorFrame;
     const Members members[4] = {
-        {"label_T_ATTACK", &C::verticalLayout_19, &C::horizontalLayout_13, &C::label_T_ATTACK,
-         &C::label_Start_time, &C::horizontalSlider_Start_time},
-        {"label_T_RELEASE", &C::verticalLayout_20, &C::horizontalLayout_14, &C::label_T_RELEASE,
-         &C::label_release, &C::horizontalSlider_release},
-        {"label_T_LIMIT", &C::verticalLayout_21, &C::horizontalLayout_15, &C::label_T_LIMIT,
-         &C::label_Limiter, &C::horizontalSlider_Limiter},
-        {"label_T_RATIO", &C::verticalLayout_22, &C::horizontalLayout_16, &C::label_T_RATIO,
-         &C::label_ratio, &C::horizontalSlider_ratio},
+        {&C::verticalLayout_19, &C::horizontalLayout_13, &C::label_T_ATTACK, &C::label_Start_time,
+         &C::horizontalSlider_Start_time},
+        {&C::verticalLayout_20, &C::horizontalLayout_14, &C::label_T_RELEASE, &C::label_release,
+         &C::horizontalSlider_release},
+        {&C::verticalLayout_21, &C::horizontalLayout_15, &C::label_T_LIMIT, &C::label_Limiter,
+         &C::horizontalSlider_Limiter},
+        {&C::verticalLayout_22, &C::horizontalLayout_16, &C::label_T_RATIO, &C::label_ratio,
+         &C::horizontalSlider_ratio},
     };
     for (int i = 0; i < 4; ++i) {
-        FP::ParamRow row;
-        FP::buildParamRow(row, frame_limiter, FP::compressorRows[i], members[i].caption, false);
-        verticalLayout_23->addLayout(row.box);
+        const FP::ParamRow &row = rows[i];
         this->*members[i].group = row.box;
         this->*members[i].row = row.row;
-        this->*members[i].captionLabel = row.caption;
+        this->*members[i].caption = row.caption;
         this->*members[i].value = row.value;
         this->*members[i].slider = row.slider;
     }
@@ -456,11 +422,8 @@ void OutputCompressorFrame::retranslateCompressorFrame(const char *context)
 
 void Ui_OutputView::setupUi(QWidget *OutputView)
 {
-    if (OutputView->objectName().isEmpty())
-        OutputView->setObjectName(QStringLiteral("OutputView"));
-    OutputView->resize(859, 380);
-    OutputView->setMinimumSize(QSize(769, 380));
-    OutputView->setMaximumSize(QSize(QWIDGETSIZE_MAX, 380));
+    FormParts::startForm(OutputView, "OutputView", QSize(859, 380), QSize(769, 380),
+                         QSize(FormParts::Unbounded, 380));
 
     setupTitleRow(OutputView);
     setupToolBar(OutputView, verticalLayout_3);

@@ -20,6 +20,7 @@
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
 #include "dslider.h"
+#include "formparts.h"
 
 namespace OutputForm {
 
@@ -71,16 +72,8 @@ QString tr(const char *context, const char *text);
 struct OutputTitleRow
 {
     QVBoxLayout *verticalLayout_3;
-    QHBoxLayout *horizontalLayout;
-    QVBoxLayout *verticalLayout;
-    QFrame *line_3;
-    QFrame *line_4;
-    QFrame *line_5;
-    QLabel *label_title;
-    QVBoxLayout *verticalLayout_2;
-    QFrame *line_6;
-    QFrame *line_7;
-    QFrame *line_8;
+    FormParts::TitleRow titleRow;
+    QLabel *label_title;   // titleRow.title
 
     void setupTitleRow(QWidget *form);
     void retranslateTitleRow(QWidget *form, const char *context, const char *title);

@@ -25,10 +25,8 @@ const char *const bandCaptionNames[3] = {"label_GAIN_T", "label_FREQ_T", "label_
 void Ui_Return::setupUi(QWidget *Return)
 {
     using P = FormParts;
-    if (Return->objectName().isEmpty())
-        Return->setObjectName(QStringLiteral("Return"));
-    Return->resize(980, 380);
-    Return->setMinimumSize(QSize(690, 380));
+    FormParts::startForm(Return, "Return", QSize(980, 380), QSize(690, 380),
+                         QSize(FormParts::Unbounded, FormParts::Unbounded));
     gridLayout_4 = new QGridLayout(Return);
     gridLayout_4->setSpacing(2);
     gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));
@@ -49,21 +47,11 @@ void Ui_Return::setupUi(QWidget *Return)
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 968, 275));
 
     // EQ panel, its four items stretched 1, 2, 1, 7.
-    frame_EQ = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_EQ"), QSize(0, 275),
-                               QSize(P::Unbounded, P::Unbounded), false);
-    horizontalLayout_3 = P::ownHBox(frame_EQ, "horizontalLayout_3", 5);
-    const P::CutStyle cutStyle = {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false};
-    P::buildCutColumn(cutColumn, frame_EQ, cutStyle);
-    horizontalLayout_3->addLayout(cutColumn.column);
-    cutSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout_3->addItem(cutSpacer);
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 15, 12, 73);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, P::bandNames[b], frame_EQ, horizontalLayout_23);
-    horizontalLayout_3->addLayout(horizontalLayout_23);
-    endSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    P::buildEqPanel(*this, scrollAreaWidgetContents,
+                    {QSize(0, 275), QSize(P::Unbounded, P::Unbounded), false,
+                     {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false}, QSize(0, 0),
+                     bandCaptionNames, 15, 12, 73, P::bandNames});
+    endSpacer = P::hspacer(0, 0);
     horizontalLayout_3->addItem(endSpacer);
     static const int stretch[4] = {1, 2, 1, 7};
     for (int i = 0; i < 4; ++i)
@@ -83,5 +71,5 @@ void Ui_Return::retranslateUi(QWidget *Return)
     titleRow.title->setText(QCoreApplication::translate(context, "返回通道"));
     toolButton_Phase->setText(QCoreApplication::translate(context, "正相"));
     FormParts::translateRoutes(context, routeStrip.route);
-    FormParts::translateEq(context, cutColumn, bandCaptions, band);
+    FormParts::translateEq(context, *this);
 }

@@ -7,8 +7,8 @@ class QScrollArea;
 
 // The effect return editor's page: title row, a bar with the phase button and
 // the routing strip, and a scroll area holding the EQ panel. Members in
-// creation order; repeated families are arrays.
-class Ui_Return
+// creation order (the EQ panel's in its base); repeated families are arrays.
+class Ui_Return : public FormParts::EqPanel
 {
 public:
     QGridLayout *gridLayout_4;
@@ -21,14 +21,7 @@ public:
     QWidget *scrollAreaWidgetContents;
     QHBoxLayout *horizontalLayout_24;
 
-    // EQ panel
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_3;
-    FormParts::CutColumn cutColumn;
-    QSpacerItem *cutSpacer;
-    QHBoxLayout *horizontalLayout_23;
-    FormParts::BandCaptions bandCaptions;
-    FormParts::BandColumn band[4];
+    // after the bands, in the EQ panel
     QSpacerItem *endSpacer;
 
     void setupUi(QWidget *Return);

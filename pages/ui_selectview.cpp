@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "dslider.h"
+#include "formparts.h"
 #include "vumeter2.h"
 
 namespace {
@@ -284,24 +285,6 @@ QLabel *placeholderLabel(QFrame *parent, const QString &objectName, QSize minimu
     return l;
 }
 
-QProgressBar *segment(QFrame *parent, const char *objectName, int height, int minimum, int maximum,
-                      const char *style)
-{
-    auto *bar = new QProgressBar(parent);
-    bar->setObjectName(QLatin1String(objectName));
-    setPolicy(bar, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    setFixedSize(bar, 15, height);
-    bar->setStyleSheet(QString::fromUtf8(style));
-    bar->setMinimum(minimum);
-    bar->setMaximum(maximum);
-    bar->setValue(minimum);
-    bar->setAlignment(Qt::AlignCenter);
-    bar->setTextVisible(true);
-    bar->setOrientation(Qt::Vertical);
-    bar->setTextDirection(QProgressBar::BottomToTop);
-    return bar;
-}
-
 QString tr(const char *source)
 {
     return QCoreApplication::translate("SelectView", source);
@@ -368,48 +351,14 @@ void Ui_SelectView::buildMasterColumn(QWidget *form)
     horizontalLayout_21->setObjectName(QStringLiteral("horizontalLayout_21"));
     horizontalLayout_21->setContentsMargins(10, 0, 10, 0);
 
-    struct Column
-    {
-        QFrame **frame;
-        const char *frameName;
-        QVBoxLayout **layout;
-        const char *layoutName;
-        QProgressBar **bars[3];
-        const char *barNames[3];
-    };
-    const Column columns[2] = {
-        {&progressBar_L, "progressBar_L", &verticalLayout_32, "verticalLayout_32",
-         {&progressBar_L3, &progressBar_L2, &progressBar_L1}, {"progressBar_L3", "progressBar_L2", "progressBar_L1"}},
-        {&progressBar_R, "progressBar_R", &verticalLayout_33, "verticalLayout_33",
-         {&progressBar_R3, &progressBar_R2, &progressBar_R1}, {"progressBar_R3", "progressBar_R2", "progressBar_R1"}},
-    };
     // Top down: 120-127 red, 90-120 yellow, 0-90 green.
-    struct Segment
-    {
-        int height, minimum, maximum;
-        const char *style;
-    };
-    const Segment segments[3] = {
-        {40, 120, 127, redSegmentStyle}, {110, 90, 120, yellowSegmentStyle}, {200, 0, 90, greenSegmentStyle}};
-
-    for (const Column &c : columns) {
-        QFrame *f = new QFrame(frame_LR);
-        *c.frame = f;
-        f->setObjectName(QLatin1String(c.frameName));
-        setFixedSize(f, 17, 352);
-        setFrameLook(f, barColumnStyle, QFrame::NoFrame);
-        auto *v = new QVBoxLayout(f);
-        *c.layout = v;
-        v->setSpacing(0);
-        v->setObjectName(QLatin1String(c.layoutName));
-        v->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i < 3; ++i) {
-            const Segment &s = segments[i];
-            *c.bars[i] = segment(f, c.barNames[i], s.height, s.minimum, s.maximum, s.style);
-            v->addWidget(*c.bars[i]);
-        }
-        horizontalLayout_21->addWidget(f);
-    }
+    FormParts::buildLevelColumns(
+        {{&progressBar_L, &progressBar_R},
+         {&verticalLayout_32, &verticalLayout_33},
+         {{&progressBar_L3, &progressBar_L2, &progressBar_L1}, {&progressBar_R3, &progressBar_R2, &progressBar_R1}}},
+        frame_LR, horizontalLayout_21,
+        {QSize(17, 352), barColumnStyle, {40, 110, 200}, {redSegmentStyle, yellowSegmentStyle, greenSegmentStyle},
+         {"verticalLayout_32", "verticalLayout_33"}});
     gridLayout_60->addWidget(frame_LR, 1, 2, 1, 1);
 }
 

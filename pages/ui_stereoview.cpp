@@ -43,11 +43,8 @@ const char *const bandCaptionNames[3] = {"label_T_GAIN", "label_T_FREQ", "label_
 void Ui_StereoView::setupUi(QWidget *StereoView)
 {
     using P = FormParts;
-    if (StereoView->objectName().isEmpty())
-        StereoView->setObjectName(QStringLiteral("StereoView"));
-    StereoView->resize(858, 380);
-    StereoView->setMinimumSize(QSize(690, 380));
-    StereoView->setMaximumSize(QSize(P::Unbounded, 380));
+    FormParts::startForm(StereoView, "StereoView", QSize(858, 380), QSize(690, 380),
+                         QSize(FormParts::Unbounded, 380));
     StereoView->setStyleSheet(QString());
     verticalLayout_24 = new QVBoxLayout(StereoView);
     verticalLayout_24->setSpacing(2);
@@ -99,20 +96,10 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     horizontalLayout_24->addWidget(frame_CH);
 
     // EQ panel: its sheet styles the cut sliders.
-    frame_EQ = P::sectionFrame(scrollAreaWidgetContents, QStringLiteral("frame_EQ"), QSize(858, 275),
-                               QSize(858, 275), true);
-    horizontalLayout_3 = P::ownHBox(frame_EQ, "horizontalLayout_3", 5);
-    const P::CutStyle cutStyle = {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true, true};
-    P::buildCutColumn(cutColumn, frame_EQ, cutStyle);
-    horizontalLayout_3->addLayout(cutColumn.column);
-    cutSpacer = P::hspacer(40, 20);
-    horizontalLayout_3->addItem(cutSpacer);
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 13, 9, P::Unbounded);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, bandNames[b], frame_EQ, horizontalLayout_23);
-    horizontalLayout_3->addLayout(horizontalLayout_23);
+    P::buildEqPanel(*this, scrollAreaWidgetContents,
+                    {QSize(858, 275), QSize(858, 275), true,
+                     {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true, true}, QSize(40, 20),
+                     bandCaptionNames, 13, 9, P::Unbounded, bandNames});
     horizontalLayout_24->addWidget(frame_EQ);
 
     // Send panel: the two aux sends.
@@ -134,38 +121,16 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
     horizontalLayout_24->addWidget(frame_send);
 
     // Gate and compressor panels.
-    struct Dynamics {
-        QFrame *&frame;
-        QVBoxLayout *&layout;
-        P::SectionHeader &header;
-        QSpacerItem *&spacer;
-        P::ParamRow *rows;
-        const char *names[5];   // frame, layout, header row, caption, switch
-        const P::ParamNames *rowNames;
-        const char *const *captions;
-    };
-    Dynamics panels[2] = {
-        {frame_Gate, verticalLayout_26, gateHeader, gateSpacer, gate,
-         {"frame_Gate", "verticalLayout_26", "horizontalLayout_29", "label_T_GATE", "toolButton_gate_sw"},
-         gateRows, gateCaptions},
-        {frame_limiter, verticalLayout_23, compHeader, compSpacer, comp,
-         {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_T_COMP", "toolButton_comp_sw"},
-         P::compressorRows, compCaptions},
-    };
-    for (Dynamics &d : panels) {
-        d.frame = P::sectionFrame(scrollAreaWidgetContents, QLatin1String(d.names[0]), QSize(272, 275),
-                                  QSize(272, 275), true);
-        d.layout = P::ownVBox(d.frame, d.names[1], 5);
-        P::buildSectionHeader(d.header, d.frame, d.names[2], d.names[3], d.names[4]);
-        d.layout->addLayout(d.header.row);
-        d.spacer = P::vspacer(20, 54);
-        d.layout->addItem(d.spacer);
-        for (int i = 0; i < 4; ++i) {
-            P::buildParamRow(d.rows[i], d.frame, d.rowNames[i], d.captions[i], false);
-            d.layout->addLayout(d.rows[i].box);
-        }
-        horizontalLayout_24->addWidget(d.frame);
-    }
+    const P::DynamicsNames gateNames = {"frame_Gate", "verticalLayout_26", "horizontalLayout_29", "label_T_GATE",
+                                        "toolButton_gate_sw", gateRows, gateCaptions};
+    const P::DynamicsNames compNames = {"frame_limiter", "verticalLayout_23", "horizontalLayout_26",
+                                        "label_T_COMP", "toolButton_comp_sw", P::compressorRows, compCaptions};
+    P::buildDynamicsPanel({frame_Gate, verticalLayout_26, gateHeader, gateSpacer, gate}, scrollAreaWidgetContents,
+                          gateNames, 275, false);
+    horizontalLayout_24->addWidget(frame_Gate);
+    P::buildDynamicsPanel({frame_limiter, verticalLayout_23, compHeader, compSpacer, comp}, scrollAreaWidgetContents,
+                          compNames, 275, false);
+    horizontalLayout_24->addWidget(frame_limiter);
 
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_24->addWidget(scrollArea);
@@ -184,7 +149,7 @@ void Ui_StereoView::retranslateUi(QWidget *StereoView)
     label_T_GAIN_2->setText(QCoreApplication::translate(context, "增益："));
     label_Gain->setText(QCoreApplication::translate(context, "100dB"));
     label_PAN->setText(QCoreApplication::translate(context, "L"));
-    P::translateEq(context, cutColumn, bandCaptions, band);
+    P::translateEq(context, *this);
 
     label_T_SEND->setText(QCoreApplication::translate(context, "音量派送"));
     P::translateSend(context, send[0], "辅助1：", "推子后");

@@ -7,9 +7,9 @@ class QScrollArea;
 
 // The stereo input editor's page (ST1, ST2): title row, routing bar with the
 // (hidden) phantom button, and a scrolling row of five panels: channel (gain,
-// pan), EQ, the two aux sends, gate and compressor. Members in creation order;
-// repeated families are arrays.
-class Ui_StereoView
+// pan), EQ, the two aux sends, gate and compressor. Members in creation
+// order (the EQ panel's in its base); repeated families are arrays.
+class Ui_StereoView : public FormParts::EqPanel
 {
 public:
     QVBoxLayout *verticalLayout_24;
@@ -35,15 +35,6 @@ public:
     QHBoxLayout *horizontalLayout_27;
     QLabel *label_PAN;
     DSlider *horizontalSlider_Pan;
-
-    // EQ panel
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_3;
-    FormParts::CutColumn cutColumn;
-    QSpacerItem *cutSpacer;
-    QHBoxLayout *horizontalLayout_23;
-    FormParts::BandCaptions bandCaptions;
-    FormParts::BandColumn band[4];
 
     // send panel
     QFrame *frame_send;

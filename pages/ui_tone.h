@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "dslider.h"
+#include "formparts.h"
 
 // Form of the graphic-EQ insert dialog: the EQ selector, twelve channel
 // buttons in six pairs and nine band columns. Written by hand in the layout
@@ -87,11 +88,8 @@ public:
             {"gridLayout_33", "gridLayout_34", "label_18"},
         };
 
-        if (Tone->objectName().isEmpty())
-            Tone->setObjectName(QString::fromUtf8("Tone"));
-        Tone->resize(780, 375);
-        Tone->setMinimumSize(QSize(780, 375));
-        Tone->setMaximumSize(QSize(780, 375));
+        FormParts::startForm(Tone, "Tone", QSize(780, 375), QSize(780, 375),
+                             QSize(780, 375));
         Tone->setStyleSheet(QString());
 
         gridLayout_20 = new QGridLayout(Tone);

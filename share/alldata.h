@@ -83,6 +83,19 @@ public:
     static InputChannelData *inputRecord(int ch);     // 0-27
     static EffectChannelData *effectRecord(int ch);   // 28-31
     static OutputChannelData *outputRecord(int ch);   // 32-42
+    // One channel's record copied onto another of its kind; the strip values
+    // (mute, PFL, fader) of the target stay its own.
+    template <class Record>
+    static void copyKeepingStrip(const Record &from, Record &to)
+    {
+        const int mute = to.mute;
+        const int pfl = to.pfl;
+        const int fader = to.fader;
+        to = from;
+        to.mute = mute;
+        to.pfl = pfl;
+        to.fader = fader;
+    }
     // Calls f with the record of channel ch (0-42), whatever its kind, for
     // fields all three kinds have; false, and f not called, for any other ch.
     template <class F>
