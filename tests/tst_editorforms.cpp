@@ -1,4 +1,4 @@
-#include "tst_formoutline.h"
+#include "tst_formcheck.h"
 
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-using formoutline::lines;
+using formcheck::outline::lines;
 
 namespace {
 
@@ -489,8 +489,8 @@ void TstEditorForms::tree()
     QFETCH(int, form);
     const auto built = build(form);
     const QStringList expected = form == Stereo ? stereoTree() : form == Digital ? digitalTree() : returnTree();
-    const QStringList actual = formoutline::render(built->page.get());
-    const QString difference = formoutline::firstDifference(actual, expected);
+    const QStringList actual = formcheck::outline::render(built->page.get());
+    const QString difference = formcheck::outline::firstDifference(actual, expected);
     if (!difference.isEmpty())
         QFAIL(qPrintable(difference));
 

@@ -13,7 +13,7 @@
 #include "dslider.h"
 #include "ui_eff_view.h"
 
-#include "tst_formcells.h"
+#include "tst_formcheck.h"
 
 using formcheck::rules;
 using formcheck::sizeText;

@@ -1,16 +1,27 @@
-// Checks a hand-written form against its designed tables: layouts with their
-// items in order, widgets with class, parent and size limits, and a census of
-// the objects the tables list.
+// Checks a hand-written form against its designed tables. Three ways in, one
+// set of tools:
+// - table lines: layouts with their items in order, widgets with class,
+//   parent and size limits, and a census of the objects the tables list;
+// - cells: where an object sits in the layout tree, and a style sheet as its
+//   rules;
+// - outline: the widget tree rendered as indented text, compared line by line.
 #ifndef TST_FORMCHECK_H
 #define TST_FORMCHECK_H
 
+#include <QBoxLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QLayout>
 #include <QMap>
+#include <QMargins>
+#include <QPair>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 namespace formcheck {
 
@@ -178,6 +189,252 @@ inline QMap<QString, int> census(const QStringList &widgets, const QStringList &
     }
     return n;
 }
+
+// ---- cells ----
+// A style sheet as "selector{decl;decl;}" rules with the white space between
+// rules and declarations dropped: only the rules, their order and each
+// declaration's own text count. A sheet of bare declarations has the
+// selector "".
+inline QStringList rules(const QString &sheet)
+{
+    QStringList out;
+    const QStringList parts = sheet.split(QLatin1Char('}'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const int brace = part.indexOf(QLatin1Char('{'));
+        const QString selector = brace < 0 ? QString() : part.left(brace).trimmed();
+        const QString body = brace < 0 ? part : part.mid(brace + 1);
+        QStringList decls;
+        for (const QString &d : body.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!d.trimmed().isEmpty())
+                decls << d.trimmed() + QLatin1Char(';');
+        if (selector.isEmpty() && decls.isEmpty())
+            continue;
+        out << selector + QLatin1Char('{') + decls.join(QString()) + QLatin1Char('}');
+    }
+    return out;
+}
+
+// Where a widget, layout or spacer sits: the layout holding it and its cell
+// (grid: row and column; box: index in row 0's place, column -1).
+struct Cell
+{
+    QLayout *layout = nullptr;
+    int row = -1;
+    int column = -1;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    Qt::Alignment alignment;
+    int stretch = 0;
+    QString layoutName() const { return layout ? layout->objectName() : QString(); }
+};
+
+inline Cell cellOfItem(QObject *root, const std::function<bool(QLayoutItem *)> &match)
+{
+    Cell c;
+    for (QLayout *l : root->findChildren<QLayout *>()) {
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem *item = l->itemAt(i);
+            if (!match(item))
+                continue;
+            c.layout = l;
+            c.alignment = item->alignment();
+            if (auto *grid = qobject_cast<QGridLayout *>(l)) {
+                grid->getItemPosition(i, &c.row, &c.column, &c.rowSpan, &c.columnSpan);
+            } else {
+                c.row = i;
+                c.rowSpan = c.columnSpan = 1;
+                if (auto *box = qobject_cast<QBoxLayout *>(l))
+                    c.stretch = box->stretch(i);
+            }
+            return c;
+        }
+    }
+    return c;
+}
+
+inline Cell cellOf(QObject *root, QWidget *w)
+{
+    return cellOfItem(root, [w](QLayoutItem *item) { return item->widget() == w; });
+}
+
+inline Cell cellOf(QObject *root, QLayout *layout)
+{
+    return cellOfItem(root, [layout](QLayoutItem *item) { return item->layout() == layout; });
+}
+
+inline Cell cellOf(QObject *root, QSpacerItem *spacer)
+{
+    return cellOfItem(root, [spacer](QLayoutItem *item) { return item->spacerItem() == spacer; });
+}
+
+// "Wxh" texts for comparing sizes in tables.
+inline QString sizeText(const QSize &s)
+{
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
+inline QString marginsText(const QMargins &m)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+
+// ---- outline ----
+// A form's widget tree as an indented outline, one object a line:
+//   layout:  name Class s<spacing> m<l>,<t>,<r>,<b>[ stretch a,b,...]
+//   widget:  name Class <min>..<max>   (=WxH when fixed; "max" for unbounded)
+//   spacer:  ~ WxH <h><v>   (policies: F fixed, M minimum, P preferred, E expanding)
+// Grid items carry "@row,column ". The walk also notes every widget whose
+// parent is not the nearest enclosing widget and every container whose child
+// widgets were not created in the order of its tree.
+namespace outline {
+inline QString dim(int v)
+{
+    return v == QWIDGETSIZE_MAX ? QStringLiteral("max") : QString::number(v);
+}
+
+inline QString boundText(QSize s)
+{
+    return dim(s.width()) + QLatin1Char('x') + dim(s.height());
+}
+
+inline QString limits(const QWidget *w)
+{
+    if (w->minimumSize() == w->maximumSize())
+        return QLatin1Char('=') + boundText(w->minimumSize());
+    return boundText(w->minimumSize()) + QStringLiteral("..") + boundText(w->maximumSize());
+}
+
+inline QChar policy(QSizePolicy::Policy p)
+{
+    switch (p) {
+    case QSizePolicy::Fixed: return QLatin1Char('F');
+    case QSizePolicy::Minimum: return QLatin1Char('M');
+    case QSizePolicy::Maximum: return QLatin1Char('X');
+    case QSizePolicy::Preferred: return QLatin1Char('P');
+    case QSizePolicy::Expanding: return QLatin1Char('E');
+    case QSizePolicy::MinimumExpanding: return QLatin1Char('N');
+    case QSizePolicy::Ignored: return QLatin1Char('I');
+    }
+    return QLatin1Char('?');
+}
+
+struct Outline
+{
+    QStringList lines;
+    QStringList faults;
+    QHash<QWidget *, QStringList> walked;   // container -> its widgets in tree order
+    QList<QWidget *> containers;
+
+    void layout(QLayout *l, QWidget *container, int depth, const QString &prefix = QString())
+    {
+        QString line = QString(depth * 2, QLatin1Char(' ')) + prefix + l->objectName() + QLatin1Char(' ')
+            + QLatin1String(l->metaObject()->className());
+        if (l->spacing() >= 0)
+            line += QStringLiteral(" s") + QString::number(l->spacing());
+        const QMargins m = l->contentsMargins();
+        line += QStringLiteral(" m%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+        if (auto *box = qobject_cast<QBoxLayout *>(l)) {
+            QStringList stretch;
+            bool any = false;
+            for (int i = 0; i < box->count(); ++i) {
+                stretch << QString::number(box->stretch(i));
+                any = any || box->stretch(i) != 0;
+            }
+            if (any)
+                line += QStringLiteral(" stretch ") + stretch.join(QLatin1Char(','));
+        }
+        lines << line;
+        auto *grid = qobject_cast<QGridLayout *>(l);
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem *item = l->itemAt(i);
+            QString cell;
+            if (grid) {
+                int row, column, rowSpan, columnSpan;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                cell = QStringLiteral("@%1,%2 ").arg(row).arg(column);
+            }
+            if (QWidget *w = item->widget())
+                widget(w, container, depth + 1, cell);
+            else if (QLayout *inner = item->layout())
+                layout(inner, container, depth + 1, cell);
+            else if (QSpacerItem *s = item->spacerItem())
+                lines << QString((depth + 1) * 2, QLatin1Char(' ')) + cell + QStringLiteral("~ ")
+                        + boundText(s->sizeHint()) + QLatin1Char(' ')
+                        + policy(s->sizePolicy().horizontalPolicy()) + policy(s->sizePolicy().verticalPolicy());
+        }
+    }
+
+    void widget(QWidget *w, QWidget *container, int depth, const QString &prefix = QString())
+    {
+        lines << QString(depth * 2, QLatin1Char(' ')) + prefix + w->objectName() + QLatin1Char(' ')
+                + QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') + limits(w);
+        if (w->parentWidget() != container)
+            faults << w->objectName() + QStringLiteral(": parent ")
+                    + (w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("none"));
+        walked[container] << w->objectName();
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            if (QWidget *contents = area->widget())
+                widget(contents, area->viewport(), depth + 1);
+            return;
+        }
+        if (w->layout())
+            own(w, depth + 1);
+    }
+
+    void own(QWidget *w, int depth)
+    {
+        containers << w;
+        walked[w];
+        layout(w->layout(), w, depth);
+    }
+
+    // A container's child widgets in creation order are its tree's widgets in tree order.
+    void checkCreationOrder()
+    {
+        for (QWidget *c : qAsConst(containers)) {
+            QStringList children;
+            for (QWidget *child : c->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                children << child->objectName();
+            if (children != walked.value(c))
+                faults << c->objectName() + QStringLiteral(": children ") + children.join(QLatin1Char(' '));
+        }
+    }
+};
+
+// The outline of the page, with its faults at the end.
+inline QStringList render(QWidget *page)
+{
+    Outline out;
+    out.own(page, 0);
+    out.checkCreationOrder();
+    return out.lines + out.faults;
+}
+
+// Expected text: one object a line; blank lines are ignored.
+inline QStringList lines(const QString &text)
+{
+    QStringList result;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            result << line;
+    return result;
+}
+
+// The first line where the two differ, with the lines around it, or empty.
+inline QString firstDifference(const QStringList &actual, const QStringList &expected)
+{
+    const int n = qMax(actual.size(), expected.size());
+    for (int i = 0; i < n; ++i) {
+        const QString a = actual.value(i, QStringLiteral("<end>"));
+        const QString e = expected.value(i, QStringLiteral("<end>"));
+        if (a != e)
+            return QStringLiteral("line %1\n  actual:   %2\n  expected: %3\n  before:   %4")
+                .arg(i + 1).arg(a, e, i > 0 ? actual.value(i - 1) : QString());
+    }
+    return QString();
+}
+
+} // namespace outline
 
 } // namespace formcheck
 

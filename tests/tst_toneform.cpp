@@ -12,7 +12,7 @@
 #include "dslider.h"
 #include "ui_tone.h"
 
-#include "tst_formcells.h"
+#include "tst_formcheck.h"
 
 using formcheck::rules;
 
