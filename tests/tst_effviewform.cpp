@@ -15,6 +15,7 @@
 
 #include "tst_formcheck.h"
 
+using formcheck::itemTexts;
 using formcheck::rules;
 using formcheck::sizeText;
 
@@ -253,29 +254,8 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(int, row);
         QFETCH(int, column);
-
-        QObject *object = find(name);
-        QVERIFY2(object, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-        formcheck::Cell cell;
-        if (auto *l = qobject_cast<QLayout *>(object)) {
-            QCOMPARE(l->parentWidget() && l->parentWidget()->layout() == l
-                         ? l->parentWidget()->objectName() : QString(), owner);
-            cell = formcheck::cellOf(m_page, l);
-        } else {
-            QCOMPARE(qobject_cast<QWidget *>(object)->parentWidget()->objectName(), owner);
-            cell = formcheck::cellOf(m_page, qobject_cast<QWidget *>(object));
-        }
-        QCOMPARE(cell.layoutName(), layout);
-        if (layout.isEmpty())
-            return;
-        QCOMPARE(cell.row, row);
-        if (column >= 0)
-            QCOMPARE(cell.column, column);
-        QCOMPARE(cell.rowSpan, 1);
-        QCOMPARE(cell.columnSpan, 1);
-        QCOMPARE(cell.alignment, Qt::Alignment());
-        QCOMPARE(cell.stretch, 0);
+        const QString fault = formcheck::placeFault(m_page, name, className, owner, layout, row, column);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void spacers_data()
@@ -323,15 +303,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, horizontal);
         QFETCH(int, vertical);
-        QVERIFY(spacer);
-        const formcheck::Cell cell = formcheck::cellOf(m_page, spacer);
-        QCOMPARE(cell.layoutName(), layout);
-        QCOMPARE(cell.row, row);
-        if (column >= 0)
-            QCOMPARE(cell.column, column);
-        QCOMPARE(spacer->sizeHint(), size);
-        QCOMPARE(int(spacer->sizePolicy().horizontalPolicy()), horizontal);
-        QCOMPARE(int(spacer->sizePolicy().verticalPolicy()), vertical);
+        const QString fault = formcheck::spacerFault(m_page, spacer, layout, row, column, size,
+                                                     QSizePolicy::Policy(horizontal), QSizePolicy::Policy(vertical));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Of the sends only SUB5's box has a spacer of its own.
         for (int s = 0; s < 9; ++s)
             QCOMPARE(bool(m_ui.send[s].spacer), s == 5);
@@ -417,10 +391,8 @@ private slots:
     {
         for (int i = 3; i <= 8; ++i) {
             auto *rule = find<QFrame>(QStringLiteral("line_%1").arg(i));
-            QCOMPARE(rule->frameShape(), QFrame::HLine);
-            QCOMPARE(rule->frameShadow(), QFrame::Plain);
-            QCOMPARE(rule->lineWidth(), 3);
-            QCOMPARE(rule->midLineWidth(), 3);
+            const QString fault = formcheck::ruleFault(rule);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QCOMPARE(rule->minimumHeight(), 3);
             QCOMPARE(rule->maximumHeight(), 3);
             QCOMPARE(rules(rule->styleSheet()), QStringList{"{color: rgb(0, 0, 0);}"});
@@ -540,15 +512,10 @@ private slots:
         QCOMPARE(box->font().pointSize(), 10);
         QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
         auto *s = find<DSlider>(slider);
-        QCOMPARE(s->orientation(), Qt::Horizontal);
-        QCOMPARE(s->minimum(), 0);
-        QCOMPARE(s->maximum(), 1000);
-        QCOMPARE(s->value(), 0);
+        const QString fault = formcheck::sliderFault(s, {Qt::Horizontal, 0, 1000, 0, 1, 10, Qt::StrongFocus});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->minimumSize(), QSize(225, 20));
         QCOMPARE(s->maximumSize(), QSize(225, 20));
-        QCOMPARE(s->singleStep(), 1);
-        QCOMPARE(s->pageStep(), 10);
-        QCOMPARE(s->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(rules(s->styleSheet()), HorizontalSlider);
     }
 
@@ -589,23 +556,15 @@ private slots:
         QCOMPARE(freq->maxLength(), QLineEdit().maxLength());
         QCOMPARE(freq->alignment(), Qt::AlignCenter);
         auto *q = find<DDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(band + 1));
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        const QString qFault = formcheck::qBoxFault(q);
+        QVERIFY2(qFault.isEmpty(), qPrintable(qFault));
         QCOMPARE(q->minimumSize(), QSize(0, 0));
         QCOMPARE(q->maximumSize(), QSize(16777215, 16777215));
         auto *slider = find<DSlider>(QStringLiteral("horizontalSlider_DB%1").arg(band + 1));
-        QCOMPARE(slider->orientation(), Qt::Vertical);
-        QCOMPARE(slider->minimum(), 0);
-        QCOMPARE(slider->maximum(), 240);
-        QCOMPARE(slider->value(), 50);
+        const QString sliderFault = formcheck::sliderFault(slider, {Qt::Vertical, 0, 240, 50});
+        QVERIFY2(sliderFault.isEmpty(), qPrintable(sliderFault));
         QCOMPARE(slider->minimumSize(), QSize(0, 200));
         QCOMPARE(slider->maximumSize(), QSize(20, 200));
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
-        QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
         QCOMPARE(rules(slider->styleSheet()),
                  (QStringList{"QSlider::groove:vertical{width: 4px;background: rgb(0,0,0);border-radius:2px;margin: 15 0px;}",
                               "QSlider::handle:vertical{height:30px;width:10px;margin: -15 -7px;"
@@ -655,15 +614,10 @@ private slots:
         QCOMPARE(rules(value->styleSheet()), QStringList{Transparent});
         QCOMPARE(value->text(), QStringLiteral("100Hz"));
         auto *slider = find<DSlider>(n.slider);
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->minimum(), 0);
-        QCOMPARE(slider->maximum(), 250);
-        QCOMPARE(slider->singleStep(), 1);
-        QCOMPARE(slider->pageStep(), 10);
-        QCOMPARE(slider->value(), 0);
+        const QString fault = formcheck::sliderFault(slider, {Qt::Horizontal, 0, 250, 0});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(slider->minimumSize(), QSize(n.minWidth, 20));
         QCOMPARE(slider->maximumSize(), QSize(210, 20));
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
         QCOMPARE(rules(slider->styleSheet()), HorizontalSlider);
         // The page reaches it through the family array.
         QCOMPARE(m_ui.send[send].slider, slider);
@@ -735,15 +689,11 @@ private slots:
         QCOMPARE(rules(value->styleSheet()), QStringList{Transparent});
         QCOMPARE(value->text(), QStringLiteral("100Hz"));
         auto *slider = find<DSlider>(n.slider);
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->minimum(), n.minimum);
-        QCOMPARE(slider->maximum(), n.maximum);
-        QCOMPARE(slider->singleStep(), n.singleStep);
-        QCOMPARE(slider->pageStep(), n.pageStep);
-        QCOMPARE(slider->value(), n.minimum);
+        const QString fault = formcheck::sliderFault(
+            slider, {Qt::Horizontal, n.minimum, n.maximum, n.minimum, n.singleStep, n.pageStep});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(slider->minimumSize(), QSize(210, 20));
         QCOMPARE(slider->maximumSize(), QSize(210, 20));
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
         QCOMPARE(rules(slider->styleSheet()), HorizontalSlider);
     }
 
@@ -785,19 +735,13 @@ private slots:
         const QStringList effects{"CHAMBER", "PLATE", "ROOM", "CATHEDRA", "SPRING", "GATED", "REVERSE", "DELAY+REV",
                                   "BRIGHT DELAY", "WARM DELAY", "DARK DELAY", "PING PONG DELAY", "CHORUS", "PHASE",
                                   "FLANGER", "TREMOL"};
-        auto items = [](const QComboBox *box) {
-            QStringList out;
-            for (int i = 0; i < box->count(); ++i)
-                out << box->itemText(i);
-            return out;
-        };
-        QCOMPARE(items(find<QComboBox>("comboBox_L")), cutTypes);
-        QCOMPARE(items(find<QComboBox>("comboBox_H")), cutTypes);
-        QCOMPARE(items(m_ui.comboBox_effect_mode), effects);
+        QCOMPARE(itemTexts(find<QComboBox>("comboBox_L")), cutTypes);
+        QCOMPARE(itemTexts(find<QComboBox>("comboBox_H")), cutTypes);
+        QCOMPARE(itemTexts(m_ui.comboBox_effect_mode), effects);
         QStringList users;
         for (int i = 1; i <= 20; ++i)
             users << QStringLiteral("User-%1").arg(i);
-        QCOMPARE(items(m_ui.comboBox_UserMode), users);
+        QCOMPARE(itemTexts(m_ui.comboBox_UserMode), users);
     }
 
     // No tab order is set: focus follows creation.
@@ -816,14 +760,7 @@ private slots:
         expected << "comboBox_effect_mode" << "comboBox_UserMode";
         for (const ParamNames &p : Params)
             expected << p.slider;
-        QStringList seen;
-        QWidget *w = m_page;
-        do {
-            w = w->nextInFocusChain();
-            if (expected.contains(w->objectName()))
-                seen << w->objectName();
-        } while (w != m_page);
-        QCOMPARE(seen, expected);
+        QCOMPARE(formcheck::focusOrder(m_page, expected), expected);
     }
 };
 

@@ -2,13 +2,18 @@
 // set of tools:
 // - table lines: layouts with their items in order, widgets with class,
 //   parent and size limits, and a census of the objects the tables list;
-// - cells: where an object sits in the layout tree, and a style sheet as its
-//   rules;
+// - cells: where an object sits in the layout tree, a style sheet as its
+//   rules, and the common controls (sliders, Q boxes, title rules);
 // - outline: the widget tree rendered as indented text, compared line by line.
 #ifndef TST_FORMCHECK_H
 #define TST_FORMCHECK_H
 
+#include <QtTest>
+
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHash>
 #include <QLayout>
@@ -22,6 +27,8 @@
 #include <QWidget>
 
 #include <functional>
+
+#include "dslider.h"
 
 namespace formcheck {
 
@@ -276,6 +283,177 @@ inline QString sizeText(const QSize &s)
 inline QString marginsText(const QMargins &m)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+
+// Collects the differences of one object from what its table says, as text for
+// QVERIFY2: "name what got, not wanted; ...".
+class Faults
+{
+public:
+    explicit Faults(const QString &name) : m_name(name) {}
+
+    template <class Got, class Wanted>
+    void same(const char *what, const Got &got, const Wanted &wanted)
+    {
+        if (!equal(got, Got(wanted)))
+            m_faults << m_name + QLatin1Char(' ') + QLatin1String(what) + QLatin1Char(' ') + show(got)
+                    + QStringLiteral(", not ") + show(Got(wanted));
+    }
+    void fault(const QString &text) { m_faults << m_name + QLatin1Char(' ') + text; }
+    QString text() const { return m_faults.join(QStringLiteral("; ")); }
+
+private:
+    template <class T>
+    static bool equal(const T &a, const T &b) { return a == b; }
+    static bool equal(double a, double b) { return a == b || qFuzzyCompare(a, b); }
+    template <class T>
+    static QString show(const T &v)
+    {
+        char *s = QTest::toString(v);
+        const QString out = s ? QString::fromLocal8Bit(s) : QStringLiteral("(value)");
+        delete[] s;
+        return out;
+    }
+
+    QString m_name;
+    QStringList m_faults;
+};
+
+inline QString nameOf(const QObject *o) { return o ? o->objectName() : QStringLiteral("(none)"); }
+
+// An object's class and place. owner: a widget's parent, or for a layout the
+// widget it is set on ("" for a nested layout); layout: the layout holding it
+// ("" for a widget's own layout, nothing more is checked then). A column of -1
+// is not checked (a box layout's index stands in row). No item spans cells,
+// has an alignment or a stretch.
+inline QString placeFault(QWidget *root, const QString &name, const QString &className, const QString &owner,
+                          const QString &layout, int row, int column)
+{
+    Faults f(name);
+    QObject *object = byName(root, name);
+    if (!object)
+        return name + QStringLiteral(" missing");
+    f.same("class", QString::fromLatin1(object->metaObject()->className()), className);
+    Cell cell;
+    if (auto *l = qobject_cast<QLayout *>(object)) {
+        QWidget *on = l->parentWidget();
+        f.same("set on", on && on->layout() == l ? on->objectName() : QString(), owner);
+        cell = cellOf(root, l);
+    } else if (auto *w = qobject_cast<QWidget *>(object)) {
+        f.same("parent", nameOf(w->parentWidget()), owner);
+        cell = cellOf(root, w);
+    } else {
+        f.fault(QStringLiteral("is neither widget nor layout"));
+    }
+    f.same("held by", cell.layoutName(), layout);
+    if (!layout.isEmpty() && cell.layout) {
+        f.same("row", cell.row, row);
+        if (column >= 0)
+            f.same("column", cell.column, column);
+        f.same("row span", cell.rowSpan, 1);
+        f.same("column span", cell.columnSpan, 1);
+        f.same("alignment", int(cell.alignment), 0);
+        f.same("stretch", cell.stretch, 0);
+    }
+    return f.text();
+}
+
+// A spacer's place (column -1: not checked), size and policies.
+inline QString spacerFault(QWidget *root, QSpacerItem *spacer, const QString &layout, int row, int column,
+                           const QSize &size, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
+{
+    if (!spacer)
+        return QStringLiteral("no spacer");
+    Faults f(QStringLiteral("spacer in ") + layout);
+    const Cell cell = cellOf(root, spacer);
+    f.same("held by", cell.layoutName(), layout);
+    f.same("row", cell.row, row);
+    if (column >= 0)
+        f.same("column", cell.column, column);
+    f.same("size", spacer->sizeHint(), size);
+    f.same("horizontal policy", int(spacer->sizePolicy().horizontalPolicy()), int(horizontal));
+    f.same("vertical policy", int(spacer->sizePolicy().verticalPolicy()), int(vertical));
+    return f.text();
+}
+
+// The named widgets in the order the focus chain reaches them from root.
+inline QStringList focusOrder(QWidget *root, const QStringList &names)
+{
+    QStringList seen;
+    QWidget *w = root;
+    do {
+        w = w->nextInFocusChain();
+        if (names.contains(w->objectName()))
+            seen << w->objectName();
+    } while (w != root);
+    return seen;
+}
+
+inline QStringList itemTexts(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+// ---- controls as the forms make them ----
+
+// A slider's range, start, steps, orientation and focus; no ticks, and a
+// DSlider without a limit.
+struct SliderSpec
+{
+    Qt::Orientation orientation;
+    int minimum, maximum, value;
+    int singleStep = 1, pageStep = 10;
+    Qt::FocusPolicy focus = Qt::WheelFocus;
+};
+
+inline QString sliderFault(const QSlider *s, const SliderSpec &e)
+{
+    if (!s)
+        return QStringLiteral("no slider");
+    Faults f(s->objectName());
+    f.same("orientation", s->orientation(), e.orientation);
+    f.same("minimum", s->minimum(), e.minimum);
+    f.same("maximum", s->maximum(), e.maximum);
+    f.same("value", s->value(), e.value);
+    f.same("single step", s->singleStep(), e.singleStep);
+    f.same("page step", s->pageStep(), e.pageStep);
+    f.same("focus", s->focusPolicy(), e.focus);
+    f.same("ticks", s->tickPosition(), QSlider::NoTicks);
+    f.same("tick interval", s->tickInterval(), 0);
+    if (auto *d = qobject_cast<const DSlider *>(s))
+        f.same("limit", d->getLimit(), -1);
+    return f.text();
+}
+
+// A band's Q box: 0.3 to 15 in tenths, starting at 0.3.
+inline QString qBoxFault(const QDoubleSpinBox *q)
+{
+    if (!q)
+        return QStringLiteral("no Q box");
+    Faults f(q->objectName());
+    f.same("decimals", q->decimals(), 1);
+    f.same("minimum", q->minimum(), 0.3);
+    f.same("maximum", q->maximum(), 15.0);
+    f.same("step", q->singleStep(), 0.1);
+    f.same("value", q->value(), 0.3);
+    f.same("focus", q->focusPolicy(), Qt::StrongFocus);
+    return f.text();
+}
+
+// The 3-pixel horizontal rules beside a page's title.
+inline QString ruleFault(const QFrame *line)
+{
+    if (!line)
+        return QStringLiteral("no rule");
+    Faults f(line->objectName());
+    f.same("shape", line->frameShape(), QFrame::HLine);
+    f.same("shadow", line->frameShadow(), QFrame::Plain);
+    f.same("line width", line->lineWidth(), 3);
+    f.same("mid-line width", line->midLineWidth(), 3);
+    return f.text();
 }
 
 // ---- outline ----

@@ -110,39 +110,15 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(int, row);
         QFETCH(int, column);
-
-        QObject *object = find(name);
-        QVERIFY2(object, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-        formcheck::Cell cell;
-        if (auto *l = qobject_cast<QLayout *>(object)) {
-            QCOMPARE(l->parentWidget() && l->parentWidget()->layout() == l
-                         ? l->parentWidget()->objectName() : QString(), owner);
-            cell = formcheck::cellOf(m_dialog, l);
-        } else {
-            auto *w = qobject_cast<QWidget *>(object);
-            QCOMPARE(w->parentWidget()->objectName(), owner);
-            cell = formcheck::cellOf(m_dialog, w);
-        }
-        QCOMPARE(cell.layoutName(), layout);
-        if (!layout.isEmpty()) {
-            QCOMPARE(cell.row, row);
-            QCOMPARE(cell.column, column);
-            QCOMPARE(cell.rowSpan, 1);
-            QCOMPARE(cell.columnSpan, 1);
-            QCOMPARE(cell.alignment, Qt::Alignment());
-        }
+        const QString fault = formcheck::placeFault(m_dialog, name, className, owner, layout, row, column);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void spacer()
     {
-        const formcheck::Cell cell = formcheck::cellOf(m_dialog, m_ui.horizontalSpacer);
-        QCOMPARE(cell.layoutName(), QStringLiteral("gridLayout_6"));
-        QCOMPARE(cell.row, 0);
-        QCOMPARE(cell.column, 1);
-        QCOMPARE(m_ui.horizontalSpacer->sizeHint(), QSize(40, 20));
-        QCOMPARE(m_ui.horizontalSpacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-        QCOMPARE(m_ui.horizontalSpacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+        const QString fault = formcheck::spacerFault(m_dialog, m_ui.horizontalSpacer, "gridLayout_6", 0, 1, QSize(40, 20),
+                                                     QSizePolicy::Expanding, QSizePolicy::Minimum);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Nothing in column 0 of the strip: the selector is its leftmost item.
         QVERIFY(!m_ui.gridLayout_17->itemAtPosition(0, 0));
     }
@@ -289,17 +265,10 @@ private slots:
                      QStringList{"{border: 1px solid gray;border-radius: 2px;color: rgb(220,220,220);}"});
 
             auto *slider = find<DSlider>(QStringLiteral("horizontalSlider_EQ%1").arg(b));
-            QCOMPARE(slider->orientation(), Qt::Vertical);
-            QCOMPARE(slider->minimum(), 0);
-            QCOMPARE(slider->maximum(), 240);
-            QCOMPARE(slider->value(), 50);
-            QCOMPARE(slider->singleStep(), 1);
-            QCOMPARE(slider->pageStep(), 10);
-            QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
-            QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+            const QString fault = formcheck::sliderFault(slider, {Qt::Vertical, 0, 240, 50});
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QCOMPARE(slider->minimumSize(), QSize(70, 151));
             QCOMPARE(slider->maximumSize(), QSize(70, 210));
-            QCOMPARE(slider->getLimit(), -1);
             QCOMPARE(rules(slider->styleSheet()),
                      (QStringList{
                          "QSlider::groove:vertical{width: 4px;background: rgb(0,0,0);border-radius:2px;margin: 15 0px;}",
@@ -324,14 +293,7 @@ private slots:
         expected << QStringLiteral("comboBox_insert_Eq");
         for (int b = 1; b <= 9; ++b)
             expected << QStringLiteral("horizontalSlider_EQ%1").arg(b);
-        QStringList seen;
-        QWidget *w = m_dialog;
-        do {
-            w = w->nextInFocusChain();
-            if (expected.contains(w->objectName()))
-                seen << w->objectName();
-        } while (w != m_dialog);
-        QCOMPARE(seen, expected);
+        QCOMPARE(formcheck::focusOrder(m_dialog, expected), expected);
     }
 
     void texts_data()
