@@ -537,14 +537,8 @@ void TstChannelForms::mainViewTexts()
     const QStringList inputs = {"通道1", "通道2", "通道3", "通道4", "通道5", "通道6", "通道7", "通道8", "通道9",
                                 "通道10", "通道11", "通道12", "立体声1", "立体声2", "立体声3", "数字", "效果1", "效果2"};
     const QStringList outputs = {"主通道", "辅助1", "辅助2", "辅助3", "辅助4", "辅助5/6", "辅助7/8"};
-    auto items = [](QComboBox *c) {
-        QStringList t;
-        for (int i = 0; i < c->count(); ++i)
-            t << c->itemText(i);
-        return t;
-    };
-    QCOMPARE(items(child<QComboBox>(w, "comboBox_INCH")), inputs);
-    QCOMPARE(items(child<QComboBox>(w, "comboBox_OUTCH")), outputs);
+    QCOMPARE(itemTexts(child<QComboBox>(w, "comboBox_INCH")), inputs);
+    QCOMPARE(itemTexts(child<QComboBox>(w, "comboBox_OUTCH")), outputs);
 }
 
 void TstChannelForms::mainViewGeometry()
@@ -649,16 +643,9 @@ void TstChannelForms::inputViewControls()
     QFETCH(int, single);
     QFETCH(int, page);
     InputPage p;
-    auto *s = p.page.findChild<DSlider *>(name);
-    QVERIFY(s);
-    QCOMPARE(int(s->orientation()), orientation);
-    QCOMPARE(s->minimum(), 0);
-    QCOMPARE(s->maximum(), maximum);
-    QCOMPARE(s->value(), value);
-    QCOMPARE(s->singleStep(), single);
-    QCOMPARE(s->pageStep(), page);
-    QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
-    QCOMPARE(s->tickPosition(), QSlider::NoTicks);
+    const QString fault = sliderFault(p.page.findChild<DSlider *>(name),
+                                      {Qt::Orientation(orientation), 0, maximum, value, single, page});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstChannelForms::inputViewButtonsAndEdits()
@@ -673,13 +660,8 @@ void TstChannelForms::inputViewButtonsAndEdits()
         QVERIFY(!b->menu());
     }
     for (int b = 1; b <= 4; ++b) {
-        auto *q = child<QDoubleSpinBox>(w, qPrintable(QString("doubleSpinBox_Q%1").arg(b)));
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        const QString qFault = qBoxFault(child<QDoubleSpinBox>(w, qPrintable(QString("doubleSpinBox_Q%1").arg(b))));
+        QVERIFY2(qFault.isEmpty(), qPrintable(qFault));
         auto *gain = child<QLineEdit>(w, qPrintable(QString("lineEdit_EQ_DB%1").arg(b)));
         QCOMPARE(gain->maxLength(), 5);
         QCOMPARE(gain->alignment(), Qt::AlignCenter);
@@ -700,11 +682,8 @@ void TstChannelForms::inputViewButtonsAndEdits()
     QCOMPARE(low->insertPolicy(), QComboBox::InsertAtCurrent);
     QCOMPARE(low->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (int i = 3; i <= 8; ++i) {
-        auto *line = child<QFrame>(w, qPrintable(QString("line_%1").arg(i)));
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Plain);
-        QCOMPARE(line->lineWidth(), 3);
-        QCOMPARE(line->midLineWidth(), 3);
+        const QString fault = ruleFault(child<QFrame>(w, qPrintable(QString("line_%1").arg(i))));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     for (const char *name : {"frame", "frame_2", "frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"}) {
         QCOMPARE(child<QFrame>(w, name)->frameShape(), QFrame::StyledPanel);
@@ -865,8 +844,7 @@ void TstChannelForms::inputViewTexts()
     const QStringList types = {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB", "Bwoth-24dB", "Bessel-24dB",
                                "Lnkwtz-24dB"};
     for (QComboBox *c : {p.ui.comboBox_L, p.ui.comboBox_H})
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(c->itemText(i), types.at(i));
+        QCOMPARE(itemTexts(c), types);
 }
 
 void TstChannelForms::inputViewGeometry()
