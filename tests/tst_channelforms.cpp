@@ -336,12 +336,7 @@ private:
 
 void TstChannelForms::mainViewTree_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("layout");
-    for (const QString &l : mainViewLayouts())
-        QTest::newRow(qPrintable(l.section(' ', 0, 0))) << l << true;
-    for (const QString &w : mainViewWidgets())
-        QTest::newRow(qPrintable(w.section(' ', 0, 0))) << w << false;
+    addTreeRows(mainViewLayouts(), mainViewWidgets());
 }
 
 void TstChannelForms::mainViewTree()
@@ -349,7 +344,7 @@ void TstChannelForms::mainViewTree()
     QFETCH(QString, line);
     QFETCH(bool, layout);
     MainPage p;
-    const QString fault = layout ? checkLayout(&p.page, parseLayout(line)) : checkWidget(&p.page, line);
+    const QString fault = treeRowFault(&p.page, line, layout);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -362,10 +357,7 @@ void TstChannelForms::mainViewCensus()
         {"DSlider", 2}, {"Vumeter2", 4}, {"Chartview", 1},
     };
     QCOMPARE(n, expected);
-    int total = 0;
-    for (int v : n)
-        total += v;
-    QCOMPARE(total, 69);
+    QCOMPARE(censusTotal(n), 69);
 }
 
 void TstChannelForms::mainViewProperties()
@@ -562,12 +554,7 @@ void TstChannelForms::mainViewGeometry()
 
 void TstChannelForms::inputViewTree_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("layout");
-    for (const QString &l : inputViewLayouts())
-        QTest::newRow(qPrintable(l.section(' ', 0, 0))) << l << true;
-    for (const QString &w : inputViewWidgets())
-        QTest::newRow(qPrintable(w.section(' ', 0, 0))) << w << false;
+    addTreeRows(inputViewLayouts(), inputViewWidgets());
 }
 
 void TstChannelForms::inputViewTree()
@@ -575,7 +562,7 @@ void TstChannelForms::inputViewTree()
     QFETCH(QString, line);
     QFETCH(bool, layout);
     InputPage p;
-    const QString fault = layout ? checkLayout(&p.page, parseLayout(line)) : checkWidget(&p.page, line);
+    const QString fault = treeRowFault(&p.page, line, layout);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -588,10 +575,7 @@ void TstChannelForms::inputViewCensus()
         {"QVBoxLayout", 34}, {"QGridLayout", 1}, {"QSpacerItem", 21},
     };
     QCOMPARE(n, expected);
-    int total = 0;
-    for (int v : n)
-        total += v;
-    QCOMPARE(total, 218);
+    QCOMPARE(censusTotal(n), 218);
     InputPage p;
     QCOMPARE(p.ui.scrollArea->widget(), p.ui.scrollAreaWidgetContents);
     QCOMPARE(p.ui.scrollAreaWidgetContents->geometry().topLeft(), QPoint(0, 0));
@@ -865,11 +849,7 @@ void TstChannelForms::inputViewGeometry()
 
 void TstChannelForms::keptObjectName()
 {
-    QWidget named;
-    named.setObjectName("somePage");
-    Ui_InputView input;
-    input.setupUi(&named);
-    QCOMPARE(named.objectName(), QString("somePage"));
+    QVERIFY(keepsName<Ui_InputView>());
     QWidget plain;
     Ui_InputView again;
     again.setupUi(&plain);

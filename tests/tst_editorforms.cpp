@@ -525,11 +525,9 @@ void TstEditorForms::page()
     QFETCH(QSize, size);
     QFETCH(QSize, maximum);
     const auto unnamed = build(form);
-    QCOMPARE(unnamed->page->objectName(), QLatin1String(formNames[form]));
-    QCOMPARE(unnamed->page->size(), size);
-    QCOMPARE(unnamed->page->minimumSize(), QSize(690, 380));
-    QCOMPARE(unnamed->page->maximumSize(), maximum);
-    QVERIFY(unnamed->page->styleSheet().isEmpty());
+    const QString fault = formcheck::topFault(unnamed->page.get(), QLatin1String(formNames[form]), size,
+                                              QSize(690, 380), maximum);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(unnamed->page->windowTitle(), QStringLiteral("Form"));
 
     auto *named = new QWidget;

@@ -359,32 +359,16 @@ private slots:
         QFETCH(int, horizontal);
         QFETCH(int, vertical);
         QFETCH(QString, margins);
-        QLayout *l = find<QLayout>(name);
-        QVERIFY(l);
-        if (auto *grid = qobject_cast<QGridLayout *>(l)) {
-            if (horizontal != -2)
-                QCOMPARE(grid->horizontalSpacing(), horizontal);
-            if (vertical != -2)
-                QCOMPARE(grid->verticalSpacing(), vertical);
-        } else {
-            QCOMPARE(l->spacing(), horizontal != -2 ? horizontal : vertical != -2 ? vertical : l->spacing());
-        }
-        if (!margins.isEmpty())
-            QCOMPARE(formcheck::marginsText(l->contentsMargins()), margins);
+        const QString fault = formcheck::spacingFault(find<QLayout>(name), horizontal, vertical, margins);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void page()
     {
-        QCOMPARE(m_page->objectName(), QStringLiteral("EFF_View"));
-        QCOMPARE(m_page->size(), QSize(893, 380));
-        QCOMPARE(m_page->minimumSize(), QSize(600, 380));
-        QCOMPARE(m_page->maximumSize(), QSize(16777215, 380));
-        QCOMPARE(m_page->styleSheet(), QString());
-        QWidget named;
-        named.setObjectName(QStringLiteral("mine"));
-        Ui_EFF_View other;
-        other.setupUi(&named);
-        QCOMPARE(named.objectName(), QStringLiteral("mine"));
+        const QString fault = formcheck::topFault(m_page, "EFF_View", QSize(893, 380), QSize(600, 380),
+                                                  QSize(formcheck::Max, 380));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(formcheck::keepsName<Ui_EFF_View>());
     }
 
     void titleAndSaveStrip()

@@ -181,6 +181,22 @@ inline QString checkWidget(QWidget *root, const QString &line)
     return QString();
 }
 
+// A tree test's rows: every layout line and widget line under its object's name.
+inline void addTreeRows(const QStringList &layouts, const QStringList &widgets)
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("layout");
+    for (const QString &l : layouts)
+        QTest::newRow(qPrintable(l.section(QLatin1Char(' '), 0, 0))) << l << true;
+    for (const QString &w : widgets)
+        QTest::newRow(qPrintable(w.section(QLatin1Char(' '), 0, 0))) << w << false;
+}
+
+inline QString treeRowFault(QWidget *root, const QString &line, bool layout)
+{
+    return layout ? checkLayout(root, parseLayout(line)) : checkWidget(root, line);
+}
+
 // Objects of each class the tables list, spacers counted from the layout lines.
 inline QMap<QString, int> census(const QStringList &widgets, const QStringList &layouts)
 {
@@ -195,6 +211,14 @@ inline QMap<QString, int> census(const QStringList &widgets, const QStringList &
                 ++n["QSpacerItem"];
     }
     return n;
+}
+
+inline int censusTotal(const QMap<QString, int> &census)
+{
+    int total = 0;
+    for (int n : census)
+        total += n;
+    return total;
 }
 
 // ---- cells ----
@@ -395,6 +419,53 @@ inline QStringList itemTexts(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         out << box->itemText(i);
     return out;
+}
+
+// A layout's spacing and margins as a table gives them: a grid's two
+// spacings, a box's one (Unset: not checked); margins as marginsText ("": not
+// checked).
+constexpr int Unset = -2;
+
+inline QString spacingFault(const QLayout *l, int horizontal, int vertical, const QString &margins)
+{
+    if (!l)
+        return QStringLiteral("no layout");
+    Faults f(l->objectName());
+    if (auto *grid = qobject_cast<const QGridLayout *>(l)) {
+        if (horizontal != Unset)
+            f.same("horizontal spacing", grid->horizontalSpacing(), horizontal);
+        if (vertical != Unset)
+            f.same("vertical spacing", grid->verticalSpacing(), vertical);
+    } else if (horizontal != Unset || vertical != Unset) {
+        f.same("spacing", l->spacing(), horizontal != Unset ? horizontal : vertical);
+    }
+    if (!margins.isEmpty())
+        f.same("margins", marginsText(l->contentsMargins()), margins);
+    return f.text();
+}
+
+// The widget a form was set up on: its name, size and limits, and no sheet.
+inline QString topFault(const QWidget *w, const QString &name, const QSize &size, const QSize &minimum,
+                        const QSize &maximum)
+{
+    Faults f(QStringLiteral("form"));
+    f.same("name", w->objectName(), name);
+    f.same("size", w->size(), size);
+    f.same("minimum", w->minimumSize(), minimum);
+    f.same("maximum", w->maximumSize(), maximum);
+    f.same("sheet", w->styleSheet(), QString());
+    return f.text();
+}
+
+// A widget named before setupUi keeps its name.
+template <class Ui, class Root = QWidget>
+bool keepsName()
+{
+    Root named;
+    named.setObjectName(QStringLiteral("mine"));
+    Ui ui;
+    ui.setupUi(&named);
+    return named.objectName() == QLatin1String("mine");
 }
 
 // ---- controls as the forms make them ----

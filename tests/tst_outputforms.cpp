@@ -733,11 +733,8 @@ void TstOutputForms::topLevel()
     w.setObjectName(preset);
     Built b;
     build(form, &w, b);
-    QCOMPARE(w.objectName(), name);
-    QCOMPARE(w.size(), size);
-    QCOMPARE(w.minimumSize(), QSize(769, 380));
-    QCOMPARE(w.maximumSize(), QSize(Max, 380));
-    QCOMPARE(w.styleSheet(), QString());
+    const QString fault = formcheck::topFault(&w, name, size, QSize(769, 380), QSize(Max, 380));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(w.windowTitle(), QStringLiteral("Form"));
 }
 

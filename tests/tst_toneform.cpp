@@ -155,26 +155,16 @@ private slots:
         QFETCH(QString, margins);
         auto *grid = find<QGridLayout>(name);
         QVERIFY(grid);
-        if (horizontal != -2)
-            QCOMPARE(grid->horizontalSpacing(), horizontal);
-        if (vertical != -2)
-            QCOMPARE(grid->verticalSpacing(), vertical);
-        QCOMPARE(formcheck::marginsText(grid->contentsMargins()), margins);
+        const QString fault = formcheck::spacingFault(grid, horizontal, vertical, margins);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void dialog()
     {
-        QCOMPARE(m_dialog->objectName(), QStringLiteral("Tone"));
-        QCOMPARE(m_dialog->size(), QSize(780, 375));
-        QCOMPARE(m_dialog->minimumSize(), QSize(780, 375));
-        QCOMPARE(m_dialog->maximumSize(), QSize(780, 375));
-        QCOMPARE(m_dialog->styleSheet(), QString());
-        // A dialog that already has a name keeps it.
-        QDialog named;
-        named.setObjectName(QStringLiteral("mine"));
-        Ui_Tone other;
-        other.setupUi(&named);
-        QCOMPARE(named.objectName(), QStringLiteral("mine"));
+        const QString fault =
+            formcheck::topFault(m_dialog, "Tone", QSize(780, 375), QSize(780, 375), QSize(780, 375));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY((formcheck::keepsName<Ui_Tone, QDialog>()));
     }
 
     void frames_data()
