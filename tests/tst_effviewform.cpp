@@ -94,6 +94,20 @@ const ParamNames Params[8] = {
      "horizontalSlider_Depth", 0, 127, 1, 10},
 };
 
+// A caption or readout of the send and effect panels: sizes, a clear
+// background and its first text.
+QString panelLabelFault(const QLabel *l, const QSize &minimum, const QSize &maximum, const QString &text)
+{
+    if (!l)
+        return QStringLiteral("no label");
+    formcheck::Faults f(l->objectName());
+    f.same("minimum", l->minimumSize(), minimum);
+    f.same("maximum", l->maximumSize(), maximum);
+    f.same("sheet", rules(l->styleSheet()), QStringList{Transparent});
+    f.same("text", l->text(), text);
+    return f.text();
+}
+
 } // namespace
 
 class TstEffViewForm : public QObject
@@ -104,12 +118,7 @@ class TstEffViewForm : public QObject
     Ui_EFF_View m_ui;
 
     template <class T = QObject>
-    T *find(const QString &name) const
-    {
-        if (name == QLatin1String("EFF_View"))
-            return qobject_cast<T *>(m_page);
-        return m_page->findChild<T *>(name);
-    }
+    T *find(const QString &name) const { return formcheck::find<T>(m_page, name); }
     template <class T = QObject>
     T *find(const char *name) const { return find<T>(QString::fromUtf8(name)); }
 
@@ -587,16 +596,12 @@ private slots:
     {
         QFETCH(int, send);
         const SendNames &n = Sends[send];
-        auto *caption = find<QLabel>(n.caption);
-        QCOMPARE(caption->minimumSize(), QSize(80, 0));
-        QCOMPARE(caption->maximumSize(), QSize(80, 20));
-        QCOMPARE(rules(caption->styleSheet()), QStringList{Transparent});
-        QCOMPARE(caption->text(), QString::fromUtf8(n.captionText));
+        const QString captionFault =
+            panelLabelFault(find<QLabel>(n.caption), QSize(80, 0), QSize(80, 20), QString::fromUtf8(n.captionText));
+        QVERIFY2(captionFault.isEmpty(), qPrintable(captionFault));
         auto *value = find<QLabel>(n.value);
-        QCOMPARE(value->minimumSize(), QSize(50, 20));
-        QCOMPARE(value->maximumSize(), QSize(160, 20));
-        QCOMPARE(rules(value->styleSheet()), QStringList{Transparent});
-        QCOMPARE(value->text(), QStringLiteral("100Hz"));
+        const QString valueFault = panelLabelFault(value, QSize(50, 20), QSize(160, 20), QStringLiteral("100Hz"));
+        QVERIFY2(valueFault.isEmpty(), qPrintable(valueFault));
         auto *slider = find<DSlider>(n.slider);
         const QString fault = formcheck::sliderFault(slider, {Qt::Horizontal, 0, 250, 0});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -662,16 +667,12 @@ private slots:
         QFETCH(int, index);
         const ParamNames &n = Params[index];
         const bool depth = QLatin1String(n.title) == QLatin1String("label_Rev_Colour_6");
-        auto *title = find<QLabel>(n.title);
-        QCOMPARE(title->minimumSize(), depth ? QSize(50, 20) : QSize(80, 0));
-        QCOMPARE(title->maximumSize(), QSize(80, 20));
-        QCOMPARE(rules(title->styleSheet()), QStringList{Transparent});
-        QCOMPARE(title->text(), QString::fromLatin1(n.titleText));
-        auto *value = find<QLabel>(n.value);
-        QCOMPARE(value->minimumSize(), depth ? QSize(80, 0) : QSize(50, 20));
-        QCOMPARE(value->maximumSize(), QSize(160, 20));
-        QCOMPARE(rules(value->styleSheet()), QStringList{Transparent});
-        QCOMPARE(value->text(), QStringLiteral("100Hz"));
+        const QString titleFault = panelLabelFault(find<QLabel>(n.title), depth ? QSize(50, 20) : QSize(80, 0),
+                                                   QSize(80, 20), QString::fromLatin1(n.titleText));
+        QVERIFY2(titleFault.isEmpty(), qPrintable(titleFault));
+        const QString valueFault = panelLabelFault(find<QLabel>(n.value), depth ? QSize(80, 0) : QSize(50, 20),
+                                                   QSize(160, 20), QStringLiteral("100Hz"));
+        QVERIFY2(valueFault.isEmpty(), qPrintable(valueFault));
         auto *slider = find<DSlider>(n.slider);
         const QString fault = formcheck::sliderFault(
             slider, {Qt::Horizontal, n.minimum, n.maximum, n.minimum, n.singleStep, n.pageStep});

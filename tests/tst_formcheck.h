@@ -47,6 +47,15 @@ inline QObject *byName(QWidget *root, const QString &name)
     return root->findChild<QObject *>(name);
 }
 
+// The root itself by its name, else its descendant of that name and class.
+template <class T = QObject>
+T *find(QWidget *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return qobject_cast<T *>(root);
+    return root->findChild<T *>(name);
+}
+
 // "name V|H|G [@owner] [s<spacing>] [m<l>,<t>,<r>,<b>] [fixed] : items"; an
 // item is a widget or layout name, "name@row,col" in a grid, or a spacer
 // "~WxH:XY" (X, Y: E expanding, M minimum) with an optional "@row,col".
@@ -330,6 +339,7 @@ private:
     template <class T>
     static bool equal(const T &a, const T &b) { return a == b; }
     static bool equal(double a, double b) { return a == b || qFuzzyCompare(a, b); }
+    static QString show(const QStringList &v) { return QLatin1Char('"') + v.join(QStringLiteral("\" \"")) + QLatin1Char('"'); }
     template <class T>
     static QString show(const T &v)
     {

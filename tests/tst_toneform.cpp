@@ -44,12 +44,7 @@ class TstToneForm : public QObject
     Ui_Tone m_ui;
 
     template <class T = QObject>
-    T *find(const QString &name) const
-    {
-        if (name == QLatin1String("Tone"))
-            return qobject_cast<T *>(m_dialog);
-        return m_dialog->findChild<T *>(name);
-    }
+    T *find(const QString &name) const { return formcheck::find<T>(m_dialog, name); }
 
 private slots:
     void initTestCase()
