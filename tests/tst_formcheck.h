@@ -32,7 +32,7 @@
 
 namespace formcheck {
 
-constexpr int Max = 16777215;
+constexpr int Max = QWIDGETSIZE_MAX;
 
 // Sheets compare with their whitespace runs folded.
 inline QString folded(const QString &sheet)
@@ -353,7 +353,9 @@ private:
     QStringList m_faults;
 };
 
-inline QString nameOf(const QObject *o) { return o ? o->objectName() : QStringLiteral("(none)"); }
+// Name and class of an object that may be missing ("" then).
+inline QString nameOf(const QObject *o) { return o ? o->objectName() : QString(); }
+inline QString classOf(const QObject *o) { return o ? QString::fromLatin1(o->metaObject()->className()) : QString(); }
 
 // An object's class and place. owner: a widget's parent, or for a layout the
 // widget it is set on ("" for a nested layout); layout: the layout holding it
@@ -367,14 +369,14 @@ inline QString placeFault(QWidget *root, const QString &name, const QString &cla
     QObject *object = byName(root, name);
     if (!object)
         return name + QStringLiteral(" missing");
-    f.same("class", QString::fromLatin1(object->metaObject()->className()), className);
+    f.same("class", classOf(object), className);
     Cell cell;
     if (auto *l = qobject_cast<QLayout *>(object)) {
         QWidget *on = l->parentWidget();
         f.same("set on", on && on->layout() == l ? on->objectName() : QString(), owner);
         cell = cellOf(root, l);
     } else if (auto *w = qobject_cast<QWidget *>(object)) {
-        f.same("parent", nameOf(w->parentWidget()), owner);
+        f.same("parent", w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("(none)"), owner);
         cell = cellOf(root, w);
     } else {
         f.fault(QStringLiteral("is neither widget nor layout"));

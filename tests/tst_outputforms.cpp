@@ -49,7 +49,7 @@ void build(Form f, QWidget *w, Built &b)
     }
 }
 
-const int Max = QWIDGETSIZE_MAX;
+using formcheck::Max;
 
 // ---- the expected object tree, in creation order ----
 
