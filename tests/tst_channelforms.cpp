@@ -341,10 +341,8 @@ void TstChannelForms::mainViewTree_data()
 
 void TstChannelForms::mainViewTree()
 {
-    QFETCH(QString, line);
-    QFETCH(bool, layout);
     MainPage p;
-    const QString fault = treeRowFault(&p.page, line, layout);
+    const QString fault = treeRowFault(&p.page);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -559,10 +557,8 @@ void TstChannelForms::inputViewTree_data()
 
 void TstChannelForms::inputViewTree()
 {
-    QFETCH(QString, line);
-    QFETCH(bool, layout);
     InputPage p;
-    const QString fault = treeRowFault(&p.page, line, layout);
+    const QString fault = treeRowFault(&p.page);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -122,12 +122,6 @@ class TstEffViewForm : public QObject
     template <class T = QObject>
     T *find(const char *name) const { return find<T>(QString::fromUtf8(name)); }
 
-    static void addRow(const QString &name, const char *cls, const QString &owner, const QString &layout, int row,
-                       int column)
-    {
-        QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(cls) << owner << layout << row << column;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -140,19 +134,12 @@ private slots:
     // layout, row is the index in it.
     void tree_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("owner");
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
+        formcheck::addPlaceColumns();
         const QString none;
         const QString content = QStringLiteral("scrollAreaWidgetContents");
-        auto row = [](const QString &name, const char *cls, const QString &owner, const QString &layout, int r, int c) {
-            addRow(name, cls, owner, layout, r, c);
-        };
+        const auto row = formcheck::addPlaceRow;
         auto box = [](const QString &name, const char *cls, const QString &owner, const QString &layout, int i) {
-            addRow(name, cls, owner, layout, i, -1);
+            formcheck::addPlaceRow(name, cls, owner, layout, i, -1);
         };
 
         row("gridLayout_9", "QGridLayout", "EFF_View", none, -1, -1);
@@ -257,13 +244,7 @@ private slots:
 
     void tree()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, owner);
-        QFETCH(QString, layout);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        const QString fault = formcheck::placeFault(m_page, name, className, owner, layout, row, column);
+        const QString fault = formcheck::placeRowFault(m_page);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

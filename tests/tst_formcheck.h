@@ -201,8 +201,11 @@ inline void addTreeRows(const QStringList &layouts, const QStringList &widgets)
         QTest::newRow(qPrintable(w.section(QLatin1Char(' '), 0, 0))) << w << false;
 }
 
-inline QString treeRowFault(QWidget *root, const QString &line, bool layout)
+// The check of a tree test's current row on root.
+inline QString treeRowFault(QWidget *root)
 {
+    QFETCH(QString, line);
+    QFETCH(bool, layout);
     return layout ? checkLayout(root, parseLayout(line)) : checkWidget(root, line);
 }
 
@@ -392,6 +395,35 @@ inline QString placeFault(QWidget *root, const QString &name, const QString &cla
         f.same("stretch", cell.stretch, 0);
     }
     return f.text();
+}
+
+// A place test's columns, one row of it (named after the object), and the
+// check of the current row on root.
+inline void addPlaceColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+}
+
+inline void addPlaceRow(const QString &name, const char *className, const QString &owner, const QString &layout,
+                        int row, int column)
+{
+    QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(className) << owner << layout << row << column;
+}
+
+inline QString placeRowFault(QWidget *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, owner);
+    QFETCH(QString, layout);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    return placeFault(root, name, className, owner, layout, row, column);
 }
 
 // A spacer's place (column -1: not checked), size and policies.

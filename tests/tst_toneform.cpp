@@ -54,18 +54,12 @@ private slots:
     }
     void cleanupTestCase() { delete m_dialog; }
 
-    // Class, parent and layout cell of every object.
+    // Class, parent (for a layout the widget it is set on) and layout cell of
+    // every object.
     void tree_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("owner");   // parent widget; for a layout the widget it is set on
-        QTest::addColumn<QString>("layout");  // the layout holding it ("" for a widget's own layout)
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        auto row = [](const QString &name, const char *cls, const QString &owner, const QString &layout, int r, int c) {
-            QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(cls) << owner << layout << r << c;
-        };
+        formcheck::addPlaceColumns();
+        const auto row = formcheck::addPlaceRow;
         const QString none;
         row("gridLayout_20", "QGridLayout", "Tone", none, -1, -1);
         row("frame_3", "QFrame", "Tone", "gridLayout_20", 0, 0);
@@ -99,13 +93,7 @@ private slots:
 
     void tree()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, owner);
-        QFETCH(QString, layout);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        const QString fault = formcheck::placeFault(m_dialog, name, className, owner, layout, row, column);
+        const QString fault = formcheck::placeRowFault(m_dialog);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
