@@ -336,20 +336,13 @@ private:
 
 void TstChannelForms::mainViewTree_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("layout");
-    for (const QString &l : mainViewLayouts())
-        QTest::newRow(qPrintable(l.section(' ', 0, 0))) << l << true;
-    for (const QString &w : mainViewWidgets())
-        QTest::newRow(qPrintable(w.section(' ', 0, 0))) << w << false;
+    addTreeRows(mainViewLayouts(), mainViewWidgets());
 }
 
 void TstChannelForms::mainViewTree()
 {
-    QFETCH(QString, line);
-    QFETCH(bool, layout);
     MainPage p;
-    const QString fault = layout ? checkLayout(&p.page, parseLayout(line)) : checkWidget(&p.page, line);
+    const QString fault = treeRowFault(&p.page);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -362,10 +355,7 @@ void TstChannelForms::mainViewCensus()
         {"DSlider", 2}, {"Vumeter2", 4}, {"Chartview", 1},
     };
     QCOMPARE(n, expected);
-    int total = 0;
-    for (int v : n)
-        total += v;
-    QCOMPARE(total, 69);
+    QCOMPARE(censusTotal(n), 69);
 }
 
 void TstChannelForms::mainViewProperties()
@@ -537,14 +527,8 @@ void TstChannelForms::mainViewTexts()
     const QStringList inputs = {"通道1", "通道2", "通道3", "通道4", "通道5", "通道6", "通道7", "通道8", "通道9",
                                 "通道10", "通道11", "通道12", "立体声1", "立体声2", "立体声3", "数字", "效果1", "效果2"};
     const QStringList outputs = {"主通道", "辅助1", "辅助2", "辅助3", "辅助4", "辅助5/6", "辅助7/8"};
-    auto items = [](QComboBox *c) {
-        QStringList t;
-        for (int i = 0; i < c->count(); ++i)
-            t << c->itemText(i);
-        return t;
-    };
-    QCOMPARE(items(child<QComboBox>(w, "comboBox_INCH")), inputs);
-    QCOMPARE(items(child<QComboBox>(w, "comboBox_OUTCH")), outputs);
+    QCOMPARE(itemTexts(child<QComboBox>(w, "comboBox_INCH")), inputs);
+    QCOMPARE(itemTexts(child<QComboBox>(w, "comboBox_OUTCH")), outputs);
 }
 
 void TstChannelForms::mainViewGeometry()
@@ -568,20 +552,13 @@ void TstChannelForms::mainViewGeometry()
 
 void TstChannelForms::inputViewTree_data()
 {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("layout");
-    for (const QString &l : inputViewLayouts())
-        QTest::newRow(qPrintable(l.section(' ', 0, 0))) << l << true;
-    for (const QString &w : inputViewWidgets())
-        QTest::newRow(qPrintable(w.section(' ', 0, 0))) << w << false;
+    addTreeRows(inputViewLayouts(), inputViewWidgets());
 }
 
 void TstChannelForms::inputViewTree()
 {
-    QFETCH(QString, line);
-    QFETCH(bool, layout);
     InputPage p;
-    const QString fault = layout ? checkLayout(&p.page, parseLayout(line)) : checkWidget(&p.page, line);
+    const QString fault = treeRowFault(&p.page);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -594,10 +571,7 @@ void TstChannelForms::inputViewCensus()
         {"QVBoxLayout", 34}, {"QGridLayout", 1}, {"QSpacerItem", 21},
     };
     QCOMPARE(n, expected);
-    int total = 0;
-    for (int v : n)
-        total += v;
-    QCOMPARE(total, 218);
+    QCOMPARE(censusTotal(n), 218);
     InputPage p;
     QCOMPARE(p.ui.scrollArea->widget(), p.ui.scrollAreaWidgetContents);
     QCOMPARE(p.ui.scrollAreaWidgetContents->geometry().topLeft(), QPoint(0, 0));
@@ -649,16 +623,9 @@ void TstChannelForms::inputViewControls()
     QFETCH(int, single);
     QFETCH(int, page);
     InputPage p;
-    auto *s = p.page.findChild<DSlider *>(name);
-    QVERIFY(s);
-    QCOMPARE(int(s->orientation()), orientation);
-    QCOMPARE(s->minimum(), 0);
-    QCOMPARE(s->maximum(), maximum);
-    QCOMPARE(s->value(), value);
-    QCOMPARE(s->singleStep(), single);
-    QCOMPARE(s->pageStep(), page);
-    QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
-    QCOMPARE(s->tickPosition(), QSlider::NoTicks);
+    const QString fault = sliderFault(p.page.findChild<DSlider *>(name),
+                                      {Qt::Orientation(orientation), 0, maximum, value, single, page});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TstChannelForms::inputViewButtonsAndEdits()
@@ -673,13 +640,8 @@ void TstChannelForms::inputViewButtonsAndEdits()
         QVERIFY(!b->menu());
     }
     for (int b = 1; b <= 4; ++b) {
-        auto *q = child<QDoubleSpinBox>(w, qPrintable(QString("doubleSpinBox_Q%1").arg(b)));
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        const QString qFault = qBoxFault(child<QDoubleSpinBox>(w, qPrintable(QString("doubleSpinBox_Q%1").arg(b))));
+        QVERIFY2(qFault.isEmpty(), qPrintable(qFault));
         auto *gain = child<QLineEdit>(w, qPrintable(QString("lineEdit_EQ_DB%1").arg(b)));
         QCOMPARE(gain->maxLength(), 5);
         QCOMPARE(gain->alignment(), Qt::AlignCenter);
@@ -700,11 +662,8 @@ void TstChannelForms::inputViewButtonsAndEdits()
     QCOMPARE(low->insertPolicy(), QComboBox::InsertAtCurrent);
     QCOMPARE(low->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (int i = 3; i <= 8; ++i) {
-        auto *line = child<QFrame>(w, qPrintable(QString("line_%1").arg(i)));
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Plain);
-        QCOMPARE(line->lineWidth(), 3);
-        QCOMPARE(line->midLineWidth(), 3);
+        const QString fault = ruleFault(child<QFrame>(w, qPrintable(QString("line_%1").arg(i))));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     for (const char *name : {"frame", "frame_2", "frame_EQ1", "frame_EQ2", "frame_EQ3", "frame_EQ5"}) {
         QCOMPARE(child<QFrame>(w, name)->frameShape(), QFrame::StyledPanel);
@@ -865,8 +824,7 @@ void TstChannelForms::inputViewTexts()
     const QStringList types = {"Bypass", "Bworth-12dB", "Bessel-12dB", "Lnkwtz-12dB", "Bwoth-24dB", "Bessel-24dB",
                                "Lnkwtz-24dB"};
     for (QComboBox *c : {p.ui.comboBox_L, p.ui.comboBox_H})
-        for (int i = 0; i < 7; ++i)
-            QCOMPARE(c->itemText(i), types.at(i));
+        QCOMPARE(itemTexts(c), types);
 }
 
 void TstChannelForms::inputViewGeometry()
@@ -887,11 +845,7 @@ void TstChannelForms::inputViewGeometry()
 
 void TstChannelForms::keptObjectName()
 {
-    QWidget named;
-    named.setObjectName("somePage");
-    Ui_InputView input;
-    input.setupUi(&named);
-    QCOMPARE(named.objectName(), QString("somePage"));
+    QVERIFY(keepsName<Ui_InputView>());
     QWidget plain;
     Ui_InputView again;
     again.setupUi(&plain);

@@ -1,4 +1,4 @@
-#include "tst_formoutline.h"
+#include "tst_formcheck.h"
 
 #include "dcombobox.h"
 #include "ddoublespinbox.h"
@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-using formoutline::lines;
+using formcheck::outline::lines;
 
 namespace {
 
@@ -489,8 +489,8 @@ void TstEditorForms::tree()
     QFETCH(int, form);
     const auto built = build(form);
     const QStringList expected = form == Stereo ? stereoTree() : form == Digital ? digitalTree() : returnTree();
-    const QStringList actual = formoutline::render(built->page.get());
-    const QString difference = formoutline::firstDifference(actual, expected);
+    const QStringList actual = formcheck::outline::render(built->page.get());
+    const QString difference = formcheck::outline::firstDifference(actual, expected);
     if (!difference.isEmpty())
         QFAIL(qPrintable(difference));
 
@@ -525,11 +525,9 @@ void TstEditorForms::page()
     QFETCH(QSize, size);
     QFETCH(QSize, maximum);
     const auto unnamed = build(form);
-    QCOMPARE(unnamed->page->objectName(), QLatin1String(formNames[form]));
-    QCOMPARE(unnamed->page->size(), size);
-    QCOMPARE(unnamed->page->minimumSize(), QSize(690, 380));
-    QCOMPARE(unnamed->page->maximumSize(), maximum);
-    QVERIFY(unnamed->page->styleSheet().isEmpty());
+    const QString fault = formcheck::topFault(unnamed->page.get(), QLatin1String(formNames[form]), size,
+                                              QSize(690, 380), maximum);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(unnamed->page->windowTitle(), QStringLiteral("Form"));
 
     auto *named = new QWidget;
@@ -685,17 +683,16 @@ void TstEditorForms::sliders()
     QFETCH(int, form);
     QFETCH(QString, name);
     const auto b = build(form);
-    DSlider *s = find<DSlider>(*b, name);
-    QVERIFY(s);
-    QTEST(int(s->orientation()), "orientation");
-    QCOMPARE(s->minimum(), 0);
-    QTEST(s->maximum(), "maximum");
-    QTEST(s->value(), "value");
-    QTEST(s->singleStep(), "singleStep");
-    QTEST(s->pageStep(), "pageStep");
-    QTEST(int(s->focusPolicy()), "focus");
-    QCOMPARE(s->tickPosition(), QSlider::NoTicks);
-    QCOMPARE(s->getLimit(), -1);
+    QFETCH(int, orientation);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(int, singleStep);
+    QFETCH(int, pageStep);
+    QFETCH(int, focus);
+    const QString fault = formcheck::sliderFault(find<DSlider>(*b, name),
+                                                 {Qt::Orientation(orientation), 0, maximum, value, singleStep, pageStep,
+                                                  Qt::FocusPolicy(focus)});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 namespace {
@@ -1092,23 +1089,14 @@ void TstEditorForms::controls()
         QCOMPARE(combo->testAttribute(Qt::WA_SetLayoutDirection), extras);
     }
     for (int n = 1; n <= 4; ++n) {
-        auto *q = find<DDoubleSpinBox>(*b, QStringLiteral("doubleSpinBox_Q%1").arg(n));
-        QVERIFY(q);
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        const QString qFault = formcheck::qBoxFault(find<DDoubleSpinBox>(*b, QStringLiteral("doubleSpinBox_Q%1").arg(n)));
+        QVERIFY2(qFault.isEmpty(), qPrintable(qFault));
         QCOMPARE(find<QLineEdit>(*b, QStringLiteral("lineEdit_EQ_DB%1").arg(n))->maxLength(), 5);
         QCOMPARE(find<QLineEdit>(*b, QStringLiteral("lineEdit_EQ_Freq%1").arg(n))->maxLength(), 32767);
     }
     for (const QString &line : names("line_", 3, 8)) {
-        auto *f = find<QFrame>(*b, line);
-        QCOMPARE(f->frameShape(), QFrame::HLine);
-        QCOMPARE(f->frameShadow(), QFrame::Plain);
-        QCOMPARE(f->lineWidth(), 3);
-        QCOMPARE(f->midLineWidth(), 3);
+        const QString fault = formcheck::ruleFault(find<QFrame>(*b, line));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     QStringList panels = {QStringLiteral("frame"), QStringLiteral("frame_2"), QStringLiteral("frame_EQ1"),
                           QStringLiteral("frame_EQ2"), QStringLiteral("frame_EQ3"), QStringLiteral("frame_EQ5")};

@@ -13,8 +13,9 @@
 #include "dslider.h"
 #include "ui_eff_view.h"
 
-#include "tst_formcells.h"
+#include "tst_formcheck.h"
 
+using formcheck::itemTexts;
 using formcheck::rules;
 using formcheck::sizeText;
 
@@ -93,6 +94,20 @@ const ParamNames Params[8] = {
      "horizontalSlider_Depth", 0, 127, 1, 10},
 };
 
+// A caption or readout of the send and effect panels: sizes, a clear
+// background and its first text.
+QString panelLabelFault(const QLabel *l, const QSize &minimum, const QSize &maximum, const QString &text)
+{
+    if (!l)
+        return QStringLiteral("no label");
+    formcheck::Faults f(l->objectName());
+    f.same("minimum", l->minimumSize(), minimum);
+    f.same("maximum", l->maximumSize(), maximum);
+    f.same("sheet", rules(l->styleSheet()), QStringList{Transparent});
+    f.same("text", l->text(), text);
+    return f.text();
+}
+
 } // namespace
 
 class TstEffViewForm : public QObject
@@ -103,20 +118,9 @@ class TstEffViewForm : public QObject
     Ui_EFF_View m_ui;
 
     template <class T = QObject>
-    T *find(const QString &name) const
-    {
-        if (name == QLatin1String("EFF_View"))
-            return qobject_cast<T *>(m_page);
-        return m_page->findChild<T *>(name);
-    }
+    T *find(const QString &name) const { return formcheck::find<T>(m_page, name); }
     template <class T = QObject>
     T *find(const char *name) const { return find<T>(QString::fromUtf8(name)); }
-
-    static void addRow(const QString &name, const char *cls, const QString &owner, const QString &layout, int row,
-                       int column)
-    {
-        QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(cls) << owner << layout << row << column;
-    }
 
 private slots:
     void initTestCase()
@@ -130,19 +134,12 @@ private slots:
     // layout, row is the index in it.
     void tree_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("owner");
-        QTest::addColumn<QString>("layout");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
+        formcheck::addPlaceColumns();
         const QString none;
         const QString content = QStringLiteral("scrollAreaWidgetContents");
-        auto row = [](const QString &name, const char *cls, const QString &owner, const QString &layout, int r, int c) {
-            addRow(name, cls, owner, layout, r, c);
-        };
+        const auto row = formcheck::addPlaceRow;
         auto box = [](const QString &name, const char *cls, const QString &owner, const QString &layout, int i) {
-            addRow(name, cls, owner, layout, i, -1);
+            formcheck::addPlaceRow(name, cls, owner, layout, i, -1);
         };
 
         row("gridLayout_9", "QGridLayout", "EFF_View", none, -1, -1);
@@ -247,35 +244,8 @@ private slots:
 
     void tree()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, owner);
-        QFETCH(QString, layout);
-        QFETCH(int, row);
-        QFETCH(int, column);
-
-        QObject *object = find(name);
-        QVERIFY2(object, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-        formcheck::Cell cell;
-        if (auto *l = qobject_cast<QLayout *>(object)) {
-            QCOMPARE(l->parentWidget() && l->parentWidget()->layout() == l
-                         ? l->parentWidget()->objectName() : QString(), owner);
-            cell = formcheck::cellOf(m_page, l);
-        } else {
-            QCOMPARE(qobject_cast<QWidget *>(object)->parentWidget()->objectName(), owner);
-            cell = formcheck::cellOf(m_page, qobject_cast<QWidget *>(object));
-        }
-        QCOMPARE(cell.layoutName(), layout);
-        if (layout.isEmpty())
-            return;
-        QCOMPARE(cell.row, row);
-        if (column >= 0)
-            QCOMPARE(cell.column, column);
-        QCOMPARE(cell.rowSpan, 1);
-        QCOMPARE(cell.columnSpan, 1);
-        QCOMPARE(cell.alignment, Qt::Alignment());
-        QCOMPARE(cell.stretch, 0);
+        const QString fault = formcheck::placeRowFault(m_page);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void spacers_data()
@@ -323,15 +293,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, horizontal);
         QFETCH(int, vertical);
-        QVERIFY(spacer);
-        const formcheck::Cell cell = formcheck::cellOf(m_page, spacer);
-        QCOMPARE(cell.layoutName(), layout);
-        QCOMPARE(cell.row, row);
-        if (column >= 0)
-            QCOMPARE(cell.column, column);
-        QCOMPARE(spacer->sizeHint(), size);
-        QCOMPARE(int(spacer->sizePolicy().horizontalPolicy()), horizontal);
-        QCOMPARE(int(spacer->sizePolicy().verticalPolicy()), vertical);
+        const QString fault = formcheck::spacerFault(m_page, spacer, layout, row, column, size,
+                                                     QSizePolicy::Policy(horizontal), QSizePolicy::Policy(vertical));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Of the sends only SUB5's box has a spacer of its own.
         for (int s = 0; s < 9; ++s)
             QCOMPARE(bool(m_ui.send[s].spacer), s == 5);
@@ -385,42 +349,24 @@ private slots:
         QFETCH(int, horizontal);
         QFETCH(int, vertical);
         QFETCH(QString, margins);
-        QLayout *l = find<QLayout>(name);
-        QVERIFY(l);
-        if (auto *grid = qobject_cast<QGridLayout *>(l)) {
-            if (horizontal != -2)
-                QCOMPARE(grid->horizontalSpacing(), horizontal);
-            if (vertical != -2)
-                QCOMPARE(grid->verticalSpacing(), vertical);
-        } else {
-            QCOMPARE(l->spacing(), horizontal != -2 ? horizontal : vertical != -2 ? vertical : l->spacing());
-        }
-        if (!margins.isEmpty())
-            QCOMPARE(formcheck::marginsText(l->contentsMargins()), margins);
+        const QString fault = formcheck::spacingFault(find<QLayout>(name), horizontal, vertical, margins);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void page()
     {
-        QCOMPARE(m_page->objectName(), QStringLiteral("EFF_View"));
-        QCOMPARE(m_page->size(), QSize(893, 380));
-        QCOMPARE(m_page->minimumSize(), QSize(600, 380));
-        QCOMPARE(m_page->maximumSize(), QSize(16777215, 380));
-        QCOMPARE(m_page->styleSheet(), QString());
-        QWidget named;
-        named.setObjectName(QStringLiteral("mine"));
-        Ui_EFF_View other;
-        other.setupUi(&named);
-        QCOMPARE(named.objectName(), QStringLiteral("mine"));
+        const QString fault = formcheck::topFault(m_page, "EFF_View", QSize(893, 380), QSize(600, 380),
+                                                  QSize(formcheck::Max, 380));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(formcheck::keepsName<Ui_EFF_View>());
     }
 
     void titleAndSaveStrip()
     {
         for (int i = 3; i <= 8; ++i) {
             auto *rule = find<QFrame>(QStringLiteral("line_%1").arg(i));
-            QCOMPARE(rule->frameShape(), QFrame::HLine);
-            QCOMPARE(rule->frameShadow(), QFrame::Plain);
-            QCOMPARE(rule->lineWidth(), 3);
-            QCOMPARE(rule->midLineWidth(), 3);
+            const QString fault = formcheck::ruleFault(rule);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QCOMPARE(rule->minimumHeight(), 3);
             QCOMPARE(rule->maximumHeight(), 3);
             QCOMPARE(rules(rule->styleSheet()), QStringList{"{color: rgb(0, 0, 0);}"});
@@ -540,15 +486,10 @@ private slots:
         QCOMPARE(box->font().pointSize(), 10);
         QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
         auto *s = find<DSlider>(slider);
-        QCOMPARE(s->orientation(), Qt::Horizontal);
-        QCOMPARE(s->minimum(), 0);
-        QCOMPARE(s->maximum(), 1000);
-        QCOMPARE(s->value(), 0);
+        const QString fault = formcheck::sliderFault(s, {Qt::Horizontal, 0, 1000, 0, 1, 10, Qt::StrongFocus});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(s->minimumSize(), QSize(225, 20));
         QCOMPARE(s->maximumSize(), QSize(225, 20));
-        QCOMPARE(s->singleStep(), 1);
-        QCOMPARE(s->pageStep(), 10);
-        QCOMPARE(s->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(rules(s->styleSheet()), HorizontalSlider);
     }
 
@@ -589,23 +530,15 @@ private slots:
         QCOMPARE(freq->maxLength(), QLineEdit().maxLength());
         QCOMPARE(freq->alignment(), Qt::AlignCenter);
         auto *q = find<DDoubleSpinBox>(QStringLiteral("doubleSpinBox_Q%1").arg(band + 1));
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
+        const QString qFault = formcheck::qBoxFault(q);
+        QVERIFY2(qFault.isEmpty(), qPrintable(qFault));
         QCOMPARE(q->minimumSize(), QSize(0, 0));
         QCOMPARE(q->maximumSize(), QSize(16777215, 16777215));
         auto *slider = find<DSlider>(QStringLiteral("horizontalSlider_DB%1").arg(band + 1));
-        QCOMPARE(slider->orientation(), Qt::Vertical);
-        QCOMPARE(slider->minimum(), 0);
-        QCOMPARE(slider->maximum(), 240);
-        QCOMPARE(slider->value(), 50);
+        const QString sliderFault = formcheck::sliderFault(slider, {Qt::Vertical, 0, 240, 50});
+        QVERIFY2(sliderFault.isEmpty(), qPrintable(sliderFault));
         QCOMPARE(slider->minimumSize(), QSize(0, 200));
         QCOMPARE(slider->maximumSize(), QSize(20, 200));
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
-        QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
         QCOMPARE(rules(slider->styleSheet()),
                  (QStringList{"QSlider::groove:vertical{width: 4px;background: rgb(0,0,0);border-radius:2px;margin: 15 0px;}",
                               "QSlider::handle:vertical{height:30px;width:10px;margin: -15 -7px;"
@@ -644,26 +577,17 @@ private slots:
     {
         QFETCH(int, send);
         const SendNames &n = Sends[send];
-        auto *caption = find<QLabel>(n.caption);
-        QCOMPARE(caption->minimumSize(), QSize(80, 0));
-        QCOMPARE(caption->maximumSize(), QSize(80, 20));
-        QCOMPARE(rules(caption->styleSheet()), QStringList{Transparent});
-        QCOMPARE(caption->text(), QString::fromUtf8(n.captionText));
+        const QString captionFault =
+            panelLabelFault(find<QLabel>(n.caption), QSize(80, 0), QSize(80, 20), QString::fromUtf8(n.captionText));
+        QVERIFY2(captionFault.isEmpty(), qPrintable(captionFault));
         auto *value = find<QLabel>(n.value);
-        QCOMPARE(value->minimumSize(), QSize(50, 20));
-        QCOMPARE(value->maximumSize(), QSize(160, 20));
-        QCOMPARE(rules(value->styleSheet()), QStringList{Transparent});
-        QCOMPARE(value->text(), QStringLiteral("100Hz"));
+        const QString valueFault = panelLabelFault(value, QSize(50, 20), QSize(160, 20), QStringLiteral("100Hz"));
+        QVERIFY2(valueFault.isEmpty(), qPrintable(valueFault));
         auto *slider = find<DSlider>(n.slider);
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->minimum(), 0);
-        QCOMPARE(slider->maximum(), 250);
-        QCOMPARE(slider->singleStep(), 1);
-        QCOMPARE(slider->pageStep(), 10);
-        QCOMPARE(slider->value(), 0);
+        const QString fault = formcheck::sliderFault(slider, {Qt::Horizontal, 0, 250, 0});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(slider->minimumSize(), QSize(n.minWidth, 20));
         QCOMPARE(slider->maximumSize(), QSize(210, 20));
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
         QCOMPARE(rules(slider->styleSheet()), HorizontalSlider);
         // The page reaches it through the family array.
         QCOMPARE(m_ui.send[send].slider, slider);
@@ -724,26 +648,18 @@ private slots:
         QFETCH(int, index);
         const ParamNames &n = Params[index];
         const bool depth = QLatin1String(n.title) == QLatin1String("label_Rev_Colour_6");
-        auto *title = find<QLabel>(n.title);
-        QCOMPARE(title->minimumSize(), depth ? QSize(50, 20) : QSize(80, 0));
-        QCOMPARE(title->maximumSize(), QSize(80, 20));
-        QCOMPARE(rules(title->styleSheet()), QStringList{Transparent});
-        QCOMPARE(title->text(), QString::fromLatin1(n.titleText));
-        auto *value = find<QLabel>(n.value);
-        QCOMPARE(value->minimumSize(), depth ? QSize(80, 0) : QSize(50, 20));
-        QCOMPARE(value->maximumSize(), QSize(160, 20));
-        QCOMPARE(rules(value->styleSheet()), QStringList{Transparent});
-        QCOMPARE(value->text(), QStringLiteral("100Hz"));
+        const QString titleFault = panelLabelFault(find<QLabel>(n.title), depth ? QSize(50, 20) : QSize(80, 0),
+                                                   QSize(80, 20), QString::fromLatin1(n.titleText));
+        QVERIFY2(titleFault.isEmpty(), qPrintable(titleFault));
+        const QString valueFault = panelLabelFault(find<QLabel>(n.value), depth ? QSize(80, 0) : QSize(50, 20),
+                                                   QSize(160, 20), QStringLiteral("100Hz"));
+        QVERIFY2(valueFault.isEmpty(), qPrintable(valueFault));
         auto *slider = find<DSlider>(n.slider);
-        QCOMPARE(slider->orientation(), Qt::Horizontal);
-        QCOMPARE(slider->minimum(), n.minimum);
-        QCOMPARE(slider->maximum(), n.maximum);
-        QCOMPARE(slider->singleStep(), n.singleStep);
-        QCOMPARE(slider->pageStep(), n.pageStep);
-        QCOMPARE(slider->value(), n.minimum);
+        const QString fault = formcheck::sliderFault(
+            slider, {Qt::Horizontal, n.minimum, n.maximum, n.minimum, n.singleStep, n.pageStep});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(slider->minimumSize(), QSize(210, 20));
         QCOMPARE(slider->maximumSize(), QSize(210, 20));
-        QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
         QCOMPARE(rules(slider->styleSheet()), HorizontalSlider);
     }
 
@@ -785,19 +701,13 @@ private slots:
         const QStringList effects{"CHAMBER", "PLATE", "ROOM", "CATHEDRA", "SPRING", "GATED", "REVERSE", "DELAY+REV",
                                   "BRIGHT DELAY", "WARM DELAY", "DARK DELAY", "PING PONG DELAY", "CHORUS", "PHASE",
                                   "FLANGER", "TREMOL"};
-        auto items = [](const QComboBox *box) {
-            QStringList out;
-            for (int i = 0; i < box->count(); ++i)
-                out << box->itemText(i);
-            return out;
-        };
-        QCOMPARE(items(find<QComboBox>("comboBox_L")), cutTypes);
-        QCOMPARE(items(find<QComboBox>("comboBox_H")), cutTypes);
-        QCOMPARE(items(m_ui.comboBox_effect_mode), effects);
+        QCOMPARE(itemTexts(find<QComboBox>("comboBox_L")), cutTypes);
+        QCOMPARE(itemTexts(find<QComboBox>("comboBox_H")), cutTypes);
+        QCOMPARE(itemTexts(m_ui.comboBox_effect_mode), effects);
         QStringList users;
         for (int i = 1; i <= 20; ++i)
             users << QStringLiteral("User-%1").arg(i);
-        QCOMPARE(items(m_ui.comboBox_UserMode), users);
+        QCOMPARE(itemTexts(m_ui.comboBox_UserMode), users);
     }
 
     // No tab order is set: focus follows creation.
@@ -816,14 +726,7 @@ private slots:
         expected << "comboBox_effect_mode" << "comboBox_UserMode";
         for (const ParamNames &p : Params)
             expected << p.slider;
-        QStringList seen;
-        QWidget *w = m_page;
-        do {
-            w = w->nextInFocusChain();
-            if (expected.contains(w->objectName()))
-                seen << w->objectName();
-        } while (w != m_page);
-        QCOMPARE(seen, expected);
+        QCOMPARE(formcheck::focusOrder(m_page, expected), expected);
     }
 };
 

@@ -49,7 +49,7 @@ void build(Form f, QWidget *w, Built &b)
     }
 }
 
-const int Max = QWIDGETSIZE_MAX;
+using formcheck::Max;
 
 // ---- the expected object tree, in creation order ----
 
@@ -733,11 +733,8 @@ void TstOutputForms::topLevel()
     w.setObjectName(preset);
     Built b;
     build(form, &w, b);
-    QCOMPARE(w.objectName(), name);
-    QCOMPARE(w.size(), size);
-    QCOMPARE(w.minimumSize(), QSize(769, 380));
-    QCOMPARE(w.maximumSize(), QSize(Max, 380));
-    QCOMPARE(w.styleSheet(), QString());
+    const QString fault = formcheck::topFault(&w, name, size, QSize(769, 380), QSize(Max, 380));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(w.windowTitle(), QStringLiteral("Form"));
 }
 
@@ -858,17 +855,8 @@ void TstOutputForms::sliders()
     for (const SliderRow &r : expectedSliders(form)) {
         auto *s = w.findChild<QSlider *>(r.name);
         QVERIFY2(s, qPrintable(r.name));
-        QCOMPARE(s->minimum(), r.min);
-        QCOMPARE(s->maximum(), r.max);
-        QCOMPARE(s->value(), r.value);
-        QCOMPARE(s->singleStep(), r.single);
-        QCOMPARE(s->pageStep(), r.page);
-        QCOMPARE(s->orientation(), r.orientation);
-        QCOMPARE(s->focusPolicy(), Qt::WheelFocus);
-        QCOMPARE(s->tickPosition(), QSlider::NoTicks);
-        QCOMPARE(s->tickInterval(), 0);
-        if (auto *d = qobject_cast<DSlider *>(s))
-            QCOMPARE(d->getLimit(), -1);
+        const QString fault = formcheck::sliderFault(s, {r.orientation, r.min, r.max, r.value, r.single, r.page});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 }
 
@@ -894,13 +882,9 @@ void TstOutputForms::bandFamily()
         QCOMPARE(label->alignment(), Qt::AlignCenter);
         QCOMPARE(frame->frameShape(), QFrame::StyledPanel);
         QCOMPARE(frame->frameShadow(), QFrame::Raised);
-        QCOMPARE(q->decimals(), 1);
-        QCOMPARE(q->minimum(), 0.3);
-        QCOMPARE(q->maximum(), 15.0);
-        QCOMPARE(q->singleStep(), 0.1);
-        QCOMPARE(q->value(), 0.3);
+        const QString qFault = formcheck::qBoxFault(q);
+        QVERIFY2(qFault.isEmpty(), qPrintable(qFault));
         QCOMPARE(q->text(), QStringLiteral("0.3"));
-        QCOMPARE(q->focusPolicy(), Qt::StrongFocus);
         QCOMPARE(q->sizeIncrement(), form == Main ? QSize(0, 0) : QSize(60, 20));
         QCOMPARE(q->baseSize(), form == Main ? QSize(0, 0) : QSize(60, 20));
         QVERIFY(!q->enterPressed());
@@ -928,12 +912,8 @@ void TstOutputForms::controls()
                                                      : QComboBox::AdjustToContentsOnFirstShow);
     }
     for (int i = 3; i <= 8; ++i) {
-        auto *line = w.findChild<QFrame *>(QStringLiteral("line_%1").arg(i));
-        QVERIFY(line);
-        QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(line->frameShadow(), QFrame::Plain);
-        QCOMPARE(line->lineWidth(), 3);
-        QCOMPARE(line->midLineWidth(), 3);
+        const QString fault = formcheck::ruleFault(w.findChild<QFrame *>(QStringLiteral("line_%1").arg(i)));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     auto *frame = w.findChild<QFrame *>("frame");
     QCOMPARE(frame->frameShape(), QFrame::StyledPanel);

@@ -24,11 +24,13 @@
 #include "ui_selectview.h"
 #include "vumeter2.h"
 
+#include "tst_formcheck.h"
+
 namespace {
 
-const int Max = QWIDGETSIZE_MAX;
-
-QString cls(const QObject *o) { return o ? QString::fromLatin1(o->metaObject()->className()) : QString(); }
+using formcheck::classOf;
+using formcheck::Max;
+using formcheck::nameOf;
 
 // One form on a bare widget, as the page builds it.
 struct Form
@@ -67,7 +69,7 @@ Census census(QWidget *form)
             continue;
         // Qt's internals: scroll bars and their containers' layouts, a stack's
         // own layout, a line edit's text control.
-        const QString name = cls(o);
+        const QString name = classOf(o);
         if (name == QLatin1String("QScrollBar") || name == QLatin1String("QStackedLayout")
             || name == QLatin1String("QWidgetLineControl") || name == QLatin1String("QBoxLayout"))
             continue;
@@ -90,7 +92,7 @@ QStringList items(QLayout *layout)
         if (item->widget())
             out << item->widget()->objectName();
         else if (item->layout())
-            out << QStringLiteral("layout:") + cls(item->layout());
+            out << QStringLiteral("layout:") + classOf(item->layout());
         else
             out << QStringLiteral("spacer");
     }
@@ -195,10 +197,8 @@ Vumeter2 *rightMeter(const Ui_SelectView &ui, int ch)
 bool unique(QWidget *form, const QString &name, const char *className)
 {
     const QList<QObject *> found = form->findChildren<QObject *>(name);
-    return found.size() == 1 && cls(found.first()) == QLatin1String(className);
+    return found.size() == 1 && classOf(found.first()) == QLatin1String(className);
 }
-
-QString nameOf(const QObject *o) { return o ? o->objectName() : QString(); }
 
 } // namespace
 
@@ -389,7 +389,7 @@ void TstSelectViewForm::familyNames()
         QCOMPARE(nameOf(m.object), m.expected);
         if (!m.expected.isEmpty()) {
             QVERIFY2(unique(w, m.expected, m.className), qPrintable(m.expected));
-            QCOMPARE(cls(m.object), QLatin1String(m.className));
+            QCOMPARE(classOf(m.object), QLatin1String(m.className));
         }
     }
     for (int j = 0; j < 8; ++j) {
@@ -737,7 +737,7 @@ void TstSelectViewForm::outputPages()
         const int ch = 32 + p;
         QCOMPARE(nameOf(page), p == 10 ? QStringLiteral("page_MAIN") : QStringLiteral("page_AUX%1").arg(p + 1));
         QLayout *layout = page->layout();
-        QCOMPARE(cls(layout), QLatin1String(ch == 41 ? "QGridLayout" : "QVBoxLayout"));
+        QCOMPARE(classOf(layout), QLatin1String(ch == 41 ? "QGridLayout" : "QVBoxLayout"));
         QCOMPARE(layout->spacing(), 0);
         QCOMPARE(layout->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(layout->count(), 1);
@@ -774,7 +774,7 @@ void TstSelectViewForm::masterColumnAndSelector()
     QCOMPARE(widgetNames(ui.horizontalLayout_21), QStringList({"progressBar_L", "progressBar_R"}));
     QCOMPARE(widgetNames(ui.verticalLayout_32), QStringList({"progressBar_L3", "progressBar_L2", "progressBar_L1"}));
     QCOMPARE(widgetNames(ui.verticalLayout_33), QStringList({"progressBar_R3", "progressBar_R2", "progressBar_R1"}));
-    QCOMPARE(cls(ui.progressBar_L), QLatin1String("QFrame"));
+    QCOMPARE(classOf(ui.progressBar_L), QLatin1String("QFrame"));
     QCOMPARE(ui.progressBar_L->minimumSize(), QSize(17, 352));
 
     struct Bar

@@ -12,7 +12,7 @@
 #include "dslider.h"
 #include "ui_tone.h"
 
-#include "tst_formcells.h"
+#include "tst_formcheck.h"
 
 using formcheck::rules;
 
@@ -44,12 +44,7 @@ class TstToneForm : public QObject
     Ui_Tone m_ui;
 
     template <class T = QObject>
-    T *find(const QString &name) const
-    {
-        if (name == QLatin1String("Tone"))
-            return qobject_cast<T *>(m_dialog);
-        return m_dialog->findChild<T *>(name);
-    }
+    T *find(const QString &name) const { return formcheck::find<T>(m_dialog, name); }
 
 private slots:
     void initTestCase()
@@ -59,18 +54,12 @@ private slots:
     }
     void cleanupTestCase() { delete m_dialog; }
 
-    // Class, parent and layout cell of every object.
+    // Class, parent (for a layout the widget it is set on) and layout cell of
+    // every object.
     void tree_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QString>("owner");   // parent widget; for a layout the widget it is set on
-        QTest::addColumn<QString>("layout");  // the layout holding it ("" for a widget's own layout)
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        auto row = [](const QString &name, const char *cls, const QString &owner, const QString &layout, int r, int c) {
-            QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(cls) << owner << layout << r << c;
-        };
+        formcheck::addPlaceColumns();
+        const auto row = formcheck::addPlaceRow;
         const QString none;
         row("gridLayout_20", "QGridLayout", "Tone", none, -1, -1);
         row("frame_3", "QFrame", "Tone", "gridLayout_20", 0, 0);
@@ -104,45 +93,15 @@ private slots:
 
     void tree()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QString, owner);
-        QFETCH(QString, layout);
-        QFETCH(int, row);
-        QFETCH(int, column);
-
-        QObject *object = find(name);
-        QVERIFY2(object, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
-        formcheck::Cell cell;
-        if (auto *l = qobject_cast<QLayout *>(object)) {
-            QCOMPARE(l->parentWidget() && l->parentWidget()->layout() == l
-                         ? l->parentWidget()->objectName() : QString(), owner);
-            cell = formcheck::cellOf(m_dialog, l);
-        } else {
-            auto *w = qobject_cast<QWidget *>(object);
-            QCOMPARE(w->parentWidget()->objectName(), owner);
-            cell = formcheck::cellOf(m_dialog, w);
-        }
-        QCOMPARE(cell.layoutName(), layout);
-        if (!layout.isEmpty()) {
-            QCOMPARE(cell.row, row);
-            QCOMPARE(cell.column, column);
-            QCOMPARE(cell.rowSpan, 1);
-            QCOMPARE(cell.columnSpan, 1);
-            QCOMPARE(cell.alignment, Qt::Alignment());
-        }
+        const QString fault = formcheck::placeRowFault(m_dialog);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void spacer()
     {
-        const formcheck::Cell cell = formcheck::cellOf(m_dialog, m_ui.horizontalSpacer);
-        QCOMPARE(cell.layoutName(), QStringLiteral("gridLayout_6"));
-        QCOMPARE(cell.row, 0);
-        QCOMPARE(cell.column, 1);
-        QCOMPARE(m_ui.horizontalSpacer->sizeHint(), QSize(40, 20));
-        QCOMPARE(m_ui.horizontalSpacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-        QCOMPARE(m_ui.horizontalSpacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+        const QString fault = formcheck::spacerFault(m_dialog, m_ui.horizontalSpacer, "gridLayout_6", 0, 1, QSize(40, 20),
+                                                     QSizePolicy::Expanding, QSizePolicy::Minimum);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Nothing in column 0 of the strip: the selector is its leftmost item.
         QVERIFY(!m_ui.gridLayout_17->itemAtPosition(0, 0));
     }
@@ -179,26 +138,16 @@ private slots:
         QFETCH(QString, margins);
         auto *grid = find<QGridLayout>(name);
         QVERIFY(grid);
-        if (horizontal != -2)
-            QCOMPARE(grid->horizontalSpacing(), horizontal);
-        if (vertical != -2)
-            QCOMPARE(grid->verticalSpacing(), vertical);
-        QCOMPARE(formcheck::marginsText(grid->contentsMargins()), margins);
+        const QString fault = formcheck::spacingFault(grid, horizontal, vertical, margins);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void dialog()
     {
-        QCOMPARE(m_dialog->objectName(), QStringLiteral("Tone"));
-        QCOMPARE(m_dialog->size(), QSize(780, 375));
-        QCOMPARE(m_dialog->minimumSize(), QSize(780, 375));
-        QCOMPARE(m_dialog->maximumSize(), QSize(780, 375));
-        QCOMPARE(m_dialog->styleSheet(), QString());
-        // A dialog that already has a name keeps it.
-        QDialog named;
-        named.setObjectName(QStringLiteral("mine"));
-        Ui_Tone other;
-        other.setupUi(&named);
-        QCOMPARE(named.objectName(), QStringLiteral("mine"));
+        const QString fault =
+            formcheck::topFault(m_dialog, "Tone", QSize(780, 375), QSize(780, 375), QSize(780, 375));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY((formcheck::keepsName<Ui_Tone, QDialog>()));
     }
 
     void frames_data()
@@ -289,17 +238,10 @@ private slots:
                      QStringList{"{border: 1px solid gray;border-radius: 2px;color: rgb(220,220,220);}"});
 
             auto *slider = find<DSlider>(QStringLiteral("horizontalSlider_EQ%1").arg(b));
-            QCOMPARE(slider->orientation(), Qt::Vertical);
-            QCOMPARE(slider->minimum(), 0);
-            QCOMPARE(slider->maximum(), 240);
-            QCOMPARE(slider->value(), 50);
-            QCOMPARE(slider->singleStep(), 1);
-            QCOMPARE(slider->pageStep(), 10);
-            QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
-            QCOMPARE(slider->focusPolicy(), Qt::WheelFocus);
+            const QString fault = formcheck::sliderFault(slider, {Qt::Vertical, 0, 240, 50});
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
             QCOMPARE(slider->minimumSize(), QSize(70, 151));
             QCOMPARE(slider->maximumSize(), QSize(70, 210));
-            QCOMPARE(slider->getLimit(), -1);
             QCOMPARE(rules(slider->styleSheet()),
                      (QStringList{
                          "QSlider::groove:vertical{width: 4px;background: rgb(0,0,0);border-radius:2px;margin: 15 0px;}",
@@ -324,14 +266,7 @@ private slots:
         expected << QStringLiteral("comboBox_insert_Eq");
         for (int b = 1; b <= 9; ++b)
             expected << QStringLiteral("horizontalSlider_EQ%1").arg(b);
-        QStringList seen;
-        QWidget *w = m_dialog;
-        do {
-            w = w->nextInFocusChain();
-            if (expected.contains(w->objectName()))
-                seen << w->objectName();
-        } while (w != m_dialog);
-        QCOMPARE(seen, expected);
+        QCOMPARE(formcheck::focusOrder(m_dialog, expected), expected);
     }
 
     void texts_data()
