@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <type_traits>
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -692,9 +693,7 @@ void MainWindow::expireWait()
 
 void MainWindow::sendCommand(int type, int ch, int a, int b)
 {
-    const QByteArray frame = AllData::buildCommand(type, ch, a, b);
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, type, ch, a, b);
 }
 
 void MainWindow::sendReply()
@@ -713,6 +712,7 @@ void MainWindow::noteOutgoingFrame(const QByteArray &frame)
 
 void MainWindow::noteRunningProgram(int ch)
 {
+    static_assert(std::extent<decltype(m_runningPrograms)>::value == AllData::EffectCount, "one per processor");
     for (int k = 0; k < AllData::EffectCount; ++k)
         if (ch < 0 || ch == AllData::FirstEffect + k)
             m_runningPrograms[k] = {AllData::effectChannels[k].effectType, AllData::effectChannels[k].userProgram};

@@ -247,7 +247,7 @@ private:
         int type;
         quint8 user;
     };
-    EffectProgram m_runningPrograms[4] = {};
+    EffectProgram m_runningPrograms[4] = {};   // one per processor
     int m_wiredConnections = 0;
 };
 

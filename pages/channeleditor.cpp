@@ -293,13 +293,7 @@ bool ChannelEditor::send(int command, int a)
 
 bool ChannelEditor::sendFor(int command, int ch, int a)
 {
-    // The frame first: building it takes the sequence number its ack carries.
-    const QByteArray frame = AllData::buildCommand(command, ch, a, -1);
-    if (frame.isEmpty())
-        return false;
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
-    return linkOpen();
+    return AllData::emitCommand(this, command, ch, a) && linkOpen();
 }
 
 bool ChannelEditor::storeAndSend(int command, int value, int slot, int part, int a)

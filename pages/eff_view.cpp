@@ -167,8 +167,7 @@ void EFF_View::setupParamPanel(int typeIndex)
     for (int n = 0; n < Program::SlotCount; ++n) {
         const bool live = Program::isLive(kind(), typeIndex, n);
         ui->param[n].slider->setEnabled(live);
-        ui->param[n].slider->setStyleSheet(
-            QString::fromLatin1(live ? Ui_EFF_View::horizontalSliderSheet() : InactiveSliderStyle));
+        AllData::setSheet(ui->param[n].slider, live ? Ui_EFF_View::horizontalSliderSheet() : InactiveSliderStyle);
     }
 }
 
@@ -209,11 +208,7 @@ void EFF_View::allSliderSlot_mode(int num)
     value = ui->param[num].slider->value();
     Program::setLabel(kind(), ui->comboBox_effect_mode->currentIndex(), num, ui->param[num].value, value);
     // The value travels as the command's b argument; nothing is read from the store.
-    const QByteArray frame = AllData::buildCommand(CmdEffectParam, m_channel, Program::wireIndex(kind(), num), value);
-    if (frame.isEmpty())
-        return;
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, CmdEffectParam, m_channel, Program::wireIndex(kind(), num), value);
 }
 
 void EFF_View::on_comboBox_effect_mode_currentIndexChanged(int index)

@@ -297,9 +297,7 @@ void MainView::toggleStripSwitch(Side side, int command)
         setMuteStyle(in ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, value);
     else
         setPflStyle(in ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, value);
-    const QByteArray frame = AllData::buildCommand(command, ch, -1, -1);
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, command, ch);
 }
 
 void MainView::on_toolButton_Mute_Input_clicked()
@@ -330,9 +328,7 @@ void MainView::moveFader(Side side, int value)
     if (!ParameterTable::store(CmdFader, ch, value))
         return;
     AllData::setFaderLabel(side == InputSide ? ui->label_Input_Vol : ui->label_Output_Vol, value);
-    const QByteArray frame = AllData::buildCommand(CmdFader, ch, -1, -1);
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, CmdFader, ch);
     // The buses linked to main follow in the store only.
     if (side == OutputSide && ch == AllData::MainChannel)
         AllData::applyMainLink();
@@ -360,9 +356,7 @@ void MainView::on_toolButton_Reset_clicked()
     else
         return;
     updateChart(c);
-    const QByteArray frame = AllData::buildCommand(CmdEqReset, MsgEqReset, c, -1);
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, CmdEqReset, MsgEqReset, c);
 }
 
 void MainView::updateChart(int ch)

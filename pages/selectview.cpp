@@ -309,9 +309,7 @@ bool SelectView::storeAndSend(int command, int ch, int value, int slot)
 {
     if (!ParameterTable::store(command, ch, value, slot))
         return false;   // no such cell for this channel: nothing sent
-    const QByteArray frame = AllData::buildCommand(command, ch, slot, -1);
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, command, ch, slot);
     return true;
 }
 

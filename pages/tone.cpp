@@ -156,11 +156,7 @@ void Tone::redrawChannelButtons()
 
 void Tone::send(int type, int ch, int a, int b)
 {
-    const QByteArray frame = AllData::buildCommand(type, ch, a, b);
-    if (frame.isEmpty())
-        return;
-    const QByteArray ack = AllData::expectedAck();
-    emit CommunicationWrite(ack, frame);
+    AllData::emitCommand(this, type, ch, a, b);
 }
 
 void Tone::ToolButton_Insert(int n)

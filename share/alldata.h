@@ -116,6 +116,19 @@ public:
     // Advances sequence (1-250, wrapping to 1) on every call; returns the
     // whole frame, or an empty array for a type/channel/slot that has none.
     static QByteArray buildCommand(int type, int ch, int a, int b);
+    // Builds a command and hands it, with the ack it waits for, to sender's
+    // CommunicationWrite signal; false when the builder makes no frame.
+    template <class Sender>
+    static bool emitCommand(Sender *sender, int type, int ch, int a = -1, int b = -1)
+    {
+        // The frame first: building it takes the sequence number its ack carries.
+        const QByteArray frame = buildCommand(type, ch, a, b);
+        if (frame.isEmpty())
+            return false;
+        const QByteArray ack = expectedAck();
+        emit sender->CommunicationWrite(ack, frame);
+        return true;
+    }
     // 65 82 48 and the current sequence number.
     static QByteArray expectedAck();
     // Frame builders: header, current sequence, length (body + 1), body, checksum.
