@@ -1,7 +1,8 @@
 #!/bin/bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, and any packages named as
+# arguments, only those that are missing.
 set -e
-PKGS="build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev"
+PKGS="build-essential cmake pkg-config qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev $*"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

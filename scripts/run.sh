@@ -2,6 +2,8 @@
 # Builds the program and starts it from the project folder.
 set -e
 cd "$(dirname "$0")/.."
+# The texts are Chinese by default: a system font that holds them.
+bash scripts/deps.sh fonts-wqy-microhei
 bash scripts/build.sh
 mkdir -p translations data
 exec ./build/M9TX "$@"
