@@ -1,7 +1,6 @@
 #include "tone.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QShowEvent>
 
 #include "alldata.h"
@@ -22,11 +21,6 @@ const char *const TakenLook =
     "QToolButton:hover{background-color: rgb(49, 100, 49);}"
     "QToolButton:pressed{background-color: rgb(49, 100, 49);}"
     "QToolButton:!enabled{background-color: rgb(246, 246,250);color: rgb(153,153,153);}";
-
-QString labelText(const char *source)
-{
-    return QCoreApplication::translate("QLabel", source);
-}
 
 } // namespace
 
@@ -87,8 +81,8 @@ int Tone::buttonOfInsert(int e, int v)
 
 void Tone::retranslate()
 {
-    ui->label_insert->setText(labelText("嵌入到"));
-    setWindowTitle(labelText("音色嵌入"));
+    ui->label_insert->setText(ChannelEditor::labelText("嵌入到"));
+    setWindowTitle(ChannelEditor::labelText("音色嵌入"));
     // The button captions are made here too, so they follow the language.
     redrawChannelButtons();
 }
@@ -131,7 +125,7 @@ void Tone::redrawChannelButtons()
         if (!button)
             return button;
         AllData::setSheet(button, TakenLook);
-        button->setText(labelText("EQ%1").arg(e + 1) + QStringLiteral("->CH") + QString::number(v));
+        button->setText(ChannelEditor::labelText("EQ%1").arg(e + 1) + QStringLiteral("->CH") + QString::number(v));
         return button;
     };
 
@@ -139,7 +133,7 @@ void Tone::redrawChannelButtons()
         QToolButton *button = channelButton(n);
         button->setEnabled(true);
         AllData::setSheet(button, FreeLook);
-        button->setText(labelText("通道%1").arg(n + channelOffset));
+        button->setText(ChannelEditor::labelText("通道%1").arg(n + channelOffset));
     }
     for (int e = first; e < first + GroupSize; ++e)
         if (e != m_currentEq)
