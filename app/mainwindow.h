@@ -72,8 +72,8 @@ public:
     // ---- test hooks (kept stable for the unit and end-to-end tests) ----
     // Besides these: setDialogRunner and setNoticeOpener above (every message
     // box is a QMessageBox, run through runDialog or opened as a notice), and
-    // friend struct MainWindowProbe,
-    // which a test defines with static accessors to the private members.
+    // friend struct MainWindowProbe, which a test defines with static
+    // accessors to the private members.
     // Effect-program answers (F1 1F, F2 A0) are taken only after a frame with
     // code 1F went out through CommunicationWrite of the window or a page.
     // Chooses the preset file: save false for the open dialog, true for the
