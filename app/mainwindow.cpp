@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <memory>
 #include <type_traits>
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -736,24 +737,50 @@ void MainWindow::restoreRefusedProgram()
 
 // ---- message boxes ----
 
+QMessageBox *MainWindow::newBox(BoxLook look, const QString &text)
+{
+    switch (look) {
+    case BoxLook::Information:
+        return new QMessageBox(QMessageBox::Information, AllData::titleText, text, QMessageBox::Ok, this);
+    case BoxLook::Warning:
+        return new QMessageBox(QMessageBox::Warning, AllData::titleText, text, QMessageBox::Ok, this);
+    case BoxLook::About:
+        break;
+    }
+    // Like QMessageBox::about: no parent, the program's icon.
+    auto *box = new QMessageBox(QMessageBox::NoIcon, AllData::titleText, text, QMessageBox::Ok);
+    box->setIconPixmap(windowIcon().pixmap(64, 64));
+    return box;
+}
+
 int MainWindow::informationBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, AllData::titleText, text, QMessageBox::Ok, this);
-    return runDialog(box);
+    const std::unique_ptr<QMessageBox> box(newBox(BoxLook::Information, text));
+    return runDialog(*box);
 }
 
 int MainWindow::aboutBox(const QString &text)
 {
-    // Like QMessageBox::about: no parent, the program's icon.
-    QMessageBox box(QMessageBox::NoIcon, AllData::titleText, text, QMessageBox::Ok);
-    box.setIconPixmap(windowIcon().pixmap(64, 64));
-    return runDialog(box);
+    const std::unique_ptr<QMessageBox> box(newBox(BoxLook::About, text));
+    return runDialog(*box);
 }
 
-int MainWindow::warningBox(const QString &text)
+// The handler that reports goes on at once: a box that waited for the
+// operator here would run a nested event loop, and a burst of results would
+// stack one box on another while the heartbeat stalls.
+void MainWindow::notice(Notice kind, BoxLook look, const QString &text, NoticeBoxes::Finished finished)
 {
-    QMessageBox box(QMessageBox::Warning, AllData::titleText, text, QMessageBox::Ok, this);
-    return runDialog(box);
+    m_notices.open(int(kind), text, [this, look, text] { return newBox(look, text); }, std::move(finished));
+}
+
+void MainWindow::setNoticeOpener(NoticeOpener opener)
+{
+    m_notices.setOpener(std::move(opener));
+}
+
+QList<QMessageBox *> MainWindow::openNotices() const
+{
+    return m_notices.openBoxes();
 }
 
 // ---- overlay, meters, title ----
@@ -843,8 +870,10 @@ void MainWindow::linkDown()
 void MainWindow::timeoutReset()
 {
     linkDown();
-    if (informationBox(labelText("通信超时，请检查相应的接口!")) == QMessageBox::Ok)
-        qDebug().noquote() << QStringLiteral("错误！");
+    notice(Notice::TimedOut, BoxLook::Information, labelText("通信超时，请检查相应的接口!"), [](int result) {
+        if (result == QMessageBox::Ok)
+            qDebug().noquote() << QStringLiteral("错误！");
+    });
 }
 
 // ---- device menu ----
@@ -933,7 +962,7 @@ void MainWindow::CommInitStatus(int code)
         m_portCandidates.clear();
         setEnabled(true);
         hideOverlayMessage();
-        informationBox(QStringLiteral("conn err!"));
+        notice(Notice::OpenFailed, BoxLook::Information, QStringLiteral("conn err!"));
         break;
     default:
         break;
@@ -958,11 +987,11 @@ void MainWindow::CommunicationCheckout(int code)
         if (!m_connected && !m_waitTimer->isActive())
             return;
         linkDown();
-        informationBox(labelText("USB断开 !"));
+        notice(Notice::UsbLost, BoxLook::Information, labelText("USB断开 !"));
         break;
     case -4:
         linkDown();
-        informationBox(labelText("请检查当前机型!"));
+        notice(Notice::WrongModel, BoxLook::Information, labelText("请检查当前机型!"));
         break;
     default:
         break;
@@ -1059,7 +1088,7 @@ void MainWindow::handleResult(const MessageResult &r)
             sendCommand(CmdSystem, MsgBulk, 255, 0);
         } else if (r.status == 0x7E) {
             linkDown();
-            aboutBox(labelText("联机失败!"));
+            notice(Notice::ConnectRefused, BoxLook::About, labelText("联机失败!"));
         }
         break;
     case Kind::DspReport:
@@ -1080,7 +1109,7 @@ void MainWindow::handleResult(const MessageResult &r)
             m_dspInitialising = false;
         } else if (r.status == 0x7E) {
             linkDown();
-            aboutBox(labelText("DSP初始化出错!"));
+            notice(Notice::DspFailed, BoxLook::About, labelText("DSP初始化出错!"));
         }
         break;
     case Kind::SceneUploadResult:
@@ -1088,7 +1117,7 @@ void MainWindow::handleResult(const MessageResult &r)
             setEnabled(true);
             hideOverlayMessage();
             endWait();
-            warningBox(labelText("数据更新异常!"));
+            notice(Notice::UploadFailed, BoxLook::Warning, labelText("数据更新异常!"));
         }
         break;
     case Kind::EffectRecallResult:
@@ -1102,7 +1131,7 @@ void MainWindow::handleResult(const MessageResult &r)
             startWait();
         } else if (r.status == 0x7E) {
             restoreRefusedProgram();
-            aboutBox(labelText("模式调用失败!"));
+            notice(Notice::RecallRefused, BoxLook::About, labelText("模式调用失败!"));
         }
         break;
     default:
@@ -1132,7 +1161,7 @@ void MainWindow::handleFullState(const MessageResult &r)
         m_heartbeat->start(HeartbeatMs);
     if (!m_connectedNoticeShown) {
         m_connectedNoticeShown = true;
-        aboutBox(labelText("已连接!"));
+        notice(Notice::Connected, BoxLook::About, labelText("已连接!"));
     }
 }
 
@@ -1167,7 +1196,7 @@ void MainWindow::handleSystemMessage(const MessageResult &r)
                 m_selectView->refreshAll();
         }
         if (r.showCopyDone)
-            aboutBox(labelText("复制完成! "));
+            notice(Notice::CopyDone, BoxLook::About, labelText("复制完成! "));
         break;
     case Kind::EqReset:
         if (r.updateChart && m_pages->currentWidget() == m_mainView)

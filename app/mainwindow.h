@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "messageresult.h"
+#include "noticeboxes.h"
 
 class QAction;
 class QActionGroup;
@@ -19,6 +20,7 @@ class QCloseEvent;
 class QDialog;
 class QEvent;
 class QLabel;
+class QMessageBox;
 class QResizeEvent;
 class QStackedLayout;
 class QTimer;
@@ -45,11 +47,20 @@ public:
     // Called once by main: the installed translator and the language index.
     void setTranslator(QTranslator *translator, int languageIndex);
 
-    // Runs a modal dialog (message boxes included) and returns its result.
-    // Tests install a runner so that no dialog ever blocks.
+    // Runs a modal dialog (the boxes of the operator's own actions included)
+    // and returns its result. Tests install a runner so that no dialog ever
+    // blocks.
     using DialogRunner = std::function<int(QDialog &)>;
     void setDialogRunner(DialogRunner runner);
     int runDialog(QDialog &dialog);
+
+    // The boxes that report what the mixer or the link did (results, link
+    // faults) open without blocking, one per kind (NoticeBoxes). Tests
+    // install an opener that takes each box as it opens instead of showing
+    // it, and read the open ones.
+    using NoticeOpener = NoticeBoxes::Opener;
+    void setNoticeOpener(NoticeOpener opener);
+    QList<QMessageBox *> openNotices() const;
 
     // Closes the link and ends the link worker's thread; safe to call twice.
     void shutdownLink();
@@ -59,9 +70,10 @@ public:
     static void writeStoreDefaults();
 
     // ---- test hooks (kept stable for the unit and end-to-end tests) ----
-    // Besides these: setDialogRunner above (every message box is a
-    // QMessageBox run through runDialog), and friend struct MainWindowProbe,
-    // which a test defines with static accessors to the private members.
+    // Besides these: setDialogRunner and setNoticeOpener above (every message
+    // box is a QMessageBox, run through runDialog or opened as a notice), and
+    // friend struct MainWindowProbe, which a test defines with static
+    // accessors to the private members.
     // Effect-program answers (F1 1F, F2 A0) are taken only after a frame with
     // code 1F went out through CommunicationWrite of the window or a page.
     // Chooses the preset file: save false for the open dialog, true for the
@@ -185,10 +197,26 @@ private:
     void loadPresetFile();
     void savePresetFile();
 
-    // Message boxes, all through runDialog.
+    // Message boxes: those of the operator's own actions run modally through
+    // runDialog; reports of the mixer and the link open as notices, one box
+    // per kind.
+    enum class BoxLook { Information, Warning, About };
+    enum class Notice {
+        ConnectRefused,
+        DspFailed,
+        UploadFailed,
+        RecallRefused,
+        Connected,
+        CopyDone,
+        TimedOut,
+        UsbLost,
+        WrongModel,
+        OpenFailed,
+    };
+    QMessageBox *newBox(BoxLook look, const QString &text);
     int informationBox(const QString &text);
     int aboutBox(const QString &text);
-    int warningBox(const QString &text);
+    void notice(Notice kind, BoxLook look, const QString &text, NoticeBoxes::Finished finished = {});
     template<typename Sender, typename Signal, typename Receiver, typename Slot>
     void wire(Sender *sender, Signal signal, Receiver *receiver, Slot slot);
 
@@ -232,6 +260,7 @@ private:
     bool m_pcFileLoad = false;
 
     DialogRunner m_dialogRunner;
+    NoticeBoxes m_notices;
     FileDialogRunner m_fileDialogRunner;
     SerialPortLister m_portLister;
     QTimer *m_waitTimer = nullptr;

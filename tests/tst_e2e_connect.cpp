@@ -390,7 +390,9 @@ private slots:
         SimMixer::settle(300);
         QCOMPARE(mixer->frames().size(), frames);
 
-        // A new connection loads again and greets again.
+        // A new connection loads again and greets again (the operator has
+        // closed the first greeting).
+        dismissNotices();
         QVERIFY(connectAndLoad());
         QCOMPARE(mixer->connectionCount(), 2);
         QCOMPARE(mixer->count(b({0xFF, 0xF2, 0x00})), 2);

@@ -111,6 +111,7 @@ private slots:
     void cleanupTestCase() { tearDown(); }
     void init()
     {
+        dismissNotices();
         dialogs.clear();
         QCOMPARE(Probe::connected(window.get()), 1);
     }
@@ -297,6 +298,19 @@ private slots:
         QCOMPARE(AllData::inputChannels[5].fader, fader5);
         QCOMPARE(dialogsWithText(qlabel("复制完成! ")), 1);
         QVERIFY(spy.isEmpty());
+    }
+
+    // A burst of copy results over the wire leaves one box open.
+    void burstOfCopyResults()
+    {
+        QSignalSpy spy(window.get(), &MainWindow::Synchronized_sign);
+        for (int i = 0; i < 100; ++i)
+            mixer->push(b({0xF6, 3, 5}));
+        QVERIFY(settle(spy));
+        QCOMPARE(dialogsWithText(qlabel("复制完成! ")), 1);
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(window->openNotices().size(), 1);
+        QCOMPARE(window->openNotices().first()->text(), qlabel("复制完成! "));
     }
 
     void malformedMessages_data()

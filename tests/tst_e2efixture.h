@@ -1,6 +1,7 @@
 // Shared set-up of the end-to-end tests: the real main window in a temporary
 // working folder, talking over 127.0.0.1 to a ScriptedMixer, with every modal
-// dialog recorded and answered at once.
+// dialog recorded and answered at once, and every notice recorded as it opens
+// (it stays open until dismissed).
 #ifndef TST_E2EFIXTURE_H
 #define TST_E2EFIXTURE_H
 
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStackedLayout>
@@ -40,7 +42,7 @@ namespace e2e {
 inline QByteArray b(std::initializer_list<int> list) { return ScriptedMixer::bytes(list); }
 inline QString qlabel(const char *source) { return QCoreApplication::translate("QLabel", source); }
 
-// What the window asked to run modally, in order.
+// What the window asked to run modally or opened as a notice, in order.
 using DialogRecord = ::DialogRecord;
 
 // Any other address would reach a real device (or someone's network).
@@ -96,6 +98,7 @@ protected:
             dialogs << recordDialog(d);
             return dialogAnswer;
         });
+        window->setNoticeOpener([this](QMessageBox &box) { dialogs << recordNotice(box); });
         return e2e::loopbackOnly() && AllData::networkSettings.port == QString::number(port);
     }
 
@@ -122,6 +125,13 @@ protected:
             if (r.text == text)
                 ++n;
         return n;
+    }
+
+    // The operator closes every open notice with its OK button.
+    void dismissNotices()
+    {
+        for (QMessageBox *box : window->openNotices())
+            box->button(QMessageBox::Ok)->click();
     }
 
     QString dialogTexts() const

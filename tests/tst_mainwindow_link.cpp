@@ -773,25 +773,29 @@ private slots:
     }
 
     // Errors in an information box on the window, results of an operation in
-    // an about box without parent, a failed upload in a warning box; one OK
-    // button each, the program's title on all of them.
+    // an about box without parent (the program's icon), a failed upload in a
+    // warning box; one OK button each, the program's title on all of them.
+    // What the mixer or the link reports opens without blocking and stays
+    // open, as modal to the operator as a run box; what the operator's own
+    // action reports runs modally.
     void boxKinds_data()
     {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("icon");
         QTest::addColumn<bool>("parent");
+        QTest::addColumn<bool>("notice");
         const int info = QMessageBox::Information;
         const int about = QMessageBox::NoIcon;
-        QTest::newRow("tcp failed") << "open -2" << "conn err!" << info << true;
-        QTest::newRow("time-out") << "fault -2" << TimeoutText << info << true;
-        QTest::newRow("connected") << "load" << "已连接!" << about << false;
-        QTest::newRow("upload failed") << "F1 F2 7E" << "数据更新异常!" << int(QMessageBox::Warning) << true;
-        QTest::newRow("effect refused") << "F1 1F 7E" << "模式调用失败!" << about << false;
-        QTest::newRow("copy done") << "F6" << "复制完成! " << about << false;
-        QTest::newRow("mode recalled") << "L3" << "调用模式完成！" << about << false;
-        QTest::newRow("mode stored") << "S3" << "保存模式完成！" << about << false;
-        QTest::newRow("preset rejected") << "LPC" << "数据错误，请核对数据!" << info << true;
+        QTest::newRow("tcp failed") << "open -2" << "conn err!" << info << true << true;
+        QTest::newRow("time-out") << "fault -2" << TimeoutText << info << true << true;
+        QTest::newRow("connected") << "load" << "已连接!" << about << false << true;
+        QTest::newRow("upload failed") << "F1 F2 7E" << "数据更新异常!" << int(QMessageBox::Warning) << true << true;
+        QTest::newRow("effect refused") << "F1 1F 7E" << "模式调用失败!" << about << false << true;
+        QTest::newRow("copy done") << "F6" << "复制完成! " << about << false << true;
+        QTest::newRow("mode recalled") << "L3" << "调用模式完成！" << about << false << false;
+        QTest::newRow("mode stored") << "S3" << "保存模式完成！" << about << false << false;
+        QTest::newRow("preset rejected") << "LPC" << "数据错误，请核对数据!" << info << true << false;
     }
 
     void boxKinds()
@@ -800,6 +804,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, icon);
         QFETCH(bool, parent);
+        QFETCH(bool, notice);
         WindowFixture f;
         if (trigger == QLatin1String("open -2")) {
             f->deviceMenu(f.action("action_C"));
@@ -842,6 +847,12 @@ private slots:
         QCOMPARE(box.hasParent, parent);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(box.title, AllData::titleText);
+        if (icon == QMessageBox::NoIcon)
+            QCOMPARE(box.iconPixmap.toImage(), f->windowIcon().pixmap(64, 64).toImage());
+        QCOMPARE(box.modal, !notice);
+        QCOMPARE(f.openNoticeTexts(), notice ? QStringList{text} : QStringList());
+        if (notice)
+            QCOMPARE(box.modality, Qt::ApplicationModal);
     }
 
     void effectProgramNotConnected()

@@ -120,7 +120,9 @@ private slots:
                  QStringLiteral("Kick"));
         AllData::customChannelNames[1].clear();
 
-        // A copy across kinds changes nothing but is reported all the same.
+        // A copy across kinds changes nothing but is reported all the same
+        // (in a new box once the operator has closed the first).
+        f.dismissNotices();
         f.clearRecords();
         const auto before = DumpFixture::snapshot();
         f.feed({0xF6, 0x03, 0x1E});

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStackedLayout>
@@ -49,7 +50,7 @@ inline int sequenceOf(const QByteArray &frame)
     return frame.size() < 7 ? -1 : quint8(frame.at(6));
 }
 
-// One modal dialog the window ran, as the test saw it.
+// One modal dialog the window ran, or one notice it opened, as the test saw it.
 using BoxRecord = DialogRecord;
 
 struct FileRequest
@@ -102,6 +103,8 @@ public:
             boxes << recordDialog(d);
             return answer;
         });
+        // Notices are recorded as they open and stay open until dismissed.
+        w->setNoticeOpener([this](QMessageBox &box) { boxes << recordNotice(box); });
         w->setFileDialogRunner([this](bool save, const QString &caption, const QString &folder,
                                       const QString &filter) {
             fileRequests << FileRequest{save, caption, folder, filter};
@@ -166,6 +169,29 @@ public:
         return out;
     }
 
+    // The notices open now, as the operator sees them (in the order they opened).
+    QList<BoxRecord> openNotices() const
+    {
+        QList<BoxRecord> out;
+        for (QMessageBox *box : w->openNotices())
+            out << recordNotice(*box);
+        return out;
+    }
+    QStringList openNoticeTexts() const
+    {
+        QStringList out;
+        for (const BoxRecord &b : openNotices())
+            out << b.text;
+        return out;
+    }
+    // The operator closes every open notice with its OK button.
+    static void dismissNotices(MainWindow *window)
+    {
+        for (QMessageBox *box : window->openNotices())
+            box->button(QMessageBox::Ok)->click();
+    }
+    void dismissNotices() const { dismissNotices(w.get()); }
+
     void clearRecords()
     {
         acks.clear();
@@ -184,7 +210,8 @@ public:
     void feed(const QByteArray &payload) { w->onResponseHandle(payload); }
     void feed(std::initializer_list<int> values) { w->onResponseHandle(bytes(values)); }
 
-    // The healthy handshake over TCP up to the loaded state; records cleared after.
+    // The healthy handshake over TCP up to the loaded state; the greeting
+    // closed by the operator and the records cleared after.
     void connectMixer()
     {
         w->deviceMenu(action("action_C"));
@@ -192,6 +219,7 @@ public:
         feed({0xF7, 0x0F, 0x32});
         feed({0xF1, 0xF0, 0x7F});
         feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
+        dismissNotices();
         clearRecords();
     }
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QTcpServer>
@@ -183,6 +184,7 @@ private slots:
                 boxes << d.windowTitle();
                 return 0;
             });
+            window.setNoticeOpener([&boxes](QMessageBox &box) { boxes << box.windowTitle(); });
             window.setSerialPortLister([] { return QList<QPair<QString, QString>>(); });
             QCOMPARE(AllData::networkSettings.ip, QStringLiteral("127.0.0.1"));
             window.deviceMenu(window.findChild<QAction *>(QStringLiteral("action_C")));
