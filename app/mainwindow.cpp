@@ -286,7 +286,7 @@ void MainWindow::createPages()
          qOverload<const QString &, int>(&CommunicationExecute::init));
     wire(this, &MainWindow::IoWrite, m_link, qOverload<const QByteArray &>(&CommunicationExecute::onWrite));
     wire(m_link, &CommunicationExecute::InitStatus, this, &MainWindow::CommInitStatus);
-    wire(m_link, &CommunicationExecute::response, this, &MainWindow::onResponseHandle);
+    wire(m_link, &CommunicationExecute::responseBatch, this, &MainWindow::onResponseBatch);
     wire(m_link, &CommunicationExecute::exception_signals, this, &MainWindow::CommunicationCheckout);
 
     // 26-29: heartbeat, meters, title strip.
@@ -976,6 +976,22 @@ void MainWindow::timeDetectionConnStatus()
 }
 
 // ---- incoming messages ----
+
+void MainWindow::onResponseBatch(const communication::LinkBatch &batch)
+{
+    m_batches.append(batch);
+    while (!m_batches.isEmpty()) {
+        // Looked up afresh each time: a nested call may have moved on.
+        const communication::LinkBatch &first = m_batches.first();
+        if (m_batchNext >= first.size() || !m_link || !m_link->isCurrent(first)) {
+            m_batches.removeFirst();
+            m_batchNext = 0;
+            continue;
+        }
+        const QByteArray payload = first.payloads().at(m_batchNext++);
+        onResponseHandle(payload);
+    }
+}
 
 void MainWindow::onResponseHandle(QByteArray payload)
 {

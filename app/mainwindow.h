@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "linkbatch.h"
 #include "messageresult.h"
 
 class QAction;
@@ -87,6 +88,10 @@ public:
 
     // Number of connections the constructor made (36).
     int wiredConnections() const { return m_wiredConnections; }
+
+    // The payloads of one poll tick from the link worker: each goes to
+    // onResponseHandle in order, unless its link has been closed since.
+    void onResponseBatch(const communication::LinkBatch &batch);
 
 signals:
     void CommunicationWrite(QByteArray data, QByteArray check);
@@ -248,6 +253,11 @@ private:
         quint8 user;
     };
     EffectProgram m_runningPrograms[4] = {};   // one per processor
+    // Batches from the worker not yet handled, oldest first, and the next
+    // payload of the first. A handler that runs a dialog's event loop gets
+    // the batches that arrive meanwhile behind the rest of its own.
+    QList<communication::LinkBatch> m_batches;
+    int m_batchNext = 0;
     int m_wiredConnections = 0;
 };
 

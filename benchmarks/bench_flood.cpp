@@ -151,19 +151,17 @@ public:
                     floodS, FloodRate, static_cast<long long>(sent), static_cast<long long>(readDuring),
                     static_cast<long long>(handledDuring), floodS > 0 ? handledDuring / floodS : 0.0,
                     static_cast<long long>(maxLag));
+        // The loss ends the flood when it comes first: its sender is cut off.
+        const qint64 lost = lossAt && lossAt < floodEnd ? lossAt.load() : floodEnd;
         if (lossAt)
             std::printf("link loss: code %d in the worker %.2f s into the flood\n", lossCode.load(),
                         double(lossAt - floodStart) / 1e9);
         else
             std::printf("link loss: none reported by the worker\n");
-        if (lossSeen) {
-            std::printf("window sees the loss: %.3f s after the flood's end", double(lossSeen - floodEnd) / 1e9);
-            if (lossAt)
-                std::printf(", %.3f s after the worker reported it", double(lossSeen - lossAt) / 1e9);
-            std::printf("\n");
-        } else {
-            std::printf("window sees the loss: not within %d s of the flood's end\n", LossWaitMs / 1000);
-        }
+        if (lossSeen)
+            std::printf("flood's end or loss -> window sees the loss: %.3f s\n", double(lossSeen - lost) / 1e9);
+        else
+            std::printf("flood's end or loss -> window sees the loss: not within %d s\n", LossWaitMs / 1000);
         if (handshakeAt) {
             const double ms = double(handshakeAt - connectAt) / 1e6;
             std::printf("next connect -> fresh mixer's handshake: %.1f ms (target < %.0f ms: %s)\n", ms,

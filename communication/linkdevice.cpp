@@ -29,6 +29,10 @@ void LinkDevice::setDevice(int kind, QIODevice *device)
 {
     m_kind = kind;
     m_device = device;
+    if (kind == Tcp)
+        static_cast<QAbstractSocket *>(device)->setReadBufferSize(ReadBufferSize);
+    else if (kind == Serial)
+        static_cast<QSerialPort *>(device)->setReadBufferSize(ReadBufferSize);
 }
 
 void LinkDevice::write(const QByteArray &bytes)
@@ -43,9 +47,9 @@ void LinkDevice::write(const QByteArray &bytes)
     flushDevice(device, kind);
 }
 
-QByteArray LinkDevice::readAll()
+QByteArray LinkDevice::read(qint64 maxBytes)
 {
-    return m_device ? m_device->readAll() : QByteArray();
+    return m_device ? m_device->read(maxBytes) : QByteArray();
 }
 
 qint64 LinkDevice::pendingBytes() const
