@@ -37,7 +37,9 @@ void LinkDevice::setDevice(int kind, QIODevice *device)
 
 void LinkDevice::write(const QByteArray &bytes)
 {
-    if (!m_device || bytes.isEmpty())
+    // A socket whose peer has gone is closed under us: the bytes cannot go
+    // anywhere, and the frame in flight runs into its give-up.
+    if (!m_device || !m_device->isOpen() || bytes.isEmpty())
         return;
     // Locals only from here: an error raised inside the write may close the
     // link and delete this object before the call returns.
@@ -49,7 +51,7 @@ void LinkDevice::write(const QByteArray &bytes)
 
 QByteArray LinkDevice::read(qint64 maxBytes)
 {
-    return m_device ? m_device->read(maxBytes) : QByteArray();
+    return m_device && m_device->isOpen() ? m_device->read(maxBytes) : QByteArray();
 }
 
 qint64 LinkDevice::pendingBytes() const

@@ -23,9 +23,10 @@ public:
 
     // kind 1 with a QSerialPort, 0 with a QTcpSocket; bounds its read buffer.
     void setDevice(int kind, QIODevice *device);
-    // Writes and pushes the bytes towards the wire at once; errors are ignored.
+    // Writes and pushes the bytes towards the wire at once; errors are ignored,
+    // and so are writes to a device closed under us (a TCP peer gone).
     void write(const QByteArray &bytes);
-    // At most maxBytes of what the device has received.
+    // At most maxBytes of what the device has received (nothing once it is closed).
     QByteArray read(qint64 maxBytes);
     // Bytes written and not yet taken by the system (0 without a device).
     qint64 pendingBytes() const;
