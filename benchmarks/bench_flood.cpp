@@ -46,23 +46,6 @@ double statusMb(const char *key)
     return -1;
 }
 
-// Pushes of every kind the overview shows, over all 43 channels.
-QList<QByteArray> floodPayloads()
-{
-    QList<QByteArray> out;
-    for (int i = 0; i < 43 * 4; ++i) {
-        const int ch = i % 43;
-        const int v = (i * 7) % 128;
-        switch (i / 43) {
-        case 0: out << e2e::b({0x01, ch, v}); break;                 // fader
-        case 1: out << e2e::b({0x02, ch, v & 1 ? 0x7F : 0}); break;  // mute
-        case 2: out << e2e::b({0x10, ch, v}); break;                 // pan
-        default: out << e2e::b({0x03, ch, v & 1 ? 0x7F : 0}); break; // PFL
-        }
-    }
-    return out;
-}
-
 class Bench : public E2eBase
 {
 public:
@@ -115,7 +98,7 @@ public:
         const qint64 readBefore = read;
 
         const qint64 floodStart = nowNs();
-        flood.startFlood(floodPayloads(), FloodRate, FloodMs);
+        flood.startFlood(FloodMixer::parameterPushes(), FloodRate, FloodMs);
         qint64 maxLag = 0;
         while (flood.flooding() && nowNs() - floodStart < qint64(FloodMs + 5000) * 1000000) {
             QTest::qWait(50);

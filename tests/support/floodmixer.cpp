@@ -20,6 +20,20 @@ qint64 nowNs()
 }
 } // namespace
 
+QList<QByteArray> FloodMixer::parameterPushes()
+{
+    const int codes[] = {0x01, 0x02, 0x10, 0x03};   // fader, mute, pan, PFL
+    QList<QByteArray> out;
+    for (int round = 0; round < 3; ++round)
+        for (int code : codes)
+            for (int ch = 0; ch < 43; ++ch) {
+                const int v = (round * 43 + ch) * 7 % 128;
+                const bool onOff = code == 0x02 || code == 0x03;
+                out << SimMixer::bytes({code, ch, onOff ? ((v & 1) ? 0x7F : 0) : v});
+            }
+    return out;
+}
+
 FloodMixer::FloodMixer()
 {
     m_thread.setObjectName(QStringLiteral("flood mixer"));

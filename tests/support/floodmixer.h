@@ -23,6 +23,10 @@ public:
     FloodMixer(const FloodMixer &) = delete;
     FloodMixer &operator=(const FloodMixer &) = delete;
 
+    // Pushes of fader, mute, pan and PFL over all 43 channels, with values
+    // that change from one push of a parameter to the next.
+    static QList<QByteArray> parameterPushes();
+
     // Listens on 127.0.0.1 (port 0: any free one).
     bool listen(quint16 port = 0);
     quint16 port();
