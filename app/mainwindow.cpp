@@ -40,6 +40,9 @@ namespace {
 
 const char ImagePrefix[] = ":/new/prefix1/image/";
 const int HeartbeatMs = 3000;
+// Payloads handled in one go before the event loop gets its turn (paint,
+// input, the link's status); the rest follows in a posted call.
+const int PayloadsPerPass = 256;
 
 QString labelText(const char *source)
 {
@@ -980,6 +983,12 @@ void MainWindow::timeDetectionConnStatus()
 void MainWindow::onResponseBatch(const communication::LinkBatch &batch)
 {
     m_batches.append(batch);
+    handleBatches();
+}
+
+void MainWindow::handleBatches()
+{
+    int handled = 0;
     while (!m_batches.isEmpty()) {
         // Looked up afresh each time: a nested call may have moved on.
         const communication::LinkBatch &first = m_batches.first();
@@ -987,6 +996,16 @@ void MainWindow::onResponseBatch(const communication::LinkBatch &batch)
             m_batches.removeFirst();
             m_batchNext = 0;
             continue;
+        }
+        if (handled++ == PayloadsPerPass) {
+            if (!m_batchPassPosted) {
+                m_batchPassPosted = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    m_batchPassPosted = false;
+                    handleBatches();
+                }, Qt::QueuedConnection);
+            }
+            return;
         }
         const QByteArray payload = first.payloads().at(m_batchNext++);
         onResponseHandle(payload);

@@ -173,6 +173,9 @@ private:
     QString notConnectedTitle() const;
 
     // Incoming messages.
+    // Hands the waiting payloads to onResponseHandle in order, a pass of them
+    // at a time.
+    void handleBatches();
     void handleHandshake(const MessageResult &r);
     void handleResult(const MessageResult &r);
     void handleFullState(const MessageResult &r);
@@ -258,6 +261,7 @@ private:
     // the batches that arrive meanwhile behind the rest of its own.
     QList<communication::LinkBatch> m_batches;
     int m_batchNext = 0;
+    bool m_batchPassPosted = false;
     int m_wiredConnections = 0;
 };
 

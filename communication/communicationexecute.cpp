@@ -330,6 +330,8 @@ bool CommunicationExecute::parseBuffered()
                 return false;
             emit response(unit.payload);
             m_batch.append(unit.payload);
+            if (m_batch.size() == MaxBatchFrames)
+                handOver();
         }
     }
     return m_device != nullptr;

@@ -33,13 +33,14 @@ class LinkDevice;
 //   qOverload<const QByteArray &>(&CommunicationExecute::onWrite)
 // and init likewise with <const QString &> or <const QString &, int>.
 //
-// Received payloads go to the window once per tick, as one LinkBatch tagged
-// with the link's generation (one up on every close and every open): a batch
-// from a link that has closed since is stale, so a loss, or a newer link's
-// InitStatus, overtakes whatever of the old link still waits. While more than
-// MaxWaitingFrames wait for the window the worker reads nothing from the
-// device: its bounded read buffer fills, the system's buffers behind it, and
-// the mixer waits or sends again what was never acknowledged.
+// Received payloads go to the window once per tick, in LinkBatches of at
+// most MaxBatchFrames, each tagged with the link's generation (one up on
+// every close and every open): a batch from a link that has closed since is
+// stale, so a loss, or a newer link's InitStatus, overtakes whatever of the
+// old link still waits. While MaxWaitingFrames wait for the window the worker
+// reads nothing from the device: its bounded read buffer fills, then the
+// system's buffers behind it, and the mixer waits or sends again what was
+// never acknowledged.
 //
 // Before the owner goes away it calls shutdown() (the destructor does it too):
 // the link is closed, the thread ends and the worker belongs to the caller's
@@ -53,8 +54,9 @@ public:
     // up; past this many bytes waiting the link counts as lost (-3).
     enum : qint64 { MaxPendingBytes = 1 << 20 };
     // Frames handed to the window and not yet taken by it, past which the
-    // worker stops reading.
-    enum : int { MaxWaitingFrames = 4096 };
+    // worker stops reading; and the most frames in one batch, so that the
+    // room comes back as the window works through a long tick.
+    enum : int { MaxWaitingFrames = 4096, MaxBatchFrames = 256 };
 
     CommunicationExecute();
     ~CommunicationExecute() override;
@@ -130,7 +132,7 @@ private:
     void readIncoming();
     bool parseBuffered();
     bool hasRoom() const;
-    // Emits the tick's batch, if any.
+    // Emits the payloads read so far, if any.
     void handOver();
     void checkResend();
     void sendHead();

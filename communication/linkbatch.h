@@ -10,9 +10,10 @@
 
 namespace communication {
 
-// The payloads the link worker read in one poll tick, handed to the window in
-// one queued call, and the generation of the link they came from (the worker
-// counts one up on every close and every open).
+// Payloads the link worker read in one poll tick (a long tick gives several
+// batches), handed to the window in one queued call, and the generation of
+// the link they came from (the worker counts one up on every close and every
+// open).
 //
 // A batch is counted while any copy of it exists: the worker holds a shared
 // count of the frames waiting for the window and reads no more from the

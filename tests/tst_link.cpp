@@ -606,9 +606,9 @@ void TstLink::oneBatchPerTick()
     QCOMPARE(worker->waitingFrames(), 0);
 }
 
-// A window that takes nothing: the worker hands over MaxWaitingFrames, then
-// reads and acknowledges nothing more until some are taken; in the end every
-// frame arrives once, in order.
+// A window that takes nothing: the worker hands over MaxWaitingFrames in
+// batches of at most MaxBatchFrames, then reads and acknowledges nothing more
+// until some are taken; in the end every frame arrives once, in order.
 void TstLink::handOverIsBounded()
 {
     const int bound = CommunicationExecute::MaxWaitingFrames;
@@ -628,6 +628,8 @@ void TstLink::handOverIsBounded()
         QCOMPARE(worker->waitingFrames(), expected);
         const QList<QByteArray> now = batchPayloads(batches);
         QCOMPARE(now.size(), expected);
+        for (const QList<QVariant> &args : qAsConst(batches))
+            QVERIFY(args.at(0).value<communication::LinkBatch>().size() <= CommunicationExecute::MaxBatchFrames);
         QVERIFY(mixer->waitForAcks(taken.size() + expected));
         SimMixer::settle(30);
         QCOMPARE(mixer->acks().size(), taken.size() + expected);   // what was not read is not acknowledged
