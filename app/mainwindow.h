@@ -89,8 +89,8 @@ public:
     // Number of connections the constructor made (36).
     int wiredConnections() const { return m_wiredConnections; }
 
-    // The payloads of one poll tick from the link worker: each goes to
-    // onResponseHandle in order, unless its link has been closed since.
+    // A batch of payloads from the link worker: each goes to onResponseHandle
+    // in arrival order, unless its link has been closed since.
     void onResponseBatch(const communication::LinkBatch &batch);
 
 signals:
