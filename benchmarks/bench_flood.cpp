@@ -96,19 +96,20 @@ public:
         QCoreApplication::processEvents();
         const double rssBefore = statusMb("VmRSS");
         const qint64 readBefore = read;
+        const qint64 handledBefore = handled;
 
         const qint64 floodStart = nowNs();
         flood.startFlood(FloodMixer::parameterPushes(), FloodRate, FloodMs);
         qint64 maxLag = 0;
         while (flood.flooding() && nowNs() - floodStart < qint64(FloodMs + 5000) * 1000000) {
             QTest::qWait(50);
-            maxLag = qMax(maxLag, read - readBefore - handled);
+            maxLag = qMax(maxLag, read - readBefore - (handled - handledBefore));
         }
         const qint64 floodEnd = flood.endedAt() ? flood.endedAt() : nowNs();
         const qint64 sent = flood.framesSent();
         flood.stop();
         const qint64 readDuring = read - readBefore;
-        const qint64 handledDuring = handled;
+        const qint64 handledDuring = handled - handledBefore;
 
         // The fresh mixer on the same port; the operator connects once the window shows the loss.
         mixer.reset(new ScriptedMixer);
@@ -163,11 +164,11 @@ public:
     void finish() { tearDown(); }
 };
 
-} // namespace
-
 // The program writes a debug line per received frame; here they are made
 // (as in use) and then dropped.
 void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
