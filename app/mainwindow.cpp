@@ -41,6 +41,9 @@ namespace {
 
 const char ImagePrefix[] = ":/new/prefix1/image/";
 const int HeartbeatMs = 3000;
+// Payloads handled in one go before the event loop gets its turn (paint,
+// input, the link's status); the rest follows in a posted call.
+const int PayloadsPerPass = 256;
 
 QString labelText(const char *source)
 {
@@ -287,7 +290,7 @@ void MainWindow::createPages()
          qOverload<const QString &, int>(&CommunicationExecute::init));
     wire(this, &MainWindow::IoWrite, m_link, qOverload<const QByteArray &>(&CommunicationExecute::onWrite));
     wire(m_link, &CommunicationExecute::InitStatus, this, &MainWindow::CommInitStatus);
-    wire(m_link, &CommunicationExecute::response, this, &MainWindow::onResponseHandle);
+    wire(m_link, &CommunicationExecute::responseBatch, this, &MainWindow::onResponseBatch);
     wire(m_link, &CommunicationExecute::exception_signals, this, &MainWindow::CommunicationCheckout);
 
     // 26-29: heartbeat, meters, title strip.
@@ -1005,6 +1008,38 @@ void MainWindow::timeDetectionConnStatus()
 }
 
 // ---- incoming messages ----
+
+void MainWindow::onResponseBatch(const communication::LinkBatch &batch)
+{
+    m_batches.append(batch);
+    handleBatches();
+}
+
+void MainWindow::handleBatches()
+{
+    int handled = 0;
+    while (!m_batches.isEmpty()) {
+        // Looked up afresh each time: a nested call may have moved on.
+        const communication::LinkBatch &first = m_batches.first();
+        if (m_batchNext >= first.size() || !m_link || !m_link->isCurrent(first)) {
+            m_batches.removeFirst();
+            m_batchNext = 0;
+            continue;
+        }
+        if (handled++ == PayloadsPerPass) {
+            if (!m_batchPassPosted) {
+                m_batchPassPosted = true;
+                QMetaObject::invokeMethod(this, [this] {
+                    m_batchPassPosted = false;
+                    handleBatches();
+                }, Qt::QueuedConnection);
+            }
+            return;
+        }
+        const QByteArray payload = first.payloads().at(m_batchNext++);
+        onResponseHandle(payload);
+    }
+}
 
 void MainWindow::onResponseHandle(QByteArray payload)
 {

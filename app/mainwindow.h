@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "linkbatch.h"
 #include "messageresult.h"
 #include "noticeboxes.h"
 
@@ -100,6 +101,10 @@ public:
     // Number of connections the constructor made (36).
     int wiredConnections() const { return m_wiredConnections; }
 
+    // A batch of payloads from the link worker: each goes to onResponseHandle
+    // in arrival order, unless its link has been closed since.
+    void onResponseBatch(const communication::LinkBatch &batch);
+
 signals:
     void CommunicationWrite(QByteArray data, QByteArray check);
     void vumeterChange();
@@ -180,6 +185,9 @@ private:
     QString notConnectedTitle() const;
 
     // Incoming messages.
+    // Hands the waiting payloads to onResponseHandle in order, a pass of them
+    // at a time.
+    void handleBatches();
     void handleHandshake(const MessageResult &r);
     void handleResult(const MessageResult &r);
     void handleFullState(const MessageResult &r);
@@ -277,6 +285,12 @@ private:
         quint8 user;
     };
     EffectProgram m_runningPrograms[4] = {};   // one per processor
+    // Batches from the worker not yet handled, oldest first, and the next
+    // payload of the first. A handler that runs a dialog's event loop gets
+    // the batches that arrive meanwhile behind the rest of its own.
+    QList<communication::LinkBatch> m_batches;
+    int m_batchNext = 0;
+    bool m_batchPassPosted = false;
     int m_wiredConnections = 0;
 };
 

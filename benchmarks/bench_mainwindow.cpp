@@ -82,13 +82,14 @@ public:
                                                  arrived = Clock::now().time_since_epoch().count();
                                          },
                                          Qt::DirectConnection);
-        // Connected after the window's own connection: runs right after its handler.
-        // A blocking event loop wakes at once for the queued call (a polling
-        // wait would add its own sleep to the figure).
+        // Connected after the window's own connection to the tick's batch:
+        // runs right after its handler. A blocking event loop wakes at once
+        // for the queued call (a polling wait would add its own sleep to the
+        // figure).
         QEventLoop loop;
-        const auto c2 = QObject::connect(link, &communication::CommunicationExecute::response, window.get(),
-                                         [&handled, &dumpSeen, &loop, isDump](const QByteArray &p) {
-                                             if (isDump(p)) {
+        const auto c2 = QObject::connect(link, &communication::CommunicationExecute::responseBatch, window.get(),
+                                         [&handled, &dumpSeen, &loop, isDump](const communication::LinkBatch &batch) {
+                                             if (std::any_of(batch.payloads().begin(), batch.payloads().end(), isDump)) {
                                                  handled = Clock::now().time_since_epoch().count();
                                                  dumpSeen = true;
                                                  loop.quit();

@@ -24,6 +24,8 @@ constexpr int ConnectMs = 2000;
 constexpr int MaxSends = 4;
 constexpr int MinFrameSize = 10;
 constexpr int AckSize = 4;
+// Bytes taken from the device at a time; the parser keeps what it could not use yet.
+constexpr qint64 ReadChunk = 64 * 1024;
 
 QByteArray ackFor(quint8 seq)
 {
@@ -69,6 +71,7 @@ CommunicationExecute::CommunicationExecute()
     moveToThread(m_thread);
     m_timer = new QTimer;
     m_timer->moveToThread(m_thread);
+    qRegisterMetaType<LinkBatch>();
     m_thread->start(QThread::TimeCriticalPriority);
     connect(m_timer, &QTimer::timeout, this, &CommunicationExecute::timerReadData);
 }
@@ -193,6 +196,8 @@ void CommunicationExecute::Exception_slot(int code)
 void CommunicationExecute::Close()
 {
     if (m_device) {
+        // Whatever this link read is stale from now on.
+        ++m_generation;
         // Detached first: an error the port raises while it is flushed and
         // closed must not close the link a second time under us.
         LinkDevice *const device = m_device;
@@ -204,6 +209,7 @@ void CommunicationExecute::Close()
     m_queue.clear();
     m_inFlight.clear();
     m_parser.clear();
+    m_batch.clear();
     LINK_DEBUG(QStringLiteral("comm Close"));
 }
 
@@ -282,30 +288,67 @@ void CommunicationExecute::timerReadData()
     if (!m_device)
         return;
     m_inFlight.tick();
-    const QByteArray bytes = m_device->readAll();
-    m_received += bytes.size();
-    parseIncoming(bytes);
+    readIncoming();
+    handOver();
     checkResend();
 }
 
 // ---- internals ----
 
-void CommunicationExecute::parseIncoming(const QByteArray &bytes)
+void CommunicationExecute::readIncoming()
 {
-    if (bytes.isEmpty())
-        return;
-    m_parser.append(bytes);
+    while (parseBuffered()) {
+        if (!hasRoom()) {
+            // Handing over may free the room at once: the window may have
+            // taken the batch already, or nobody takes batches at all.
+            handOver();
+            if (!hasRoom())
+                return;
+            continue;
+        }
+        // The device takes no more from the system during a tick: this ends
+        // once its read buffer is empty.
+        const QByteArray bytes = m_device->read(ReadChunk);
+        if (bytes.isEmpty())
+            return;
+        m_received += bytes.size();
+        m_parser.append(bytes);
+    }
+}
+
+// Parses what the parser holds until it needs more bytes or the room is used
+// up; false once the link is gone.
+bool CommunicationExecute::parseBuffered()
+{
     LinkParser::Unit unit;
-    while (m_device && m_parser.next(unit)) {
+    while (m_device && hasRoom() && m_parser.next(unit)) {
         if (unit.kind == LinkParser::Kind::Ack) {
             if (m_inFlight.match(ackFor(unit.seq)))
                 sendHead();
         } else {
             if (unit.seq != 0 && !writeToDevice(ackFor(unit.seq)))
-                return;
+                return false;
             emit response(unit.payload);
+            m_batch.append(unit.payload);
+            if (m_batch.size() == MaxBatchFrames)
+                handOver();
         }
     }
+    return m_device != nullptr;
+}
+
+bool CommunicationExecute::hasRoom() const
+{
+    return *m_waiting + m_batch.size() < MaxWaitingFrames;
+}
+
+void CommunicationExecute::handOver()
+{
+    if (m_batch.isEmpty())
+        return;
+    QVector<QByteArray> payloads;
+    payloads.swap(m_batch);
+    emit responseBatch(LinkBatch(m_generation, std::move(payloads), m_waiting));
 }
 
 void CommunicationExecute::checkResend()
@@ -357,6 +400,7 @@ void CommunicationExecute::attach(int kind, QIODevice *device)
 {
     m_device = new LinkDevice;
     m_device->setDevice(kind, device);
+    ++m_generation;
     m_received = 0;
     if (m_autoTick)
         m_timer->start(PollMs);
@@ -448,7 +492,9 @@ bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
         for (;;) {
             // Looked up afresh each time: an error inside the wait may close the link.
             QIODevice *device = m_device ? m_device->device() : nullptr;
-            if (!device || m_received + device->bytesAvailable() >= total) {
+            // A full read buffer takes no more until the next tick has read it.
+            if (!device || m_received + device->bytesAvailable() >= total
+                    || device->bytesAvailable() >= LinkDevice::ReadBufferSize) {
                 done = true;
                 return;
             }

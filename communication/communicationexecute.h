@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "inflightmessage.h"
+#include "linkbatch.h"
 #include "linkparser.h"
 
 class QIODevice;
@@ -32,6 +33,15 @@ class LinkDevice;
 //   qOverload<const QByteArray &>(&CommunicationExecute::onWrite)
 // and init likewise with <const QString &> or <const QString &, int>.
 //
+// Received payloads go to the window once per tick, in LinkBatches of at
+// most MaxBatchFrames, each tagged with the link's generation (one up on
+// every close and every open): a batch from a link that has closed since is
+// stale, so a loss, or a newer link's InitStatus, overtakes whatever of the
+// old link still waits. While MaxWaitingFrames wait for the window the worker
+// reads nothing from the device: its bounded read buffer fills, then the
+// system's buffers behind it, and the mixer waits or sends again what was
+// never acknowledged.
+//
 // Before the owner goes away it calls shutdown() (the destructor does it too):
 // the link is closed, the thread ends and the worker belongs to the caller's
 // thread again.
@@ -43,6 +53,10 @@ public:
     // A peer that stops reading leaves our writes (its acks above all) piling
     // up; past this many bytes waiting the link counts as lost (-3).
     enum : qint64 { MaxPendingBytes = 1 << 20 };
+    // Frames handed to the window and not yet taken by it, past which the
+    // worker stops reading; and the most frames in one batch, so that the
+    // room comes back as the window works through a long tick.
+    enum : int { MaxWaitingFrames = 4096, MaxBatchFrames = 256 };
 
     CommunicationExecute();
     ~CommunicationExecute() override;
@@ -59,6 +73,14 @@ public:
     static QByteArray messageKey(const QByteArray &frame);
     // Ticks allowed per send: long for bulk data and its requests.
     static int timeoutFor(const QByteArray &frame);
+
+    // ---- safe from any thread ----
+    // The link's generation: one up on every close and every open.
+    quint32 generation() const { return m_generation; }
+    // False for a batch read on a link that has been closed since.
+    bool isCurrent(const LinkBatch &batch) const { return batch.generation() == m_generation; }
+    // Frames in batches that still exist (handed over, not yet taken).
+    int waitingFrames() const { return *m_waiting; }
 
     // ---- test and benchmark hooks; each runs in the worker's thread and
     // returns when done ----
@@ -85,7 +107,10 @@ public:
     bool waitForReceived(qint64 total, int timeoutMs = 5000);
 
 signals:
+    // Each payload as it is read, in the worker's thread (for observers there).
     void response(const QByteArray &payload);
+    // The payloads of one tick, in order: what the window takes.
+    void responseBatch(const communication::LinkBatch &batch);
     void sigCheck(const QByteArray &data);
     void exception_signals(int code);
     void InitStatus(int code);
@@ -103,7 +128,12 @@ private slots:
     void timerReadData();
 
 private:
-    void parseIncoming(const QByteArray &bytes);
+    // Reads and parses while the window has room for more frames.
+    void readIncoming();
+    bool parseBuffered();
+    bool hasRoom() const;
+    // Emits the payloads read so far, if any.
+    void handOver();
     void checkResend();
     void sendHead();
     // Writes to the open device; false when there is none any more, also when
@@ -126,6 +156,9 @@ private:
     LinkDevice *m_device = nullptr;
     QTimer *m_timer = nullptr;
     LinkParser m_parser;
+    QVector<QByteArray> m_batch;   // this tick's payloads, not yet handed over
+    const LinkBatch::Counter m_waiting = std::make_shared<std::atomic<int>>(0);
+    std::atomic<quint32> m_generation{0};
     QThread *m_thread = nullptr;
     bool m_autoTick = true;
     qint64 m_received = 0;

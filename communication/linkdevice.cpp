@@ -29,11 +29,17 @@ void LinkDevice::setDevice(int kind, QIODevice *device)
 {
     m_kind = kind;
     m_device = device;
+    if (kind == Tcp)
+        static_cast<QAbstractSocket *>(device)->setReadBufferSize(ReadBufferSize);
+    else if (kind == Serial)
+        static_cast<QSerialPort *>(device)->setReadBufferSize(ReadBufferSize);
 }
 
 void LinkDevice::write(const QByteArray &bytes)
 {
-    if (!m_device || bytes.isEmpty())
+    // A socket whose peer has gone is closed under us: the bytes cannot go
+    // anywhere, and the frame in flight runs into its give-up.
+    if (!m_device || !m_device->isOpen() || bytes.isEmpty())
         return;
     // Locals only from here: an error raised inside the write may close the
     // link and delete this object before the call returns.
@@ -43,9 +49,9 @@ void LinkDevice::write(const QByteArray &bytes)
     flushDevice(device, kind);
 }
 
-QByteArray LinkDevice::readAll()
+QByteArray LinkDevice::read(qint64 maxBytes)
 {
-    return m_device ? m_device->readAll() : QByteArray();
+    return m_device && m_device->isOpen() ? m_device->read(maxBytes) : QByteArray();
 }
 
 qint64 LinkDevice::pendingBytes() const

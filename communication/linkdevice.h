@@ -12,17 +12,22 @@ class LinkDevice
 {
 public:
     enum Kind { None = -1, Tcp = 0, Serial = 1 };
+    // Received bytes the device holds for us at most; past that it leaves
+    // them to the system, whose buffers then hold the peer back.
+    enum : qint64 { ReadBufferSize = 256 * 1024 };
 
     LinkDevice() = default;
     ~LinkDevice();
     LinkDevice(const LinkDevice &) = delete;
     LinkDevice &operator=(const LinkDevice &) = delete;
 
-    // kind 1 with a QSerialPort, 0 with a QTcpSocket.
+    // kind 1 with a QSerialPort, 0 with a QTcpSocket; bounds its read buffer.
     void setDevice(int kind, QIODevice *device);
-    // Writes and pushes the bytes towards the wire at once; errors are ignored.
+    // Writes and pushes the bytes towards the wire at once; errors are ignored,
+    // and so are writes to a device closed under us (a TCP peer gone).
     void write(const QByteArray &bytes);
-    QByteArray readAll();
+    // At most maxBytes of what the device has received (nothing once it is closed).
+    QByteArray read(qint64 maxBytes);
     // Bytes written and not yet taken by the system (0 without a device).
     qint64 pendingBytes() const;
     // Flushes, closes and deletes the device (kinds 0 and 1 only).

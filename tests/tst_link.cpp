@@ -60,6 +60,9 @@ private slots:
     void markerInsidePayload();
     void interleavedAck();
     void chunkedMixerWrites();
+    void oneBatchPerTick();
+    void handOverIsBounded();
+    void generationOfLinks();
     void reinitDiscardsQueue();
     void closeDiscardsQueue();
     void exceptionSlot();
@@ -569,6 +572,97 @@ void TstLink::chunkedMixerWrites()
     QCOMPARE(mixer->frames().size(), 5);
     for (int ch = 0; ch < 5; ++ch)
         QCOMPARE(responses.at(ch).at(0).toByteArray(), bytes({0x02, ch, 0x7F}));
+}
+
+namespace {
+QList<QByteArray> batchPayloads(const QSignalSpy &spy)
+{
+    QList<QByteArray> out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).value<communication::LinkBatch>().payloads().toList();
+    return out;
+}
+} // namespace
+
+void TstLink::oneBatchPerTick()
+{
+    QVERIFY(open());
+    QSignalSpy batches(worker.get(), &CommunicationExecute::responseBatch);
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    const QList<QByteArray> payloads{fader(1, 1), bytes({0xF5, 0x01}), fader(2, 2)};
+    mixer->sendRaw(frame(payloads.at(0), 5) + frame(payloads.at(1), 0) + ack(9) + frame(payloads.at(2), 6));
+    tick();
+    QCOMPARE(batches.count(), 1);
+    {
+        const auto batch = batches.at(0).at(0).value<communication::LinkBatch>();
+        QCOMPARE(batch.payloads().toList(), payloads);
+        QVERIFY(worker->isCurrent(batch));
+    }
+    QCOMPARE(responses.count(), 3);     // still one per frame for observers in the worker's thread
+    QCOMPARE(worker->waitingFrames(), 3);
+    tick(3);                            // nothing new: no batch
+    QCOMPARE(batches.count(), 1);
+    batches.clear();                    // the last copy gone: nothing waits
+    QCOMPARE(worker->waitingFrames(), 0);
+}
+
+// A window that takes nothing: the worker hands over MaxWaitingFrames in
+// batches of at most MaxBatchFrames, then reads and acknowledges nothing more
+// until some are taken; in the end every frame arrives once, in order.
+void TstLink::handOverIsBounded()
+{
+    const int bound = CommunicationExecute::MaxWaitingFrames;
+    QVERIFY(open());
+    QSignalSpy batches(worker.get(), &CommunicationExecute::responseBatch);   // holds what it records
+    QList<QByteArray> sent;
+    QByteArray stream;
+    for (int i = 0; i < 2 * bound + 100; ++i) {
+        sent << fader(i % 43, i % 128);
+        stream += frame(sent.last(), 1 + i % 250);
+    }
+    mixer->sendRaw(stream);
+    QList<QByteArray> taken;
+    for (int handed = bound; handed < sent.size() + bound; handed += bound) {
+        tick(3);
+        const int expected = qMin(handed, int(sent.size())) - taken.size();
+        QCOMPARE(worker->waitingFrames(), expected);
+        const QList<QByteArray> now = batchPayloads(batches);
+        QCOMPARE(now.size(), expected);
+        for (const QList<QVariant> &args : qAsConst(batches))
+            QVERIFY(args.at(0).value<communication::LinkBatch>().size() <= CommunicationExecute::MaxBatchFrames);
+        QVERIFY(mixer->waitForAcks(taken.size() + expected));
+        SimMixer::settle(30);
+        QCOMPARE(mixer->acks().size(), taken.size() + expected);   // what was not read is not acknowledged
+        taken << now;
+        batches.clear();                 // the window takes them
+        QCOMPARE(worker->waitingFrames(), 0);
+    }
+    QCOMPARE(taken, sent);
+    QVERIFY(worker->isOpen());
+}
+
+void TstLink::generationOfLinks()
+{
+    const quint32 start = worker->generation();
+    QVERIFY(open());
+    QCOMPARE(worker->generation(), start + 1);
+    QSignalSpy batches(worker.get(), &CommunicationExecute::responseBatch);
+    mixer->pushFrame(fader(1, 1));
+    tick();
+    QCOMPARE(batches.count(), 1);
+    const auto batch = batches.at(0).at(0).value<communication::LinkBatch>();
+    QVERIFY(worker->isCurrent(batch));
+    emit driver->close();
+    worker->sync();
+    QCOMPARE(worker->generation(), start + 2);
+    QVERIFY(!worker->isCurrent(batch));
+    emit driver->close();            // nothing open: nothing changes
+    worker->sync();
+    QCOMPARE(worker->generation(), start + 2);
+    QVERIFY(open());
+    QVERIFY(open());                 // closes the open link first
+    QCOMPARE(worker->generation(), start + 5);
+    QVERIFY(!worker->isCurrent(batch));
 }
 
 void TstLink::reinitDiscardsQueue()

@@ -279,7 +279,9 @@ private slots:
         QVERIFY(present(connect(mw, &MainWindow::IoWrite, link,
                                 qOverload<const QByteArray &>(&CommunicationExecute::onWrite), U)));
         QVERIFY(present(connect(link, &CommunicationExecute::InitStatus, mw, &MainWindow::CommInitStatus, U)));
-        QVERIFY(present(connect(link, &CommunicationExecute::response, mw, &MainWindow::onResponseHandle, U)));
+        // Received frames come in one batch per poll tick, never one call per frame.
+        QVERIFY(present(connect(link, &CommunicationExecute::responseBatch, mw, &MainWindow::onResponseBatch, U)));
+        QVERIFY(!QObject::disconnect(link, &CommunicationExecute::response, mw, nullptr));
         QVERIFY(present(connect(link, &CommunicationExecute::exception_signals, mw,
                                 &MainWindow::CommunicationCheckout, U)));
         QVERIFY(present(connect(Probe::heartbeat(mw), &QTimer::timeout, mw, &MainWindow::timeDetectionConnStatus, U)));

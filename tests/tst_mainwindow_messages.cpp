@@ -97,6 +97,67 @@ private slots:
         AllData::mixEditFlags[2] = 0;
     }
 
+    // The link's batches: every payload in order, a long batch in passes with
+    // the event loop's turn between them; a batch of another link generation
+    // (one closed since) is dropped whole; a box that a handler opens runs its
+    // own event loop, and a batch delivered meanwhile is handled only behind
+    // the rest of the current one.
+    void batches()
+    {
+        WindowFixture f;
+        const quint32 generation = Probe::link(f.get())->generation();
+        const auto batch = [](quint32 g, const QList<QByteArray> &payloads) {
+            return communication::LinkBatch(g, payloads.toVector(), nullptr);
+        };
+        QList<int> faders;   // channel 3's fader at each of its announcements
+        QObject::connect(f.get(), &MainWindow::Synchronized_sign, f.get(), [&faders](int code, int ch) {
+            if (code == 1 && ch == 3)
+                faders << AllData::inputChannels[3].fader;
+        });
+        f.connectMixer();
+        f->onResponseBatch(batch(generation, {bytes({0x01, 3, 10}), bytes({0x02, 4, 0x7F}), bytes({0x01, 3, 20})}));
+        QCOMPARE(f.syncs, (Syncs{{1, 3, 0}, {2, 4, 0}, {1, 3, 0}}));
+        QCOMPARE(faders, (QList<int>{10, 20}));
+
+        // A long batch leaves the event loop its turn between passes.
+        QList<QByteArray> run;
+        QList<int> values;
+        for (int i = 0; i < 1000; ++i) {
+            values << (i * 7) % 250;
+            run << bytes({0x01, 3, values.last()});
+        }
+        faders.clear();
+        int handledBeforeEvent = -1;
+        QMetaObject::invokeMethod(f.get(), [&] { handledBeforeEvent = faders.size(); }, Qt::QueuedConnection);
+        f->onResponseBatch(batch(generation, run));
+        QTRY_COMPARE(faders.size(), values.size());
+        QCOMPARE(faders, values);
+        QVERIFY2(handledBeforeEvent > 0 && handledBeforeEvent < values.size(), qPrintable(QString::number(handledBeforeEvent)));
+
+        f.clearRecords();
+        f->onResponseBatch(batch(generation + 1, {bytes({0x01, 3, 30}), bytes({0xF7, 0x0F, 0x33})}));
+        QVERIFY(f.syncs.isEmpty());
+        QVERIFY(f.boxes.isEmpty());
+        QCOMPARE(AllData::inputChannels[3].fader, values.last());
+
+        // The full load of a new connection greets with a box.
+        f->deviceMenu(f.action("action_D"));
+        f->deviceMenu(f.action("action_C"));
+        f->CommInitStatus(2);
+        f.feed({0xF7, 0x0F, 0x32});
+        f.feed({0xF1, 0xF0, 0x7F});
+        faders.clear();
+        f->setDialogRunner([&](QDialog &d) {
+            f.boxes << recordDialog(d);
+            if (f.boxes.size() == 1)
+                f->onResponseBatch(batch(generation, {bytes({0x01, 3, 50})}));
+            return int(QMessageBox::Ok);
+        });
+        f->onResponseBatch(batch(generation, {DumpFixture::payload(DumpFixture::bodyFromStore()), bytes({0x01, 3, 40})}));
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("已连接!")});
+        QCOMPARE(faders, (QList<int>{40, 50}));
+    }
+
     void channelCopy()
     {
         WindowFixture f;

@@ -373,6 +373,11 @@ void SimMixer::writeNow(const QByteArray &bytes)
 
 // ---- record ----
 
+qint64 SimMixer::bytesToWrite() const
+{
+    return m_client ? m_client->bytesToWrite() : 0;
+}
+
 void SimMixer::clearRecord()
 {
     m_frames.clear();

@@ -106,6 +106,8 @@ public:
     // Bytes written to the current client (TCP) or pty since it was attached;
     // a worker has seen them all once its received count reaches this.
     qint64 sentBytes() const { return m_sent; }
+    // Bytes written to the current client (TCP) that the system has not taken yet.
+    qint64 bytesToWrite() const;
     void clearRecord();
     // Received frames whose payload starts with prefix (e.g. one code byte).
     QList<Frame> framesStartingWith(const QByteArray &prefix) const;
