@@ -43,6 +43,8 @@ private slots:
         QVERIFY(chooseConnect());
         QTRY_VERIFY_WITH_TIMEOUT(loaded(), 10000);
         QCOMPARE(dialogsWithText(qlabel("已连接!")), 1);
+        // The operator closes the greeting; the next connection greets anew.
+        dismissNotices();
 
         flood.startFlood(FloodMixer::parameterPushes(), 100000, 3000);
         int mostWaiting = 0;

@@ -99,9 +99,9 @@ private slots:
 
     // The link's batches: every payload in order, a long batch in passes with
     // the event loop's turn between them; a batch of another link generation
-    // (one closed since) is dropped whole; a box that a handler opens runs its
-    // own event loop, and a batch delivered meanwhile is handled only behind
-    // the rest of the current one.
+    // (one closed since) is dropped whole; a batch delivered while a handler
+    // is still at work (here: while it opens a box) is handled only behind the
+    // rest of the current one.
     void batches()
     {
         WindowFixture f;
@@ -140,18 +140,18 @@ private slots:
         QVERIFY(f.boxes.isEmpty());
         QCOMPARE(AllData::inputChannels[3].fader, values.last());
 
-        // The full load of a new connection greets with a box.
+        // The full load of a new connection greets with a box; a batch that
+        // arrives while it opens waits behind the rest of the current one.
         f->deviceMenu(f.action("action_D"));
         f->deviceMenu(f.action("action_C"));
         f->CommInitStatus(2);
         f.feed({0xF7, 0x0F, 0x32});
         f.feed({0xF1, 0xF0, 0x7F});
         faders.clear();
-        f->setDialogRunner([&](QDialog &d) {
-            f.boxes << recordDialog(d);
+        f->setNoticeOpener([&](QMessageBox &box) {
+            f.boxes << recordNotice(box);
             if (f.boxes.size() == 1)
                 f->onResponseBatch(batch(generation, {bytes({0x01, 3, 50})}));
-            return int(QMessageBox::Ok);
         });
         f->onResponseBatch(batch(generation, {DumpFixture::payload(DumpFixture::bodyFromStore()), bytes({0x01, 3, 40})}));
         QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("已连接!")});
