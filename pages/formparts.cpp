@@ -17,6 +17,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// Sheets that others extend, as literals so that they join at compile time.
+#define M9TX_FADER_RULES \
+    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n" \
+    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n" \
+    "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n"
+#define M9TX_BAND_FADER \
+    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n" \
+    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n" \
+    "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }"
+
+const char *const FormParts::faderRules = M9TX_FADER_RULES;
+const char *const FormParts::lowCutSheet = M9TX_FADER_RULES "\n\n";
+const char *const FormParts::highCutSheet = M9TX_FADER_RULES "\n";
+const char *const FormParts::bandFaderSheet = M9TX_BAND_FADER;
+const char *const FormParts::bandFaderSheetLf = M9TX_BAND_FADER "\n";
+
+#undef M9TX_FADER_RULES
+#undef M9TX_BAND_FADER
+
 const char *const FormParts::lineSheet = "color: rgb(0, 0, 0);";
 const char *const FormParts::titleSheet = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
 const char *const FormParts::panLabelSheet =
@@ -39,10 +58,6 @@ const char *const FormParts::greyLabelsSheet = "QLabel\n{\n\tcolor:rgb(150,150,1
 const char *const FormParts::contentsSheet =
     "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 const char *const FormParts::clearSheet = "background-color: rgba(211, 211, 211,0);";
-const char *const FormParts::faderRules =
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n"
-    "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n";
 const char *const FormParts::smallSwitchSheet =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n"
     "\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
@@ -51,10 +66,6 @@ const char *const FormParts::shelfSheet =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n"
     "\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
-const char *const FormParts::bandFaderSheet =
-    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"
-    "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }";
 const char *const FormParts::sectionCaptionSheet = "QLabel{\n\tborder:0px;\n}";
 
 // Bands 1-3 carry the same names in every form; band 4 of the stereo form differs.
@@ -63,6 +74,11 @@ const FormParts::BandNames FormParts::bandNames[4] = {
     {"frame_EQ2", "horizontalLayout_5", "verticalLayout_8", "label_19", nullptr, nullptr},
     {"frame_EQ3", "horizontalLayout_6", "verticalLayout_9", "label_20", nullptr, nullptr},
     {"frame_EQ5", "horizontalLayout_25", "verticalLayout_12", "label_22", "horizontalLayout_28", "horizontalLayout_29"},
+};
+
+const FormParts::BandLook FormParts::bandLook = {
+    bandFrameSheet, smallSwitchSheet, shelfSheet,
+    {bandFaderSheet, bandFaderSheetLf, bandFaderSheetLf, bandFaderSheet},
 };
 
 const FormParts::ParamNames FormParts::compressorRows[4] = {
@@ -102,7 +118,13 @@ QString FormParts::bandFrameSheet(const QString &frameName)
 
 QString FormParts::cutSliderSheet(int side)
 {
-    return QLatin1String(faderRules) + (side == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"));
+    return QLatin1String(side == 0 ? lowCutSheet : highCutSheet);
+}
+
+FormParts::CutStyle FormParts::ownCutSheets(const char *eqCaption, const char *lowCaption, const char *highCaption)
+{
+    return {"horizontalLayout_2", eqCaption, {lowCaption, highCaption}, bigSwitchSheet, clearSheet,
+            {lowCutSheet, highCutSheet}, false, false};
 }
 
 void FormParts::startForm(QWidget *form, const char *name, QSize size, QSize minimum, QSize maximum)
@@ -341,13 +363,13 @@ QWidget *FormParts::scrollContents(QHBoxLayout *&layout)
 void FormParts::buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle &style)
 {
     column.column = vbox("verticalLayout_18");
-    column.header = hbox("horizontalLayout_2");
+    column.header = hbox(style.header);
     // The maximum below the minimum leaves the caption at its minimum, 80 x 30.
     column.caption = label(frame, column.header, QLatin1String(style.eqCaption), QSize(80, 30),
                            QSize(40, 30), QString(), true);
     column.caption->setFont(font(QString(), 11, true));
     column.eqSwitch = button(frame, QStringLiteral("toolButton_eq_sw"), QSize(50, 30),
-                             QLatin1String(bigSwitchSheet));
+                             QLatin1String(style.switchSheet));
     column.header->addWidget(column.eqSwitch);
     column.column->addLayout(column.header);
 
@@ -359,7 +381,7 @@ void FormParts::buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle
     static const char *const values[2] = {"label_LCut", "label_HCut"};
     static const char *const combos[2] = {"comboBox_L", "comboBox_H"};
     static const char *const sliders[2] = {"horizontalSlider_LCut", "horizontalSlider_HCut"};
-    const QString labelSheet = style.ownSheets ? QLatin1String(clearSheet) : QString();
+    const QString labelSheet = style.labelSheet ? QLatin1String(style.labelSheet) : QString();
     for (int side = 0; side < 2; ++side) {
         CutRow &cut = column.cut[side];
         cut.box = vbox(boxes[side], 1);
@@ -381,8 +403,8 @@ void FormParts::buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle
 
         cut.slider = slider(frame, QLatin1String(sliders[side]), Qt::Horizontal, 1000, QSize(225, 20),
                             QSize(225, 20), style.wheelFocus);
-        if (style.ownSheets)
-            cut.slider->setStyleSheet(cutSliderSheet(side));
+        if (style.sliderSheet[side])
+            cut.slider->setStyleSheet(QLatin1String(style.sliderSheet[side]));
         cut.box->addWidget(cut.slider);
         column.column->addLayout(cut.box);
     }
@@ -401,7 +423,8 @@ void FormParts::buildBandCaptions(BandCaptions &captions, QWidget *frame, const 
                            QSize(maxWidth, Unbounded));
 }
 
-void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame, QBoxLayout *row)
+void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame, QBoxLayout *row,
+                          const BandLook &look)
 {
     const int n = b + 1;
     const bool shaped = names.peakRow != nullptr;
@@ -410,7 +433,7 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
 
     band.frame = FormParts::frame(frame, QLatin1String(names.frame), true);
     setFixed(band.frame, QSize(98, 250));
-    band.frame->setStyleSheet(bandFrameSheet(QLatin1String(names.frame)));
+    band.frame->setStyleSheet(look.frameSheet(QLatin1String(names.frame)));
     band.frameLayout = new QHBoxLayout(band.frame);
     band.frameLayout->setObjectName(QLatin1String(names.frameLayout));
     band.frameLayout->setContentsMargins(4, 4, 4, 4);
@@ -437,9 +460,9 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
             layout->addItem(right);
             band.column->addLayout(layout);
         };
-        shapeRow(names.peakRow, numbered("toolButton_pass", shapeNumber), smallSwitchSheet, band.peakRow,
+        shapeRow(names.peakRow, numbered("toolButton_pass", shapeNumber), look.peakSheet, band.peakRow,
                  band.peakLeft, band.peak, band.peakRight);
-        shapeRow(names.shelfRow, numbered("toolButton_ls", shapeNumber), shelfSheet, band.shelfRow,
+        shapeRow(names.shelfRow, numbered("toolButton_ls", shapeNumber), look.shelfSheet, band.shelfRow,
                  band.shelfLeft, band.shelf, band.shelfRight);
     }
 
@@ -468,8 +491,7 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
 
     band.gain = slider(band.frame, numbered("horizontalSlider_DB", n), Qt::Vertical, 240, QSize(0, 200),
                        QSize(20, 200));
-    // Bands 2 and 3 store their sheet with one more line feed.
-    band.gain->setStyleSheet(QLatin1String(bandFaderSheet) + (b == 1 || b == 2 ? "\n" : ""));
+    band.gain->setStyleSheet(QLatin1String(look.gainSheet[b]));
     band.gain->setValue(50);
     band.frameLayout->addWidget(band.gain);
 

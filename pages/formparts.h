@@ -50,13 +50,15 @@ public:
     static const char *const smallSwitchSheet;   // peak, compressor, gate, pre/post buttons
     static const char *const shelfSheet;         // the shelf buttons
     static const char *const bandFaderSheet;     // the vertical band gain sliders
+    static const char *const bandFaderSheetLf;   // the same with one more line feed (bands 2 and 3)
+    static const char *const lowCutSheet;        // the cut sliders of the digital and return forms:
+    static const char *const highCutSheet;       // the fader rules and two line feeds (low) or one (high)
     static const char *const sectionCaptionSheet;
     // The panel border with the panel's own name; with faders the horizontal
     // fader rules follow for the sliders inside it.
     static QString sectionSheet(const QString &frameName, bool faders);
     static QString bandFrameSheet(const QString &frameName);
-    // The cut sliders of the digital and return forms: the fader rules and
-    // two line feeds (low cut) or one (high cut).
+    // lowCutSheet (side 0) or highCutSheet (side 1).
     static QString cutSliderSheet(int side);
 
     // ---- primitives ----
@@ -130,12 +132,17 @@ public:
         CutRow cut[2];   // 0 low cut (high-pass), 1 high cut (low-pass)
     };
     struct CutStyle {
+        const char *header;           // the layout of the caption and the switch
         const char *eqCaption;        // label_T_EQ or label_EQ_T
         const char *cutCaption[2];    // high-pass and low-pass captions
-        bool ownSheets;               // clear labels and cut-slider sheets of their own
+        const char *switchSheet;      // toolButton_eq_sw
+        const char *labelSheet;       // the cut rows' caption and value labels; null: none
+        const char *sliderSheet[2];   // the cut sliders; null: none
         bool wheelFocus;              // the cut sliders take wheel focus (else the default)
         bool lowComboExtras;          // comboBox_L: left-to-right, insert at current, adjust
     };
+    // The digital and return forms' cut sheets: clear labels, lowCutSheet and highCutSheet.
+    static CutStyle ownCutSheets(const char *eqCaption, const char *lowCaption, const char *highCaption);
     static void buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle &style);
 
     // ---- the band captions and the four band columns ----
@@ -158,6 +165,13 @@ public:
         const char *shelfRow;
     };
     static const BandNames bandNames[4];   // the digital and return forms' names
+    struct BandLook {
+        QString (*frameSheet)(const QString &frameName);
+        const char *peakSheet;
+        const char *shelfSheet;
+        const char *gainSheet[4];   // by band
+    };
+    static const BandLook bandLook;        // the digital, return and stereo forms' sheets
     struct BandColumn {
         QFrame *frame;
         QHBoxLayout *frameLayout;
@@ -179,7 +193,7 @@ public:
     };
     // Band b (0-3) as a column frame in frame, appended to row.
     static void buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame,
-                          QBoxLayout *row);
+                          QBoxLayout *row, const BandLook &look = bandLook);
 
     // ---- the EQ panel of the digital, return and stereo forms ----
     // frame_EQ holds the cut column, a spacer and the row of band captions

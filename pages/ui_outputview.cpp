@@ -244,9 +244,9 @@ void OutputEqFrame::setupEqFrame(QWidget *contents, const Look &look)
 
     // Control column: the switch, then the low and the high cut.
     FP::CutColumn cuts;
-    FP::buildCutColumn(cuts, frame_EQ, {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true,
+    FP::buildCutColumn(cuts, frame_EQ, {"horizontalLayout_4", "label_T_EQ", {"label_T_HPF", "label_T_LPF"},
+                                        FP::bigSwitchSheet, nullptr, {FP::highCutSheet, FP::highCutSheet}, true,
                                         look.comboPolicies});
-    cuts.header->setObjectName(QStringLiteral("horizontalLayout_4"));
     verticalLayout_18 = cuts.column;
     horizontalLayout_4 = cuts.header;
     label_T_EQ = cuts.caption;
@@ -264,11 +264,9 @@ void OutputEqFrame::setupEqFrame(QWidget *contents, const Look &look)
     label_HCut = cuts.cut[1].value;
     comboBox_H = cuts.cut[1].type;
     horizontalSlider_HCut = cuts.cut[1].slider;
-    for (int side = 0; side < 2; ++side) {
-        if (look.emptySheets)
-            cuts.cut[side].type->setStyleSheet(QString());
-        cuts.cut[side].slider->setStyleSheet(FP::cutSliderSheet(1));
-    }
+    if (look.emptySheets)
+        for (const FP::CutRow &cut : cuts.cut)
+            cut.type->setStyleSheet(QString());
     horizontalLayout_5->addLayout(verticalLayout_18);
 
     horizontalSpacer_EQ = FP::hspacer(40, 20);
