@@ -76,6 +76,11 @@ const FormParts::BandNames FormParts::bandNames[4] = {
     {"frame_EQ5", "horizontalLayout_25", "verticalLayout_12", "label_22", "horizontalLayout_28", "horizontalLayout_29"},
 };
 
+const FormParts::BandNames FormParts::monoBandNames[4] = {
+    bandNames[0], bandNames[1], bandNames[2],
+    {"frame_EQ5", "horizontalLayout_34", "verticalLayout_13", "label_26", "horizontalLayout_35", "horizontalLayout_36"},
+};
+
 const FormParts::BandLook FormParts::bandLook = {
     bandFrameSheet, smallSwitchSheet, shelfSheet,
     {bandFaderSheet, bandFaderSheetLf, bandFaderSheetLf, bandFaderSheet},

@@ -165,6 +165,7 @@ public:
         const char *shelfRow;
     };
     static const BandNames bandNames[4];   // the digital and return forms' names
+    static const BandNames monoBandNames[4];   // the input and effect forms': band 4 differs
     struct BandLook {
         QString (*frameSheet)(const QString &frameName);
         const char *peakSheet;

@@ -82,11 +82,6 @@ QFrame *panel(QWidget *parent, const char *name, const QString &sheet)
     return f;
 }
 
-// Band 4 of this form carries its own layout and label names.
-const P::BandNames bandNames[4] = {
-    P::bandNames[0], P::bandNames[1], P::bandNames[2],
-    {"frame_EQ5", "horizontalLayout_34", "verticalLayout_13", "label_26", "horizontalLayout_35", "horizontalLayout_36"},
-};
 const char *const bandCaptionNames[3] = {"label_T_GAIN", "label_T_FREQ", "label_T_Q"};
 
 // The gate's and the compressor's rows.
@@ -289,7 +284,7 @@ void Ui_InputView::setupEqPanel()
     const P::BandLook look = {bandFrameStyle, SmallSwitchStyle, ShelfStyle,
                               {BandSliderStyle, BandSliderStyle, BandSliderStyle, BandSliderStyle}};
     for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, bandNames[b], frame_EQ, horizontalLayout_23, look);
+        P::buildBand(band[b], b, P::monoBandNames[b], frame_EQ, horizontalLayout_23, look);
     horizontalLayout_28->addLayout(horizontalLayout_23);
     horizontalLayout_24->addWidget(frame_EQ);
 }
