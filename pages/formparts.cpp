@@ -505,19 +505,25 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
 
 void FormParts::buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look)
 {
-    eq.frame_EQ = sectionFrame(contents, QStringLiteral("frame_EQ"), look.minimum, look.maximum, look.faders);
-    eq.horizontalLayout_3 = ownHBox(eq.frame_EQ, "horizontalLayout_3", 5);
-    buildCutColumn(eq.cutColumn, eq.frame_EQ, look.cut);
-    eq.horizontalLayout_3->addLayout(eq.cutColumn.column);
+    fillEqPanel(eq, sectionFrame(contents, QStringLiteral("frame_EQ"), look.minimum, look.maximum, look.faders),
+                look);
+}
+
+void FormParts::fillEqPanel(EqPanel &eq, QFrame *frame, const EqLook &look)
+{
+    eq.frame_EQ = frame;
+    eq.frameLayout = ownHBox(frame, look.frameLayout, 5);
+    buildCutColumn(eq.cutColumn, frame, look.cut);
+    eq.frameLayout->addLayout(eq.cutColumn.column);
     eq.cutSpacer = hspacer(look.cutSpacer.width(), look.cutSpacer.height());
-    eq.horizontalLayout_3->addItem(eq.cutSpacer);
+    eq.frameLayout->addItem(eq.cutSpacer);
     eq.horizontalLayout_23 = hbox("horizontalLayout_23", 6);
-    buildBandCaptions(eq.bandCaptions, eq.frame_EQ, look.captionNames, look.captionSpacing,
-                      look.captionBottomMargin, look.captionMaxWidth);
+    buildBandCaptions(eq.bandCaptions, frame, look.captionNames, look.captionSpacing, look.captionBottomMargin,
+                      look.captionMaxWidth);
     eq.horizontalLayout_23->addLayout(eq.bandCaptions.column);
     for (int b = 0; b < 4; ++b)
-        buildBand(eq.band[b], b, look.bands[b], eq.frame_EQ, eq.horizontalLayout_23);
-    eq.horizontalLayout_3->addLayout(eq.horizontalLayout_23);
+        buildBand(eq.band[b], b, look.bands[b], frame, eq.horizontalLayout_23, *look.bandLook);
+    eq.frameLayout->addLayout(eq.horizontalLayout_23);
 }
 
 void FormParts::buildSendRow(SendRow &send, int a, QWidget *frame, const char *boxName, const char *rowName,

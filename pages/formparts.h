@@ -196,12 +196,12 @@ public:
     static void buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame,
                           QBoxLayout *row, const BandLook &look = bandLook);
 
-    // ---- the EQ panel of the digital, return and stereo forms ----
+    // ---- the EQ panel of the input-side and effect forms ----
     // frame_EQ holds the cut column, a spacer and the row of band captions
     // and the four bands; the caller adds the frame to the scroll row.
     struct EqPanel {
         QFrame *frame_EQ;
-        QHBoxLayout *horizontalLayout_3;
+        QHBoxLayout *frameLayout;
         CutColumn cutColumn;
         QSpacerItem *cutSpacer;
         QHBoxLayout *horizontalLayout_23;
@@ -209,9 +209,10 @@ public:
         BandColumn band[4];
     };
     struct EqLook {
-        QSize minimum;                     // frame_EQ
+        QSize minimum;                     // frame_EQ, as buildEqPanel makes it
         QSize maximum;
         bool faders;                       // the frame's sheet also styles the cut sliders
+        const char *frameLayout;           // the frame's own layout
         CutStyle cut;
         QSize cutSpacer;                   // Expanding x Minimum
         const char *const *captionNames;   // gain, frequency, Q
@@ -219,8 +220,12 @@ public:
         int captionBottomMargin;
         int captionMaxWidth;
         const BandNames *bands;            // four
+        const BandLook *bandLook;
     };
+    // The digital, return and stereo forms' panel: a section frame.
     static void buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look);
+    // The panel in a frame the form made itself.
+    static void fillEqPanel(EqPanel &eq, QFrame *frame, const EqLook &look);
 
     // ---- send and parameter rows ----
     struct SendRow {

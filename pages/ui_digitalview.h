@@ -12,6 +12,7 @@ class QScrollArea;
 class Ui_DigitalView : public FormParts::EqPanel
 {
 public:
+    QHBoxLayout *&horizontalLayout_3 = frameLayout;   // the EQ frame's layout
     QVBoxLayout *verticalLayout_3;
     FormParts::TitleRow titleRow;
     QFrame *frame;

@@ -193,24 +193,13 @@ void Ui_EFF_View::setupSaveStrip(QWidget *EFF_View)
 
 void Ui_EFF_View::setupEqPanel()
 {
-    frame_EQ = panel(scrollAreaWidgetContents, "frame_EQ", QSize(858, 275), QSize(858, 275));
-    horizontalLayout_2 = P::ownHBox(frame_EQ, "horizontalLayout_2", 5);
-
-    P::buildCutColumn(cuts, frame_EQ,
-                      {"horizontalLayout_27", "label_T_EQ", {"label_T_HPF", "label_T_LPF"}, switchSheet, P::clearSheet,
-                       {horizontalSliderSheet(), horizontalSliderSheet()}, false, false});
-    horizontalLayout_2->addLayout(cuts.column);
-    eqSpacer = P::hspacer(40, 20);
-    horizontalLayout_2->addItem(eqSpacer);
-
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 15, 12, P::Unbounded);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    const P::BandLook look = {bandFrameSheet, peakSheet, shelfSheet,
-                              {bandGainSheet, bandGainSheet, bandGainSheet, bandGainSheet}};
-    for (int b = 0; b < Bands; ++b)
-        P::buildBand(band[b], b, P::monoBandNames[b], frame_EQ, horizontalLayout_23, look);
-    horizontalLayout_2->addLayout(horizontalLayout_23);
+    const P::BandLook bandLook = {bandFrameSheet, peakSheet, shelfSheet,
+                                  {bandGainSheet, bandGainSheet, bandGainSheet, bandGainSheet}};
+    P::fillEqPanel(eq, panel(scrollAreaWidgetContents, "frame_EQ", QSize(858, 275), QSize(858, 275)),
+                   {QSize(), QSize(), false, "horizontalLayout_2",
+                    {"horizontalLayout_27", "label_T_EQ", {"label_T_HPF", "label_T_LPF"}, switchSheet, P::clearSheet,
+                     {horizontalSliderSheet(), horizontalSliderSheet()}, false, false},
+                    QSize(40, 20), bandCaptionNames, 15, 12, P::Unbounded, P::monoBandNames, &bandLook});
 }
 
 void Ui_EFF_View::setupSendPanel()
@@ -401,18 +390,7 @@ void Ui_EFF_View::retranslateUi(QWidget *EFF_View)
     EFF_View->setWindowTitle(tr("Form"));
     label_title->setText(tr("效果通道"));
     toolButton_Save->setText(tr("FxSave"));
-    label_T_EQ->setText(tr("均衡器"));
-    toolButton_eq_sw->setText(tr("开"));
-    static const char *const cutCaptions[Cuts] = {"高通：", "低通："};
-    for (int c = 0; c < Cuts; ++c) {
-        P::translateRow(context, cut[c].caption, cutCaptions[c], cut[c].value);
-        P::translateCutTypes(context, cut[c].type);
-    }
-    label_T_GAIN->setText(tr("增益（dB）："));
-    label_T_FREQ->setText(tr("频率（Hz）："));
-    label_T_Q->setText(tr("Q值："));
-    for (int b = 0; b < Bands; ++b)
-        P::translateBand(context, band[b], b);
+    P::translateEq(context, eq);
     for (int s = 0; s < Sends; ++s)
         P::translateRow(context, send[s].caption, sendCaptions[s], send[s].value);
     label_T_SEND->setText(tr("音量派送"));

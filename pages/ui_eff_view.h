@@ -63,24 +63,23 @@ public:
     QWidget *scrollAreaWidgetContents;
     QHBoxLayout *horizontalLayout_24;
 
-    QFrame *frame_EQ;
-    QHBoxLayout *horizontalLayout_2;
-    FormParts::CutColumn cuts;
-    QVBoxLayout *&verticalLayout_18 = cuts.column;
-    QHBoxLayout *&horizontalLayout_27 = cuts.header;
-    QLabel *&label_T_EQ = cuts.caption;
-    QToolButton *&toolButton_eq_sw = cuts.eqSwitch;
-    QSpacerItem *&switchSpacer = cuts.spacer;
-    CutGroup (&cut)[Cuts] = cuts.cut;   // 0 low cut, 1 high cut
-    QSpacerItem *eqSpacer;
-    QHBoxLayout *horizontalLayout_23;
-    FormParts::BandCaptions bandCaptions;
-    QVBoxLayout *&verticalLayout_14 = bandCaptions.column;
-    QSpacerItem *&captionSpacer = bandCaptions.spacer;
-    QLabel *&label_T_GAIN = bandCaptions.gain;
-    QLabel *&label_T_FREQ = bandCaptions.freq;
-    QLabel *&label_T_Q = bandCaptions.q;
-    BandColumn band[Bands];
+    FormParts::EqPanel eq;
+    QFrame *&frame_EQ = eq.frame_EQ;
+    QHBoxLayout *&horizontalLayout_2 = eq.frameLayout;
+    QVBoxLayout *&verticalLayout_18 = eq.cutColumn.column;
+    QHBoxLayout *&horizontalLayout_27 = eq.cutColumn.header;
+    QLabel *&label_T_EQ = eq.cutColumn.caption;
+    QToolButton *&toolButton_eq_sw = eq.cutColumn.eqSwitch;
+    QSpacerItem *&switchSpacer = eq.cutColumn.spacer;
+    CutGroup (&cut)[Cuts] = eq.cutColumn.cut;   // 0 low cut, 1 high cut
+    QSpacerItem *&eqSpacer = eq.cutSpacer;
+    QHBoxLayout *&horizontalLayout_23 = eq.horizontalLayout_23;
+    QVBoxLayout *&verticalLayout_14 = eq.bandCaptions.column;
+    QSpacerItem *&captionSpacer = eq.bandCaptions.spacer;
+    QLabel *&label_T_GAIN = eq.bandCaptions.gain;
+    QLabel *&label_T_FREQ = eq.bandCaptions.freq;
+    QLabel *&label_T_Q = eq.bandCaptions.q;
+    BandColumn (&band)[Bands] = eq.band;
 
     QFrame *frame_send;
     QGridLayout *gridLayout_5;

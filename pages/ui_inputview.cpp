@@ -267,25 +267,15 @@ void Ui_InputView::setupChannelPanel()
 
 void Ui_InputView::setupEqPanel()
 {
-    frame_EQ = panel(scrollAreaWidgetContents, "frame_EQ", panelStyle("frame_EQ", false));
-    P::setFixed(frame_EQ, QSize(858, 275));
-    horizontalLayout_28 = P::ownHBox(frame_EQ, "horizontalLayout_28", 5);
-
-    P::buildCutColumn(cuts, frame_EQ,
-                      {"horizontalLayout_3", "label_T_EQ", {"label_T_HPF", "label_T_LPF"}, LargeSwitchStyle,
-                       ClearLabelStyle, {HorizontalSliderStyle, HorizontalSliderStyle}, true, true});
-    horizontalLayout_28->addLayout(cuts.column);
-    horizontalSpacer_EQ = P::hspacer(100, 20);
-    horizontalLayout_28->addItem(horizontalSpacer_EQ);
-
-    horizontalLayout_23 = P::hbox("horizontalLayout_23", 6);
-    P::buildBandCaptions(bandCaptions, frame_EQ, bandCaptionNames, 15, 12, P::Unbounded);
-    horizontalLayout_23->addLayout(bandCaptions.column);
-    const P::BandLook look = {bandFrameStyle, SmallSwitchStyle, ShelfStyle,
-                              {BandSliderStyle, BandSliderStyle, BandSliderStyle, BandSliderStyle}};
-    for (int b = 0; b < 4; ++b)
-        P::buildBand(band[b], b, P::monoBandNames[b], frame_EQ, horizontalLayout_23, look);
-    horizontalLayout_28->addLayout(horizontalLayout_23);
+    QFrame *f = panel(scrollAreaWidgetContents, "frame_EQ", panelStyle("frame_EQ", false));
+    P::setFixed(f, QSize(858, 275));
+    const P::BandLook bandLook = {bandFrameStyle, SmallSwitchStyle, ShelfStyle,
+                                  {BandSliderStyle, BandSliderStyle, BandSliderStyle, BandSliderStyle}};
+    P::fillEqPanel(eq, f,
+                   {QSize(), QSize(), false, "horizontalLayout_28",
+                    {"horizontalLayout_3", "label_T_EQ", {"label_T_HPF", "label_T_LPF"}, LargeSwitchStyle,
+                     ClearLabelStyle, {HorizontalSliderStyle, HorizontalSliderStyle}, true, true},
+                    QSize(100, 20), bandCaptionNames, 15, 12, P::Unbounded, P::monoBandNames, &bandLook});
     horizontalLayout_24->addWidget(frame_EQ);
 }
 
@@ -383,18 +373,7 @@ void Ui_InputView::retranslateUi(QWidget *InputView)
     label_T_Delay->setText(tr("延时："));
     label_Delay->setText(tr("100dB"));
     label_PAN->setText(QString());
-    label_T_EQ->setText(tr("均衡器"));
-    toolButton_eq_sw->setText(tr("开"));
-    static const char *const cutCaptions[2] = {"高通：", "低通："};
-    for (int side = 0; side < 2; ++side) {
-        P::translateRow(context, cuts.cut[side].caption, cutCaptions[side], cuts.cut[side].value);
-        P::translateCutTypes(context, cuts.cut[side].type);
-    }
-    label_T_GAIN->setText(tr("增益（dB）："));
-    label_T_FREQ->setText(tr("频率（Hz）："));
-    label_T_Q->setText(tr("Q值："));
-    for (int b = 0; b < 4; ++b)
-        P::translateBand(context, band[b], b);
+    P::translateEq(context, eq);
     label_T_SEND->setText(tr("音量派送"));
     QLabel *const effectCaptions[4] = {label_T_Fx1, label_T_Fx2, label_T_Fx3, label_T_Fx4};
     QLabel *const effectValues[4] = {label_EFF_VOL_SEND, label_EFF2_VOL_SEND, label_EFF3_VOL_SEND,

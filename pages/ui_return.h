@@ -11,6 +11,7 @@ class QScrollArea;
 class Ui_Return : public FormParts::EqPanel
 {
 public:
+    QHBoxLayout *&horizontalLayout_3 = frameLayout;   // the EQ frame's layout
     QGridLayout *gridLayout_4;
     FormParts::TitleRow titleRow;
     QFrame *frame;

@@ -12,6 +12,7 @@ class QScrollArea;
 class Ui_StereoView : public FormParts::EqPanel
 {
 public:
+    QHBoxLayout *&horizontalLayout_3 = frameLayout;   // the EQ frame's layout
     QVBoxLayout *verticalLayout_24;
     FormParts::TitleRow titleRow;
     QFrame *frame;
