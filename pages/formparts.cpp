@@ -342,22 +342,22 @@ void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *gri
     grid->addWidget(strip.frame_2, 0, 2, 1, 1);
 }
 
-QScrollArea *FormParts::scrollArea(QWidget *page, int height)
+QScrollArea *FormParts::scrollArea(QWidget *page, int height, const char *sheet)
 {
     auto *area = new QScrollArea(page);
     area->setObjectName(QStringLiteral("scrollArea"));
     setSizes(area, QSize(0, height), QSize(Unbounded, height));
-    area->setStyleSheet(QLatin1String(greyLabelsSheet));
+    area->setStyleSheet(QLatin1String(sheet));
     area->setWidgetResizable(true);
     return area;
 }
 
-QWidget *FormParts::scrollContents(QHBoxLayout *&layout)
+QWidget *FormParts::scrollContents(QHBoxLayout *&layout, const char *sheet)
 {
     auto *contents = new QWidget();
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     contents->setMinimumSize(QSize(0, 275));
-    contents->setStyleSheet(QLatin1String(contentsSheet));
+    contents->setStyleSheet(QLatin1String(sheet));
     layout = new QHBoxLayout(contents);
     layout->setSpacing(2);
     layout->setObjectName(QStringLiteral("horizontalLayout_24"));

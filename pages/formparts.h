@@ -111,8 +111,8 @@ public:
     static void buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid);
 
     // ---- the scroll row ----
-    static QScrollArea *scrollArea(QWidget *page, int height);
-    static QWidget *scrollContents(QHBoxLayout *&layout);
+    static QScrollArea *scrollArea(QWidget *page, int height, const char *sheet = greyLabelsSheet);
+    static QWidget *scrollContents(QHBoxLayout *&layout, const char *sheet = contentsSheet);
 
     // ---- the EQ section's cut column ----
     struct CutRow {

@@ -139,17 +139,9 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
     setupTitle(EFF_View);
     setupSaveStrip(EFF_View);
 
-    scrollArea = new QScrollArea(EFF_View);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    P::setSizes(scrollArea, QSize(0, 295), QSize(P::Unbounded, 295));
-    scrollArea->setStyleSheet(QLatin1String(greyLabelsSheet));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollArea = P::scrollArea(EFF_View, 295, greyLabelsSheet);
+    scrollAreaWidgetContents = P::scrollContents(horizontalLayout_24, contentsSheet);
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2218, 276));
-    scrollAreaWidgetContents->setMinimumSize(QSize(0, 275));
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(contentsSheet));
-    horizontalLayout_24 = P::ownHBox(scrollAreaWidgetContents, "horizontalLayout_24", 2, 2);
 
     setupEqPanel();
     horizontalLayout_24->addWidget(frame_EQ);

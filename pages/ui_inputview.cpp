@@ -179,20 +179,12 @@ void Ui_InputView::setupUi(QWidget *InputView)
     verticalLayout_25->addWidget(frame);
 
     // ---- the scrolled panels ----
-    scrollArea = new QScrollArea(InputView);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    P::setSizes(scrollArea, QSize(0, 295), QSize(P::Unbounded, 295));
-    scrollArea->setStyleSheet(QLatin1String(ScrollAreaStyle));
+    scrollArea = P::scrollArea(InputView, 295, ScrollAreaStyle);
     scrollArea->setFrameShape(QFrame::StyledPanel);
     scrollArea->setFrameShadow(QFrame::Sunken);
-    scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignCenter);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollAreaWidgetContents = P::scrollContents(horizontalLayout_24, ContentsStyle);
     scrollAreaWidgetContents->setGeometry(QRect(0, 0, 2092, 276));
-    scrollAreaWidgetContents->setMinimumSize(QSize(0, 275));
-    scrollAreaWidgetContents->setStyleSheet(QLatin1String(ContentsStyle));
-    horizontalLayout_24 = P::ownHBox(scrollAreaWidgetContents, "horizontalLayout_24", 2, 2);
 
     setupChannelPanel();
     setupEqPanel();
