@@ -320,14 +320,15 @@ QFrame *FormParts::routingFrame(QWidget *page, QGridLayout *&grid)
     return bar;
 }
 
-void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid)
+void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid, int column, const char *sheet,
+                                const char *buttonSheet)
 {
     strip.spacer = hspacer(100, 20);
-    grid->addItem(strip.spacer, 0, 1, 1, 1);
+    grid->addItem(strip.spacer, 0, column, 1, 1);
 
     strip.frame_2 = frame(bar, QStringLiteral("frame_2"), true);
     setSizes(strip.frame_2, QSize(500, 30), QSize(500, 35));
-    strip.frame_2->setStyleSheet(QLatin1String(stripSheet));
+    strip.frame_2->setStyleSheet(QLatin1String(sheet));
     strip.layout = new QHBoxLayout(strip.frame_2);
     strip.layout->setSpacing(1);
     strip.layout->setObjectName(QStringLiteral("horizontalLayout_10"));
@@ -336,10 +337,10 @@ void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *gri
         const QString name = i == 0 ? QStringLiteral("toolButton_to_L")
             : i == 1 ? QStringLiteral("toolButton_to_R")
                      : numbered("toolButton_to_SUB", i - 1);
-        strip.route[i] = button(strip.frame_2, name, QSize(50, 30), QLatin1String(bigSwitchSheet));
+        strip.route[i] = button(strip.frame_2, name, QSize(50, 30), QLatin1String(buttonSheet));
         strip.layout->addWidget(strip.route[i]);
     }
-    grid->addWidget(strip.frame_2, 0, 2, 1, 1);
+    grid->addWidget(strip.frame_2, 0, column + 1, 1, 1);
 }
 
 QScrollArea *FormParts::scrollArea(QWidget *page, int height, const char *sheet)

@@ -108,7 +108,9 @@ public:
         QHBoxLayout *layout;
         QToolButton *route[10];   // L, R, SUB1..SUB8
     };
-    static void buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid);
+    // The spacer in cell (0, column), the strip right of it.
+    static void buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid, int column = 1,
+                                const char *sheet = stripSheet, const char *buttonSheet = bigSwitchSheet);
 
     // ---- the scroll row ----
     static QScrollArea *scrollArea(QWidget *page, int height, const char *sheet = greyLabelsSheet);

@@ -162,20 +162,7 @@ void Ui_InputView::setupUi(QWidget *InputView)
     toolButton_48V = P::button(frame, QStringLiteral("toolButton_48V"), QSize(80, 30),
                                QLatin1String(LargeSwitchStyle));
     gridLayout->addWidget(toolButton_48V, 0, 1, 1, 1);
-    horizontalSpacer = P::hspacer(100, 20);
-    gridLayout->addItem(horizontalSpacer, 0, 2, 1, 1);
-    frame_2 = P::frame(frame, QStringLiteral("frame_2"), true);
-    P::setSizes(frame_2, QSize(500, 30), QSize(500, 35));
-    frame_2->setStyleSheet(QLatin1String(RouteStripStyle));
-    horizontalLayout_10 = P::ownHBox(frame_2, "horizontalLayout_10", 1, 1);
-    for (int i = 0; i < 10; ++i) {
-        const QString name = i == 0 ? QStringLiteral("toolButton_to_L")
-            : i == 1 ? QStringLiteral("toolButton_to_R")
-                     : QStringLiteral("toolButton_to_SUB") + QString::number(i - 1);
-        route[i] = P::button(frame_2, name, QSize(50, 30), QLatin1String(LargeSwitchStyle));
-        horizontalLayout_10->addWidget(route[i]);
-    }
-    gridLayout->addWidget(frame_2, 0, 3, 1, 1);
+    P::buildRouteStrip(routeStrip, frame, gridLayout, 2, RouteStripStyle, LargeSwitchStyle);
     verticalLayout_25->addWidget(frame);
 
     // ---- the scrolled panels ----
@@ -359,7 +346,7 @@ void Ui_InputView::retranslateUi(QWidget *InputView)
     label_title->setText(tr("数字通道 "));
     toolButton_Copy->setText(tr("复制"));
     toolButton_48V->setText(tr("48V"));
-    P::translateRoutes(context, route);
+    P::translateRoutes(context, routeStrip.route);
     label_T_GAIN_2->setText(tr("增益："));
     label_Gain->setText(tr("100dB"));
     label_T_Delay->setText(tr("延时："));
