@@ -549,13 +549,14 @@ void FormParts::buildSendRow(SendRow &send, int a, QWidget *frame, const char *b
 }
 
 void FormParts::buildSectionHeader(SectionHeader &header, QWidget *frame, const char *rowName,
-                                   const char *captionName, const char *buttonName)
+                                   const char *captionName, const char *buttonName, const char *captionSheet,
+                                   const char *buttonSheet)
 {
     header.row = hbox(rowName);
     header.caption = label(frame, header.row, QLatin1String(captionName), QSize(150, 30), QSize(300, 30),
-                           QLatin1String(sectionCaptionSheet), true);
+                           QLatin1String(captionSheet), true);
     header.caption->setFont(titleFont(11));
-    header.onOff = button(frame, QLatin1String(buttonName), QSize(50, 30), QLatin1String(smallSwitchSheet));
+    header.onOff = button(frame, QLatin1String(buttonName), QSize(50, 30), QLatin1String(buttonSheet));
     header.row->addWidget(header.onOff);
 }
 
@@ -580,14 +581,22 @@ void FormParts::buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &n
 void FormParts::buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
                                    int maxHeight, bool clearLabels)
 {
-    panel.frame = sectionFrame(contents, QLatin1String(names.frame), QSize(272, 275), QSize(272, maxHeight), true);
-    panel.layout = ownVBox(panel.frame, names.layout, 5);
-    buildSectionHeader(panel.header, panel.frame, names.headerRow, names.caption, names.onOff);
+    fillDynamicsPanel(panel,
+                      sectionFrame(contents, QLatin1String(names.frame), QSize(272, 275), QSize(272, maxHeight), true),
+                      names, clearLabels);
+}
+
+void FormParts::fillDynamicsPanel(const DynamicsPanel &panel, QFrame *frame, const DynamicsNames &names,
+                                  bool clearLabels, const char *captionSheet, const char *buttonSheet)
+{
+    panel.frame = frame;
+    panel.layout = ownVBox(frame, names.layout, 5);
+    buildSectionHeader(panel.header, frame, names.headerRow, names.caption, names.onOff, captionSheet, buttonSheet);
     panel.layout->addLayout(panel.header.row);
     panel.spacer = vspacer(20, 54);
     panel.layout->addItem(panel.spacer);
     for (int i = 0; i < 4; ++i) {
-        buildParamRow(panel.rows[i], panel.frame, names.rows[i], names.rowCaptions[i], clearLabels);
+        buildParamRow(panel.rows[i], frame, names.rows[i], names.rowCaptions[i], clearLabels);
         panel.layout->addLayout(panel.rows[i].box);
     }
 }

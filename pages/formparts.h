@@ -249,7 +249,9 @@ public:
         QToolButton *onOff;
     };
     static void buildSectionHeader(SectionHeader &header, QWidget *frame, const char *rowName,
-                                   const char *captionName, const char *buttonName);
+                                   const char *captionName, const char *buttonName,
+                                   const char *captionSheet = sectionCaptionSheet,
+                                   const char *buttonSheet = smallSwitchSheet);
 
     struct ParamRow {
         QVBoxLayout *box;
@@ -295,6 +297,10 @@ public:
     // it to the scroll row.
     static void buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
                                    int maxHeight, bool clearLabels);
+    // The panel in a frame the form made itself, its header in the given sheets.
+    static void fillDynamicsPanel(const DynamicsPanel &panel, QFrame *frame, const DynamicsNames &names,
+                                  bool clearLabels, const char *captionSheet = sectionCaptionSheet,
+                                  const char *buttonSheet = smallSwitchSheet);
 
     // ---- the L and R columns of a level meter (overview, channel select) ----
     struct LevelLook {

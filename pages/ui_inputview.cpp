@@ -100,6 +100,10 @@ const P::ParamNames compRows[4] = {
     {"verticalLayout_22", "horizontalLayout_16", "label_ratio_Comp", "horizontalSlider_ratio", 100, false},
 };
 const char *const compCaptions[4] = {"label_T_ATTACK_2", "label_T_RELEASE_2", "label_T_LIMIT_2", "label_T_RATIO"};
+const P::DynamicsNames gateNames = {"frame_Gate", "verticalLayout_26", "horizontalLayout_29", "label_T_GATE",
+                                    "toolButton_gate_sw", gateRows, gateCaptions};
+const P::DynamicsNames compNames = {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_T_COMP",
+                                    "toolButton_comp_sw", compRows, compCaptions};
 
 // A send row: caption and value label over the row's slider, for the aux
 // sends with the pre/post button between label and slider.
@@ -176,8 +180,8 @@ void Ui_InputView::setupUi(QWidget *InputView)
     setupChannelPanel();
     setupEqPanel();
     setupSendPanel();
-    setupDynamicsPanel(true);
-    setupDynamicsPanel(false);
+    setupDynamicsPanel({frame_Gate, verticalLayout_26, gateHeader, verticalSpacer_Gate, gate}, gateNames);
+    setupDynamicsPanel({frame_limiter, verticalLayout_23, compHeader, verticalSpacer_Comp, comp}, compNames);
 
     scrollArea->setWidget(scrollAreaWidgetContents);
     verticalLayout_25->addWidget(scrollArea);
@@ -307,36 +311,12 @@ void Ui_InputView::setupSendPanel()
     horizontalLayout_24->addWidget(frame_send);
 }
 
-// The gate and the compressor panels are built alike.
-void Ui_InputView::setupDynamicsPanel(bool isGate)
+// The gate and the compressor panels: styled frames of their own.
+void Ui_InputView::setupDynamicsPanel(const FormParts::DynamicsPanel &into, const FormParts::DynamicsNames &names)
 {
-    const char *const frameName = isGate ? "frame_Gate" : "frame_limiter";
-    QFrame *f = panel(scrollAreaWidgetContents, frameName, panelStyle(frameName, true));
-    (isGate ? frame_Gate : frame_limiter) = f;
+    QFrame *f = panel(scrollAreaWidgetContents, names.frame, panelStyle(names.frame, true));
     P::setFixed(f, QSize(272, 275));
-    QVBoxLayout *outer = P::ownVBox(f, isGate ? "verticalLayout_26" : "verticalLayout_23", 5);
-    (isGate ? verticalLayout_26 : verticalLayout_23) = outer;
-    QHBoxLayout *header = P::hbox(isGate ? "horizontalLayout_29" : "horizontalLayout_26");
-    (isGate ? horizontalLayout_29 : horizontalLayout_26) = header;
-    QLabel *section = P::label(f, header, QLatin1String(isGate ? "label_T_GATE" : "label_T_COMP"), QSize(150, 30),
-                               QSize(300, 30), QLatin1String(SectionLabelStyle), true);
-    section->setFont(P::titleFont(11));
-    (isGate ? label_T_GATE : label_T_COMP) = section;
-    QToolButton *onOff = P::button(f, QLatin1String(isGate ? "toolButton_gate_sw" : "toolButton_comp_sw"),
-                                   QSize(50, 30), QLatin1String(SmallSwitchStyle));
-    header->addWidget(onOff);
-    (isGate ? toolButton_gate_sw : toolButton_comp_sw) = onOff;
-    outer->addLayout(header);
-    QSpacerItem *spacer = P::vspacer(20, 54);
-    (isGate ? verticalSpacer_Gate : verticalSpacer_Comp) = spacer;
-    outer->addItem(spacer);
-
-    FormParts::ParamRow *rows = isGate ? gate : comp;
-    for (int i = 0; i < 4; ++i) {
-        P::buildParamRow(rows[i], f, (isGate ? gateRows : compRows)[i], (isGate ? gateCaptions : compCaptions)[i],
-                         false);
-        outer->addLayout(rows[i].box);
-    }
+    P::fillDynamicsPanel(into, f, names, false, SectionLabelStyle, SmallSwitchStyle);
     horizontalLayout_24->addWidget(f);
 }
 
@@ -364,7 +344,6 @@ void Ui_InputView::retranslateUi(QWidget *InputView)
     toolButton_auxiliary_Fader1->setText(tr("推子前"));
     P::translateRow(context, label_T_AUX2, "辅助2：", label_AUX2_VOL);
     toolButton_auxiliary_Fader2->setText(tr("推子后"));
-    P::translateDynamics(context, {horizontalLayout_29, label_T_GATE, toolButton_gate_sw}, "噪声门", gate, gateTexts);
-    P::translateDynamics(context, {horizontalLayout_26, label_T_COMP, toolButton_comp_sw}, "压限器", comp,
-                         P::compressorTexts);
+    P::translateDynamics(context, gateHeader, "噪声门", gate, gateTexts);
+    P::translateDynamics(context, compHeader, "压限器", comp, P::compressorTexts);
 }

@@ -200,9 +200,10 @@ public:
     // gate panel: attack, release, threshold, hold
     QFrame *frame_Gate;
     QVBoxLayout *verticalLayout_26;
-    QHBoxLayout *horizontalLayout_29;
-    QLabel *label_T_GATE;
-    QToolButton *toolButton_gate_sw;
+    FormParts::SectionHeader gateHeader;
+    QHBoxLayout *&horizontalLayout_29 = gateHeader.row;
+    QLabel *&label_T_GATE = gateHeader.caption;
+    QToolButton *&toolButton_gate_sw = gateHeader.onOff;
     QSpacerItem *verticalSpacer_Gate;
     FormParts::ParamRow gate[4];
     QVBoxLayout *&verticalLayout_27 = gate[0].box;
@@ -229,9 +230,10 @@ public:
     // compressor panel: attack, release, threshold, ratio
     QFrame *frame_limiter;
     QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_26;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_comp_sw;
+    FormParts::SectionHeader compHeader;
+    QHBoxLayout *&horizontalLayout_26 = compHeader.row;
+    QLabel *&label_T_COMP = compHeader.caption;
+    QToolButton *&toolButton_comp_sw = compHeader.onOff;
     QSpacerItem *verticalSpacer_Comp;
     FormParts::ParamRow comp[4];
     QVBoxLayout *&verticalLayout_19 = comp[0].box;
@@ -285,7 +287,7 @@ private:
     void setupChannelPanel();
     void setupEqPanel();
     void setupSendPanel();
-    void setupDynamicsPanel(bool gate);
+    void setupDynamicsPanel(const FormParts::DynamicsPanel &into, const FormParts::DynamicsNames &names);
 };
 
 namespace Ui {
