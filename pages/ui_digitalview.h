@@ -41,6 +41,10 @@ public:
     FormParts::ParamRow comp[4];
     QSpacerItem *endSpacer;
 
+    Ui_DigitalView() = default;
+    Ui_DigitalView(const Ui_DigitalView &) = delete;   // its references point into itself
+    Ui_DigitalView &operator=(const Ui_DigitalView &) = delete;
+
     void setupUi(QWidget *DigitalView);
     void retranslateUi(QWidget *DigitalView);
 };

@@ -115,7 +115,7 @@ public:
     static const char *horizontalSliderSheet();
 
     Ui_EFF_View() = default;
-    Ui_EFF_View(const Ui_EFF_View &) = delete;
+    Ui_EFF_View(const Ui_EFF_View &) = delete;   // its references point into itself
     Ui_EFF_View &operator=(const Ui_EFF_View &) = delete;
 
     void setupUi(QWidget *EFF_View);

@@ -277,7 +277,7 @@ public:
     static QString bandFrameStyle(const QString &name);
 
     Ui_InputView() = default;
-    Ui_InputView(const Ui_InputView &) = delete;
+    Ui_InputView(const Ui_InputView &) = delete;   // its references point into itself
     Ui_InputView &operator=(const Ui_InputView &) = delete;
 
     void setupUi(QWidget *InputView);

@@ -180,6 +180,10 @@ struct OutputEqFrame
     QLineEdit *lineEdit_EQ_Freq[OutputForm::BandCount];
     DDoubleSpinBox *doubleSpinBox_Q[OutputForm::BandCount];
 
+    OutputEqFrame() = default;
+    OutputEqFrame(const OutputEqFrame &) = delete;   // its references point into itself
+    OutputEqFrame &operator=(const OutputEqFrame &) = delete;
+
     void setupEqFrame(QWidget *contents, const Look &look);
     void retranslateEqFrame(const char *context);
 
@@ -218,6 +222,10 @@ struct OutputCompressorFrame
     QLabel *&label_T_RATIO = comp[3].caption;
     QLabel *&label_ratio = comp[3].value;
     DSlider *&horizontalSlider_ratio = comp[3].slider;
+
+    OutputCompressorFrame() = default;
+    OutputCompressorFrame(const OutputCompressorFrame &) = delete;   // its references point into itself
+    OutputCompressorFrame &operator=(const OutputCompressorFrame &) = delete;
 
     void setupCompressorFrame(QWidget *contents);
     void retranslateCompressorFrame(const char *context);

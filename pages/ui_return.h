@@ -25,6 +25,10 @@ public:
     // after the bands, in the EQ panel
     QSpacerItem *endSpacer;
 
+    Ui_Return() = default;
+    Ui_Return(const Ui_Return &) = delete;   // its references point into itself
+    Ui_Return &operator=(const Ui_Return &) = delete;
+
     void setupUi(QWidget *Return);
     void retranslateUi(QWidget *Return);
 };

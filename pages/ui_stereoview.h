@@ -58,6 +58,10 @@ public:
     QSpacerItem *compSpacer;
     FormParts::ParamRow comp[4];
 
+    Ui_StereoView() = default;
+    Ui_StereoView(const Ui_StereoView &) = delete;   // its references point into itself
+    Ui_StereoView &operator=(const Ui_StereoView &) = delete;
+
     void setupUi(QWidget *StereoView);
     void retranslateUi(QWidget *StereoView);
 };
