@@ -27,10 +27,12 @@ class QWidget;
 
 // What the channel-editor forms have in common: their exact style sheets and
 // the builders of the families each form repeats (title row, routing strip,
-// cut rows, band columns, send and parameter rows). A builder creates its
-// objects in form order, names them, sets their properties and appends each
-// widget to its layout; a nested layout it returns is added by the caller once
-// its items are in, as a generated form does.
+// scroll row, EQ panel with its cut column and bands, send, parameter and
+// dynamics rows). A builder creates its objects in form order, names them,
+// sets their properties and appends each widget to its layout; a nested layout
+// it returns is added by the caller once its items are in, as a generated form
+// does. Where a form stores a sheet in other words (the input and effect forms
+// write theirs on one line), the builder takes the form's own text.
 class FormParts
 {
 public:
