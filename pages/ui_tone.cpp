@@ -198,8 +198,12 @@ void Ui_Tone::retranslateUi(QDialog *Tone)
     };
     Tone->setWindowTitle(tr("Dialog"));
     label_insert->setText(tr("嵌入到"));
-    for (int n = 1; n <= ChannelButtons; ++n)
-        toolButton_Ch[n - 1]->setText(tr(QStringLiteral("通道%1").arg(n).toUtf8().constData()));
+    // Pair by pair, as the buttons were made.
+    for (int p = 0; p < ButtonPairs; ++p)
+        for (int row = 0; row < 2; ++row) {
+            const int n = p + 1 + row * ButtonPairs;
+            toolButton_Ch[n - 1]->setText(tr(QStringLiteral("通道%1").arg(n).toUtf8().constData()));
+        }
     for (int e = 0; e < 12; ++e)
         comboBox_insert_Eq->setItemText(e, tr(QStringLiteral("EQ%1").arg(e + 1).toUtf8().constData()));
     for (int b = 0; b < Bands; ++b) {
