@@ -39,16 +39,16 @@ EFF_View::EFF_View(Chartview *chart, QWidget *parent)
     for (const Ui_EFF_View::BandColumn &b : ui->band)
         bands.append({b.gain, b.gainEdit, b.freqEdit, b.q});
     setBandWidgets(bands);
-    setCutWidgets({ui->cut[0].type, ui->cut[0].slider, ui->cut[0].readout},
-                  {ui->cut[1].type, ui->cut[1].slider, ui->cut[1].readout});
+    setCutWidgets({ui->cut[0].type, ui->cut[0].slider, ui->cut[0].value},
+                  {ui->cut[1].type, ui->cut[1].slider, ui->cut[1].value});
     setupComboPopup(ui->comboBox_effect_mode);
     setupComboPopup(ui->comboBox_UserMode);
 
     using A = Action;
     using L = Look;
-    QAbstractButton *pass1 = ui->band[0].pass;
+    QAbstractButton *pass1 = ui->band[0].peak;
     QAbstractButton *shelf1 = ui->band[0].shelf;
-    QAbstractButton *pass4 = ui->band[3].pass;
+    QAbstractButton *pass4 = ui->band[3].peak;
     QAbstractButton *shelf4 = ui->band[3].shelf;
     addSwitchRows({
         {107, ui->toolButton_eq_sw, CmdEqSwitch, 0, -1, A::ToggleEq, L::EqSwitch, nullptr, 0, nullptr},

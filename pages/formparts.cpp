@@ -17,6 +17,25 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// Sheets that others extend, as literals so that they join at compile time.
+#define M9TX_FADER_RULES \
+    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n" \
+    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n" \
+    "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n"
+#define M9TX_BAND_FADER \
+    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n" \
+    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n" \
+    "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }"
+
+const char *const FormParts::faderRules = M9TX_FADER_RULES;
+const char *const FormParts::lowCutSheet = M9TX_FADER_RULES "\n\n";
+const char *const FormParts::highCutSheet = M9TX_FADER_RULES "\n";
+const char *const FormParts::bandFaderSheet = M9TX_BAND_FADER;
+const char *const FormParts::bandFaderSheetLf = M9TX_BAND_FADER "\n";
+
+#undef M9TX_FADER_RULES
+#undef M9TX_BAND_FADER
+
 const char *const FormParts::lineSheet = "color: rgb(0, 0, 0);";
 const char *const FormParts::titleSheet = "QLabel{\n\tborder:0px;\n\tcolor: rgb(255, 255, 255);\n\n}";
 const char *const FormParts::panLabelSheet =
@@ -39,10 +58,6 @@ const char *const FormParts::greyLabelsSheet = "QLabel\n{\n\tcolor:rgb(150,150,1
 const char *const FormParts::contentsSheet =
     "QWidget#scrollAreaWidgetContents\n{\n\tbackground-color: rgb(0, 0, 0);\n\tborder:1px rgb(0, 0, 0);\n}";
 const char *const FormParts::clearSheet = "background-color: rgba(211, 211, 211,0);";
-const char *const FormParts::faderRules =
-    "QSlider::groove:horizontal {\n            height: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\nmargin: 0 15px;\n}\n\nQSlider::handle:horizontal\n{\n        height:10px;\n"
-    "        width:30px;\n\t\tmargin: -7 -15px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_H.png);\n }\n";
 const char *const FormParts::smallSwitchSheet =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tbackground-color: rgb(120, 239, 118);\n}\n"
     "\nQToolButton:hover\n{\n\t\n\tbackground-color: rgb(125, 248, 123);\n}\n\n\nQToolButton:pressed\n{\n"
@@ -51,10 +66,6 @@ const char *const FormParts::shelfSheet =
     "QToolButton\n{\n    border-radius: 3px;\n\tborder: 1px solid gray;\n\tcolor:rgb(180,180,180);\n"
     "\tbackground-color: rgb(222, 222, 222);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(230, 230, 230);\n}\n"
     "\n\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(230, 230, 230,0);\n}\n";
-const char *const FormParts::bandFaderSheet =
-    "QSlider::groove:vertical {\n            width: 4px;\n            background: rgb(0,0,0);\n"
-    "\t\t\tborder-radius:2px;\n\tmargin: 15 0px;\n}\n\nQSlider::handle:vertical\n{\n    height:30px;\n"
-    "    width:10px;\n\tmargin: -15 -7px;\n\tborder-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);\n }";
 const char *const FormParts::sectionCaptionSheet = "QLabel{\n\tborder:0px;\n}";
 
 // Bands 1-3 carry the same names in every form; band 4 of the stereo form differs.
@@ -63,6 +74,16 @@ const FormParts::BandNames FormParts::bandNames[4] = {
     {"frame_EQ2", "horizontalLayout_5", "verticalLayout_8", "label_19", nullptr, nullptr},
     {"frame_EQ3", "horizontalLayout_6", "verticalLayout_9", "label_20", nullptr, nullptr},
     {"frame_EQ5", "horizontalLayout_25", "verticalLayout_12", "label_22", "horizontalLayout_28", "horizontalLayout_29"},
+};
+
+const FormParts::BandNames FormParts::monoBandNames[4] = {
+    bandNames[0], bandNames[1], bandNames[2],
+    {"frame_EQ5", "horizontalLayout_34", "verticalLayout_13", "label_26", "horizontalLayout_35", "horizontalLayout_36"},
+};
+
+const FormParts::BandLook FormParts::bandLook = {
+    bandFrameSheet, smallSwitchSheet, shelfSheet,
+    {bandFaderSheet, bandFaderSheetLf, bandFaderSheetLf, bandFaderSheet},
 };
 
 const FormParts::ParamNames FormParts::compressorRows[4] = {
@@ -102,7 +123,13 @@ QString FormParts::bandFrameSheet(const QString &frameName)
 
 QString FormParts::cutSliderSheet(int side)
 {
-    return QLatin1String(faderRules) + (side == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"));
+    return QLatin1String(side == 0 ? lowCutSheet : highCutSheet);
+}
+
+FormParts::CutStyle FormParts::ownCutSheets(const char *eqCaption, const char *lowCaption, const char *highCaption)
+{
+    return {"horizontalLayout_2", eqCaption, {lowCaption, highCaption}, bigSwitchSheet, clearSheet,
+            {lowCutSheet, highCutSheet}, false, false};
 }
 
 void FormParts::startForm(QWidget *form, const char *name, QSize size, QSize minimum, QSize maximum)
@@ -293,14 +320,15 @@ QFrame *FormParts::routingFrame(QWidget *page, QGridLayout *&grid)
     return bar;
 }
 
-void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid)
+void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid, int column, const char *sheet,
+                                const char *buttonSheet)
 {
     strip.spacer = hspacer(100, 20);
-    grid->addItem(strip.spacer, 0, 1, 1, 1);
+    grid->addItem(strip.spacer, 0, column, 1, 1);
 
     strip.frame_2 = frame(bar, QStringLiteral("frame_2"), true);
     setSizes(strip.frame_2, QSize(500, 30), QSize(500, 35));
-    strip.frame_2->setStyleSheet(QLatin1String(stripSheet));
+    strip.frame_2->setStyleSheet(QLatin1String(sheet));
     strip.layout = new QHBoxLayout(strip.frame_2);
     strip.layout->setSpacing(1);
     strip.layout->setObjectName(QStringLiteral("horizontalLayout_10"));
@@ -309,28 +337,28 @@ void FormParts::buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *gri
         const QString name = i == 0 ? QStringLiteral("toolButton_to_L")
             : i == 1 ? QStringLiteral("toolButton_to_R")
                      : numbered("toolButton_to_SUB", i - 1);
-        strip.route[i] = button(strip.frame_2, name, QSize(50, 30), QLatin1String(bigSwitchSheet));
+        strip.route[i] = button(strip.frame_2, name, QSize(50, 30), QLatin1String(buttonSheet));
         strip.layout->addWidget(strip.route[i]);
     }
-    grid->addWidget(strip.frame_2, 0, 2, 1, 1);
+    grid->addWidget(strip.frame_2, 0, column + 1, 1, 1);
 }
 
-QScrollArea *FormParts::scrollArea(QWidget *page, int height)
+QScrollArea *FormParts::scrollArea(QWidget *page, int height, const char *sheet)
 {
     auto *area = new QScrollArea(page);
     area->setObjectName(QStringLiteral("scrollArea"));
     setSizes(area, QSize(0, height), QSize(Unbounded, height));
-    area->setStyleSheet(QLatin1String(greyLabelsSheet));
+    area->setStyleSheet(QLatin1String(sheet));
     area->setWidgetResizable(true);
     return area;
 }
 
-QWidget *FormParts::scrollContents(QHBoxLayout *&layout)
+QWidget *FormParts::scrollContents(QHBoxLayout *&layout, const char *sheet)
 {
     auto *contents = new QWidget();
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     contents->setMinimumSize(QSize(0, 275));
-    contents->setStyleSheet(QLatin1String(contentsSheet));
+    contents->setStyleSheet(QLatin1String(sheet));
     layout = new QHBoxLayout(contents);
     layout->setSpacing(2);
     layout->setObjectName(QStringLiteral("horizontalLayout_24"));
@@ -341,13 +369,13 @@ QWidget *FormParts::scrollContents(QHBoxLayout *&layout)
 void FormParts::buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle &style)
 {
     column.column = vbox("verticalLayout_18");
-    column.header = hbox("horizontalLayout_2");
+    column.header = hbox(style.header);
     // The maximum below the minimum leaves the caption at its minimum, 80 x 30.
     column.caption = label(frame, column.header, QLatin1String(style.eqCaption), QSize(80, 30),
                            QSize(40, 30), QString(), true);
     column.caption->setFont(font(QString(), 11, true));
     column.eqSwitch = button(frame, QStringLiteral("toolButton_eq_sw"), QSize(50, 30),
-                             QLatin1String(bigSwitchSheet));
+                             QLatin1String(style.switchSheet));
     column.header->addWidget(column.eqSwitch);
     column.column->addLayout(column.header);
 
@@ -359,7 +387,7 @@ void FormParts::buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle
     static const char *const values[2] = {"label_LCut", "label_HCut"};
     static const char *const combos[2] = {"comboBox_L", "comboBox_H"};
     static const char *const sliders[2] = {"horizontalSlider_LCut", "horizontalSlider_HCut"};
-    const QString labelSheet = style.ownSheets ? QLatin1String(clearSheet) : QString();
+    const QString labelSheet = style.labelSheet ? QLatin1String(style.labelSheet) : QString();
     for (int side = 0; side < 2; ++side) {
         CutRow &cut = column.cut[side];
         cut.box = vbox(boxes[side], 1);
@@ -381,8 +409,8 @@ void FormParts::buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle
 
         cut.slider = slider(frame, QLatin1String(sliders[side]), Qt::Horizontal, 1000, QSize(225, 20),
                             QSize(225, 20), style.wheelFocus);
-        if (style.ownSheets)
-            cut.slider->setStyleSheet(cutSliderSheet(side));
+        if (style.sliderSheet[side])
+            cut.slider->setStyleSheet(QLatin1String(style.sliderSheet[side]));
         cut.box->addWidget(cut.slider);
         column.column->addLayout(cut.box);
     }
@@ -401,7 +429,8 @@ void FormParts::buildBandCaptions(BandCaptions &captions, QWidget *frame, const 
                            QSize(maxWidth, Unbounded));
 }
 
-void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame, QBoxLayout *row)
+void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame, QBoxLayout *row,
+                          const BandLook &look)
 {
     const int n = b + 1;
     const bool shaped = names.peakRow != nullptr;
@@ -410,7 +439,7 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
 
     band.frame = FormParts::frame(frame, QLatin1String(names.frame), true);
     setFixed(band.frame, QSize(98, 250));
-    band.frame->setStyleSheet(bandFrameSheet(QLatin1String(names.frame)));
+    band.frame->setStyleSheet(look.frameSheet(QLatin1String(names.frame)));
     band.frameLayout = new QHBoxLayout(band.frame);
     band.frameLayout->setObjectName(QLatin1String(names.frameLayout));
     band.frameLayout->setContentsMargins(4, 4, 4, 4);
@@ -437,9 +466,9 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
             layout->addItem(right);
             band.column->addLayout(layout);
         };
-        shapeRow(names.peakRow, numbered("toolButton_pass", shapeNumber), smallSwitchSheet, band.peakRow,
+        shapeRow(names.peakRow, numbered("toolButton_pass", shapeNumber), look.peakSheet, band.peakRow,
                  band.peakLeft, band.peak, band.peakRight);
-        shapeRow(names.shelfRow, numbered("toolButton_ls", shapeNumber), shelfSheet, band.shelfRow,
+        shapeRow(names.shelfRow, numbered("toolButton_ls", shapeNumber), look.shelfSheet, band.shelfRow,
                  band.shelfLeft, band.shelf, band.shelfRight);
     }
 
@@ -468,8 +497,7 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
 
     band.gain = slider(band.frame, numbered("horizontalSlider_DB", n), Qt::Vertical, 240, QSize(0, 200),
                        QSize(20, 200));
-    // Bands 2 and 3 store their sheet with one more line feed.
-    band.gain->setStyleSheet(QLatin1String(bandFaderSheet) + (b == 1 || b == 2 ? "\n" : ""));
+    band.gain->setStyleSheet(QLatin1String(look.gainSheet[b]));
     band.gain->setValue(50);
     band.frameLayout->addWidget(band.gain);
 
@@ -478,19 +506,25 @@ void FormParts::buildBand(BandColumn &band, int b, const BandNames &names, QWidg
 
 void FormParts::buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look)
 {
-    eq.frame_EQ = sectionFrame(contents, QStringLiteral("frame_EQ"), look.minimum, look.maximum, look.faders);
-    eq.horizontalLayout_3 = ownHBox(eq.frame_EQ, "horizontalLayout_3", 5);
-    buildCutColumn(eq.cutColumn, eq.frame_EQ, look.cut);
-    eq.horizontalLayout_3->addLayout(eq.cutColumn.column);
+    fillEqPanel(eq, sectionFrame(contents, QStringLiteral("frame_EQ"), look.minimum, look.maximum, look.faders),
+                look);
+}
+
+void FormParts::fillEqPanel(EqPanel &eq, QFrame *frame, const EqLook &look)
+{
+    eq.frame_EQ = frame;
+    eq.frameLayout = ownHBox(frame, look.frameLayout, 5);
+    buildCutColumn(eq.cutColumn, frame, look.cut);
+    eq.frameLayout->addLayout(eq.cutColumn.column);
     eq.cutSpacer = hspacer(look.cutSpacer.width(), look.cutSpacer.height());
-    eq.horizontalLayout_3->addItem(eq.cutSpacer);
+    eq.frameLayout->addItem(eq.cutSpacer);
     eq.horizontalLayout_23 = hbox("horizontalLayout_23", 6);
-    buildBandCaptions(eq.bandCaptions, eq.frame_EQ, look.captionNames, look.captionSpacing,
-                      look.captionBottomMargin, look.captionMaxWidth);
+    buildBandCaptions(eq.bandCaptions, frame, look.captionNames, look.captionSpacing, look.captionBottomMargin,
+                      look.captionMaxWidth);
     eq.horizontalLayout_23->addLayout(eq.bandCaptions.column);
     for (int b = 0; b < 4; ++b)
-        buildBand(eq.band[b], b, look.bands[b], eq.frame_EQ, eq.horizontalLayout_23);
-    eq.horizontalLayout_3->addLayout(eq.horizontalLayout_23);
+        buildBand(eq.band[b], b, look.bands[b], frame, eq.horizontalLayout_23, *look.bandLook);
+    eq.frameLayout->addLayout(eq.horizontalLayout_23);
 }
 
 void FormParts::buildSendRow(SendRow &send, int a, QWidget *frame, const char *boxName, const char *rowName,
@@ -515,13 +549,14 @@ void FormParts::buildSendRow(SendRow &send, int a, QWidget *frame, const char *b
 }
 
 void FormParts::buildSectionHeader(SectionHeader &header, QWidget *frame, const char *rowName,
-                                   const char *captionName, const char *buttonName)
+                                   const char *captionName, const char *buttonName, const char *captionSheet,
+                                   const char *buttonSheet)
 {
     header.row = hbox(rowName);
     header.caption = label(frame, header.row, QLatin1String(captionName), QSize(150, 30), QSize(300, 30),
-                           QLatin1String(sectionCaptionSheet), true);
+                           QLatin1String(captionSheet), true);
     header.caption->setFont(titleFont(11));
-    header.onOff = button(frame, QLatin1String(buttonName), QSize(50, 30), QLatin1String(smallSwitchSheet));
+    header.onOff = button(frame, QLatin1String(buttonName), QSize(50, 30), QLatin1String(buttonSheet));
     header.row->addWidget(header.onOff);
 }
 
@@ -546,14 +581,22 @@ void FormParts::buildParamRow(ParamRow &row, QWidget *frame, const ParamNames &n
 void FormParts::buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
                                    int maxHeight, bool clearLabels)
 {
-    panel.frame = sectionFrame(contents, QLatin1String(names.frame), QSize(272, 275), QSize(272, maxHeight), true);
-    panel.layout = ownVBox(panel.frame, names.layout, 5);
-    buildSectionHeader(panel.header, panel.frame, names.headerRow, names.caption, names.onOff);
+    fillDynamicsPanel(panel,
+                      sectionFrame(contents, QLatin1String(names.frame), QSize(272, 275), QSize(272, maxHeight), true),
+                      names, clearLabels);
+}
+
+void FormParts::fillDynamicsPanel(const DynamicsPanel &panel, QFrame *frame, const DynamicsNames &names,
+                                  bool clearLabels, const char *captionSheet, const char *buttonSheet)
+{
+    panel.frame = frame;
+    panel.layout = ownVBox(frame, names.layout, 5);
+    buildSectionHeader(panel.header, frame, names.headerRow, names.caption, names.onOff, captionSheet, buttonSheet);
     panel.layout->addLayout(panel.header.row);
     panel.spacer = vspacer(20, 54);
     panel.layout->addItem(panel.spacer);
     for (int i = 0; i < 4; ++i) {
-        buildParamRow(panel.rows[i], panel.frame, names.rows[i], names.rowCaptions[i], clearLabels);
+        buildParamRow(panel.rows[i], frame, names.rows[i], names.rowCaptions[i], clearLabels);
         panel.layout->addLayout(panel.rows[i].box);
     }
 }

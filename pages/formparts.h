@@ -27,10 +27,12 @@ class QWidget;
 
 // What the channel-editor forms have in common: their exact style sheets and
 // the builders of the families each form repeats (title row, routing strip,
-// cut rows, band columns, send and parameter rows). A builder creates its
-// objects in form order, names them, sets their properties and appends each
-// widget to its layout; a nested layout it returns is added by the caller once
-// its items are in, as a generated form does.
+// scroll row, EQ panel with its cut column and bands, send, parameter and
+// dynamics rows). A builder creates its objects in form order, names them,
+// sets their properties and appends each widget to its layout; a nested layout
+// it returns is added by the caller once its items are in, as a generated form
+// does. Where a form stores a sheet in other words (the input and effect forms
+// write theirs on one line), the builder takes the form's own text.
 class FormParts
 {
 public:
@@ -50,13 +52,15 @@ public:
     static const char *const smallSwitchSheet;   // peak, compressor, gate, pre/post buttons
     static const char *const shelfSheet;         // the shelf buttons
     static const char *const bandFaderSheet;     // the vertical band gain sliders
+    static const char *const bandFaderSheetLf;   // the same with one more line feed (bands 2 and 3)
+    static const char *const lowCutSheet;        // the cut sliders of the digital and return forms:
+    static const char *const highCutSheet;       // the fader rules and two line feeds (low) or one (high)
     static const char *const sectionCaptionSheet;
     // The panel border with the panel's own name; with faders the horizontal
     // fader rules follow for the sliders inside it.
     static QString sectionSheet(const QString &frameName, bool faders);
     static QString bandFrameSheet(const QString &frameName);
-    // The cut sliders of the digital and return forms: the fader rules and
-    // two line feeds (low cut) or one (high cut).
+    // lowCutSheet (side 0) or highCutSheet (side 1).
     static QString cutSliderSheet(int side);
 
     // ---- primitives ----
@@ -106,11 +110,13 @@ public:
         QHBoxLayout *layout;
         QToolButton *route[10];   // L, R, SUB1..SUB8
     };
-    static void buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid);
+    // The spacer in cell (0, column), the strip right of it.
+    static void buildRouteStrip(RouteStrip &strip, QFrame *bar, QGridLayout *grid, int column = 1,
+                                const char *sheet = stripSheet, const char *buttonSheet = bigSwitchSheet);
 
     // ---- the scroll row ----
-    static QScrollArea *scrollArea(QWidget *page, int height);
-    static QWidget *scrollContents(QHBoxLayout *&layout);
+    static QScrollArea *scrollArea(QWidget *page, int height, const char *sheet = greyLabelsSheet);
+    static QWidget *scrollContents(QHBoxLayout *&layout, const char *sheet = contentsSheet);
 
     // ---- the EQ section's cut column ----
     struct CutRow {
@@ -130,12 +136,17 @@ public:
         CutRow cut[2];   // 0 low cut (high-pass), 1 high cut (low-pass)
     };
     struct CutStyle {
+        const char *header;           // the layout of the caption and the switch
         const char *eqCaption;        // label_T_EQ or label_EQ_T
         const char *cutCaption[2];    // high-pass and low-pass captions
-        bool ownSheets;               // clear labels and cut-slider sheets of their own
+        const char *switchSheet;      // toolButton_eq_sw
+        const char *labelSheet;       // the cut rows' caption and value labels; null: none
+        const char *sliderSheet[2];   // the cut sliders; null: none
         bool wheelFocus;              // the cut sliders take wheel focus (else the default)
         bool lowComboExtras;          // comboBox_L: left-to-right, insert at current, adjust
     };
+    // The digital and return forms' cut sheets: clear labels, lowCutSheet and highCutSheet.
+    static CutStyle ownCutSheets(const char *eqCaption, const char *lowCaption, const char *highCaption);
     static void buildCutColumn(CutColumn &column, QWidget *frame, const CutStyle &style);
 
     // ---- the band captions and the four band columns ----
@@ -158,6 +169,14 @@ public:
         const char *shelfRow;
     };
     static const BandNames bandNames[4];   // the digital and return forms' names
+    static const BandNames monoBandNames[4];   // the input and effect forms': band 4 differs
+    struct BandLook {
+        QString (*frameSheet)(const QString &frameName);
+        const char *peakSheet;
+        const char *shelfSheet;
+        const char *gainSheet[4];   // by band
+    };
+    static const BandLook bandLook;        // the digital, return and stereo forms' sheets
     struct BandColumn {
         QFrame *frame;
         QHBoxLayout *frameLayout;
@@ -179,14 +198,14 @@ public:
     };
     // Band b (0-3) as a column frame in frame, appended to row.
     static void buildBand(BandColumn &band, int b, const BandNames &names, QWidget *frame,
-                          QBoxLayout *row);
+                          QBoxLayout *row, const BandLook &look = bandLook);
 
-    // ---- the EQ panel of the digital, return and stereo forms ----
+    // ---- the EQ panel of the input-side and effect forms ----
     // frame_EQ holds the cut column, a spacer and the row of band captions
     // and the four bands; the caller adds the frame to the scroll row.
     struct EqPanel {
         QFrame *frame_EQ;
-        QHBoxLayout *horizontalLayout_3;
+        QHBoxLayout *frameLayout;
         CutColumn cutColumn;
         QSpacerItem *cutSpacer;
         QHBoxLayout *horizontalLayout_23;
@@ -194,9 +213,10 @@ public:
         BandColumn band[4];
     };
     struct EqLook {
-        QSize minimum;                     // frame_EQ
+        QSize minimum;                     // frame_EQ, as buildEqPanel makes it
         QSize maximum;
         bool faders;                       // the frame's sheet also styles the cut sliders
+        const char *frameLayout;           // the frame's own layout
         CutStyle cut;
         QSize cutSpacer;                   // Expanding x Minimum
         const char *const *captionNames;   // gain, frequency, Q
@@ -204,8 +224,12 @@ public:
         int captionBottomMargin;
         int captionMaxWidth;
         const BandNames *bands;            // four
+        const BandLook *bandLook;
     };
+    // The digital, return and stereo forms' panel: a section frame.
     static void buildEqPanel(EqPanel &eq, QWidget *contents, const EqLook &look);
+    // The panel in a frame the form made itself.
+    static void fillEqPanel(EqPanel &eq, QFrame *frame, const EqLook &look);
 
     // ---- send and parameter rows ----
     struct SendRow {
@@ -227,7 +251,9 @@ public:
         QToolButton *onOff;
     };
     static void buildSectionHeader(SectionHeader &header, QWidget *frame, const char *rowName,
-                                   const char *captionName, const char *buttonName);
+                                   const char *captionName, const char *buttonName,
+                                   const char *captionSheet = sectionCaptionSheet,
+                                   const char *buttonSheet = smallSwitchSheet);
 
     struct ParamRow {
         QVBoxLayout *box;
@@ -273,6 +299,10 @@ public:
     // it to the scroll row.
     static void buildDynamicsPanel(const DynamicsPanel &panel, QWidget *contents, const DynamicsNames &names,
                                    int maxHeight, bool clearLabels);
+    // The panel in a frame the form made itself, its header in the given sheets.
+    static void fillDynamicsPanel(const DynamicsPanel &panel, QFrame *frame, const DynamicsNames &names,
+                                  bool clearLabels, const char *captionSheet = sectionCaptionSheet,
+                                  const char *buttonSheet = smallSwitchSheet);
 
     // ---- the L and R columns of a level meter (overview, channel select) ----
     struct LevelLook {

@@ -57,9 +57,9 @@ void Ui_DigitalView::setupUi(QWidget *DigitalView)
 
     // EQ panel: the cut sliders and labels carry sheets of their own.
     P::buildEqPanel(*this, scrollAreaWidgetContents,
-                    {QSize(858, 275), QSize(858, P::Unbounded), false,
-                     {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false}, QSize(40, 20),
-                     bandCaptionNames, 15, 12, P::Unbounded, P::bandNames});
+                    {QSize(858, 275), QSize(858, P::Unbounded), false, "horizontalLayout_3",
+                     P::ownCutSheets("label_EQ_T", "label_HPF_T", "label_LPF_T"), QSize(40, 20),
+                     bandCaptionNames, 15, 12, P::Unbounded, P::bandNames, &P::bandLook});
     horizontalLayout_24->addWidget(frame_EQ);
 
     // Send panel: the two aux sends.

@@ -243,32 +243,12 @@ void OutputEqFrame::setupEqFrame(QWidget *contents, const Look &look)
     horizontalLayout_5 = layoutOn<QHBoxLayout>(frame_EQ, "horizontalLayout_5", 10, QMargins(5, 5, 5, 5));
 
     // Control column: the switch, then the low and the high cut.
-    FP::CutColumn cuts;
-    FP::buildCutColumn(cuts, frame_EQ, {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true,
+    FP::buildCutColumn(cuts, frame_EQ, {"horizontalLayout_4", "label_T_EQ", {"label_T_HPF", "label_T_LPF"},
+                                        FP::bigSwitchSheet, nullptr, {FP::highCutSheet, FP::highCutSheet}, true,
                                         look.comboPolicies});
-    cuts.header->setObjectName(QStringLiteral("horizontalLayout_4"));
-    verticalLayout_18 = cuts.column;
-    horizontalLayout_4 = cuts.header;
-    label_T_EQ = cuts.caption;
-    toolButton_eq_sw = cuts.eqSwitch;
-    verticalSpacer_EQ = cuts.spacer;
-    verticalLayout_16 = cuts.cut[0].box;
-    horizontalLayout_21 = cuts.cut[0].row;
-    label_T_HPF = cuts.cut[0].caption;
-    label_LCut = cuts.cut[0].value;
-    comboBox_L = cuts.cut[0].type;
-    horizontalSlider_LCut = cuts.cut[0].slider;
-    verticalLayout_17 = cuts.cut[1].box;
-    horizontalLayout_22 = cuts.cut[1].row;
-    label_T_LPF = cuts.cut[1].caption;
-    label_HCut = cuts.cut[1].value;
-    comboBox_H = cuts.cut[1].type;
-    horizontalSlider_HCut = cuts.cut[1].slider;
-    for (int side = 0; side < 2; ++side) {
-        if (look.emptySheets)
-            cuts.cut[side].type->setStyleSheet(QString());
-        cuts.cut[side].slider->setStyleSheet(FP::cutSliderSheet(1));
-    }
+    if (look.emptySheets)
+        for (const FP::CutRow &cut : cuts.cut)
+            cut.type->setStyleSheet(QString());
     horizontalLayout_5->addLayout(verticalLayout_18);
 
     horizontalSpacer_EQ = FP::hspacer(40, 20);
@@ -368,54 +348,15 @@ void OutputEqFrame::retranslateEqFrame(const char *context)
 void OutputCompressorFrame::setupCompressorFrame(QWidget *contents)
 {
     static const char *const captions[4] = {"label_T_ATTACK", "label_T_RELEASE", "label_T_LIMIT", "label_T_RATIO"};
-    FP::SectionHeader header;
-    FP::ParamRow rows[4];
-    FP::buildDynamicsPanel({frame_limiter, verticalLayout_23, header, verticalSpacer_COMP, rows}, contents,
+    FP::buildDynamicsPanel({frame_limiter, verticalLayout_23, header, verticalSpacer_COMP, comp}, contents,
                            {"frame_limiter", "verticalLayout_23", "horizontalLayout_26", "label_T_COMP",
                             "toolButton_comp_sw", FP::compressorRows, captions},
                            275, false);
-    horizontalLayout_26 = header.row;
-    label_T_COMP = header.caption;
-    toolButton_comp_sw = header.onOff;
-
-    // Attack, release, threshold, ratio: the rows every compressor of the forms has.
-    struct Members
-    {
-        QVBoxLayout *OutputCompressorFrame::*group;
-        QHBoxLayout *OutputCompressorFrame::*row;
-        QLabel *OutputCompressorFrame::*caption;
-        QLabel *OutputCompressorFrame::*value;
-        DSlider *OutputCompressorFrame::*slider;
-    };
-    using C = OutputCompressorFrame;
-    const Members members[4] = {
-        {&C::verticalLayout_19, &C::horizontalLayout_13, &C::label_T_ATTACK, &C::label_Start_time,
-         &C::horizontalSlider_Start_time},
-        {&C::verticalLayout_20, &C::horizontalLayout_14, &C::label_T_RELEASE, &C::label_release,
-         &C::horizontalSlider_release},
-        {&C::verticalLayout_21, &C::horizontalLayout_15, &C::label_T_LIMIT, &C::label_Limiter,
-         &C::horizontalSlider_Limiter},
-        {&C::verticalLayout_22, &C::horizontalLayout_16, &C::label_T_RATIO, &C::label_ratio,
-         &C::horizontalSlider_ratio},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const FP::ParamRow &row = rows[i];
-        this->*members[i].group = row.box;
-        this->*members[i].row = row.row;
-        this->*members[i].caption = row.caption;
-        this->*members[i].value = row.value;
-        this->*members[i].slider = row.slider;
-    }
 }
 
 void OutputCompressorFrame::retranslateCompressorFrame(const char *context)
 {
-    label_T_COMP->setText(tr(context, "压限器"));
-    toolButton_comp_sw->setText(tr(context, "开"));
-    QLabel *const captions[4] = {label_T_ATTACK, label_T_RELEASE, label_T_LIMIT, label_T_RATIO};
-    QLabel *const values[4] = {label_Start_time, label_release, label_Limiter, label_ratio};
-    for (int i = 0; i < 4; ++i)
-        FP::translateRow(context, captions[i], FP::compressorTexts[i], values[i]);
+    FP::translateDynamics(context, header, "压限器", comp, FP::compressorTexts);
 }
 
 // ---- the group output form ----

@@ -147,23 +147,24 @@ struct OutputEqFrame
 
     QFrame *frame_EQ;
     QHBoxLayout *horizontalLayout_5;
-    QVBoxLayout *verticalLayout_18;
-    QHBoxLayout *horizontalLayout_4;
-    QLabel *label_T_EQ;
-    QToolButton *toolButton_eq_sw;
-    QSpacerItem *verticalSpacer_EQ;
-    QVBoxLayout *verticalLayout_16;
-    QHBoxLayout *horizontalLayout_21;
-    QLabel *label_T_HPF;
-    QLabel *label_LCut;
-    DComboBox *comboBox_L;
-    DSlider *horizontalSlider_LCut;
-    QVBoxLayout *verticalLayout_17;
-    QHBoxLayout *horizontalLayout_22;
-    QLabel *label_T_LPF;
-    QLabel *label_HCut;
-    DComboBox *comboBox_H;
-    DSlider *horizontalSlider_HCut;
+    FormParts::CutColumn cuts;
+    QVBoxLayout *&verticalLayout_18 = cuts.column;
+    QHBoxLayout *&horizontalLayout_4 = cuts.header;
+    QLabel *&label_T_EQ = cuts.caption;
+    QToolButton *&toolButton_eq_sw = cuts.eqSwitch;
+    QSpacerItem *&verticalSpacer_EQ = cuts.spacer;
+    QVBoxLayout *&verticalLayout_16 = cuts.cut[0].box;
+    QHBoxLayout *&horizontalLayout_21 = cuts.cut[0].row;
+    QLabel *&label_T_HPF = cuts.cut[0].caption;
+    QLabel *&label_LCut = cuts.cut[0].value;
+    DComboBox *&comboBox_L = cuts.cut[0].type;
+    DSlider *&horizontalSlider_LCut = cuts.cut[0].slider;
+    QVBoxLayout *&verticalLayout_17 = cuts.cut[1].box;
+    QHBoxLayout *&horizontalLayout_22 = cuts.cut[1].row;
+    QLabel *&label_T_LPF = cuts.cut[1].caption;
+    QLabel *&label_HCut = cuts.cut[1].value;
+    DComboBox *&comboBox_H = cuts.cut[1].type;
+    DSlider *&horizontalSlider_HCut = cuts.cut[1].slider;
     QSpacerItem *horizontalSpacer_EQ;
     QVBoxLayout *verticalLayout_12;
     QSpacerItem *verticalSpacer_captions;
@@ -179,6 +180,10 @@ struct OutputEqFrame
     QLineEdit *lineEdit_EQ_Freq[OutputForm::BandCount];
     DDoubleSpinBox *doubleSpinBox_Q[OutputForm::BandCount];
 
+    OutputEqFrame() = default;
+    OutputEqFrame(const OutputEqFrame &) = delete;   // its references point into itself
+    OutputEqFrame &operator=(const OutputEqFrame &) = delete;
+
     void setupEqFrame(QWidget *contents, const Look &look);
     void retranslateEqFrame(const char *context);
 
@@ -191,30 +196,36 @@ struct OutputCompressorFrame
 {
     QFrame *frame_limiter;
     QVBoxLayout *verticalLayout_23;
-    QHBoxLayout *horizontalLayout_26;
-    QLabel *label_T_COMP;
-    QToolButton *toolButton_comp_sw;
+    FormParts::SectionHeader header;
+    QHBoxLayout *&horizontalLayout_26 = header.row;
+    QLabel *&label_T_COMP = header.caption;
+    QToolButton *&toolButton_comp_sw = header.onOff;
     QSpacerItem *verticalSpacer_COMP;
-    QVBoxLayout *verticalLayout_19;
-    QHBoxLayout *horizontalLayout_13;
-    QLabel *label_T_ATTACK;
-    QLabel *label_Start_time;
-    DSlider *horizontalSlider_Start_time;
-    QVBoxLayout *verticalLayout_20;
-    QHBoxLayout *horizontalLayout_14;
-    QLabel *label_T_RELEASE;
-    QLabel *label_release;
-    DSlider *horizontalSlider_release;
-    QVBoxLayout *verticalLayout_21;
-    QHBoxLayout *horizontalLayout_15;
-    QLabel *label_T_LIMIT;
-    QLabel *label_Limiter;
-    DSlider *horizontalSlider_Limiter;
-    QVBoxLayout *verticalLayout_22;
-    QHBoxLayout *horizontalLayout_16;
-    QLabel *label_T_RATIO;
-    QLabel *label_ratio;
-    DSlider *horizontalSlider_ratio;
+    FormParts::ParamRow comp[4];   // attack, release, threshold, ratio
+    QVBoxLayout *&verticalLayout_19 = comp[0].box;
+    QHBoxLayout *&horizontalLayout_13 = comp[0].row;
+    QLabel *&label_T_ATTACK = comp[0].caption;
+    QLabel *&label_Start_time = comp[0].value;
+    DSlider *&horizontalSlider_Start_time = comp[0].slider;
+    QVBoxLayout *&verticalLayout_20 = comp[1].box;
+    QHBoxLayout *&horizontalLayout_14 = comp[1].row;
+    QLabel *&label_T_RELEASE = comp[1].caption;
+    QLabel *&label_release = comp[1].value;
+    DSlider *&horizontalSlider_release = comp[1].slider;
+    QVBoxLayout *&verticalLayout_21 = comp[2].box;
+    QHBoxLayout *&horizontalLayout_15 = comp[2].row;
+    QLabel *&label_T_LIMIT = comp[2].caption;
+    QLabel *&label_Limiter = comp[2].value;
+    DSlider *&horizontalSlider_Limiter = comp[2].slider;
+    QVBoxLayout *&verticalLayout_22 = comp[3].box;
+    QHBoxLayout *&horizontalLayout_16 = comp[3].row;
+    QLabel *&label_T_RATIO = comp[3].caption;
+    QLabel *&label_ratio = comp[3].value;
+    DSlider *&horizontalSlider_ratio = comp[3].slider;
+
+    OutputCompressorFrame() = default;
+    OutputCompressorFrame(const OutputCompressorFrame &) = delete;   // its references point into itself
+    OutputCompressorFrame &operator=(const OutputCompressorFrame &) = delete;
 
     void setupCompressorFrame(QWidget *contents);
     void retranslateCompressorFrame(const char *context);

@@ -48,9 +48,9 @@ void Ui_Return::setupUi(QWidget *Return)
 
     // EQ panel, its four items stretched 1, 2, 1, 7.
     P::buildEqPanel(*this, scrollAreaWidgetContents,
-                    {QSize(0, 275), QSize(P::Unbounded, P::Unbounded), false,
-                     {"label_EQ_T", {"label_HPF_T", "label_LPF_T"}, true, false, false}, QSize(0, 0),
-                     bandCaptionNames, 15, 12, 73, P::bandNames});
+                    {QSize(0, 275), QSize(P::Unbounded, P::Unbounded), false, "horizontalLayout_3",
+                     P::ownCutSheets("label_EQ_T", "label_HPF_T", "label_LPF_T"), QSize(0, 0),
+                     bandCaptionNames, 15, 12, 73, P::bandNames, &P::bandLook});
     endSpacer = P::hspacer(0, 0);
     horizontalLayout_3->addItem(endSpacer);
     static const int stretch[4] = {1, 2, 1, 7};

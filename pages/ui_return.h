@@ -11,6 +11,7 @@ class QScrollArea;
 class Ui_Return : public FormParts::EqPanel
 {
 public:
+    QHBoxLayout *&horizontalLayout_3 = frameLayout;   // the EQ frame's layout
     QGridLayout *gridLayout_4;
     FormParts::TitleRow titleRow;
     QFrame *frame;
@@ -23,6 +24,10 @@ public:
 
     // after the bands, in the EQ panel
     QSpacerItem *endSpacer;
+
+    Ui_Return() = default;
+    Ui_Return(const Ui_Return &) = delete;   // its references point into itself
+    Ui_Return &operator=(const Ui_Return &) = delete;
 
     void setupUi(QWidget *Return);
     void retranslateUi(QWidget *Return);

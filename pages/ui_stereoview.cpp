@@ -97,9 +97,10 @@ void Ui_StereoView::setupUi(QWidget *StereoView)
 
     // EQ panel: its sheet styles the cut sliders.
     P::buildEqPanel(*this, scrollAreaWidgetContents,
-                    {QSize(858, 275), QSize(858, 275), true,
-                     {"label_T_EQ", {"label_T_HPF", "label_T_LPF"}, false, true, true}, QSize(40, 20),
-                     bandCaptionNames, 13, 9, P::Unbounded, bandNames});
+                    {QSize(858, 275), QSize(858, 275), true, "horizontalLayout_3",
+                     {"horizontalLayout_2", "label_T_EQ", {"label_T_HPF", "label_T_LPF"}, P::bigSwitchSheet, nullptr,
+                      {nullptr, nullptr}, true, true}, QSize(40, 20),
+                     bandCaptionNames, 13, 9, P::Unbounded, bandNames, &P::bandLook});
     horizontalLayout_24->addWidget(frame_EQ);
 
     // Send panel: the two aux sends.

@@ -346,9 +346,13 @@ void TstChannelForms::mainViewTree()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
+// The set-up form holds exactly the objects of the tables, by class.
 void TstChannelForms::mainViewCensus()
 {
-    const QMap<QString, int> n = census(mainViewWidgets(), mainViewLayouts());
+    MainPage p;
+    const QMap<QString, int> n = builtCensus(&p.page).byClass;
+    const QString difference = censusDifference(n, census(mainViewWidgets(), mainViewLayouts()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     const QMap<QString, int> expected = {
         {"QVBoxLayout", 8}, {"QHBoxLayout", 6}, {"QGridLayout", 6}, {"QSpacerItem", 6}, {"QWidget", 14},
         {"QFrame", 5}, {"QToolButton", 7}, {"QLabel", 2}, {"QProgressBar", 6}, {"DComboBox", 2},
@@ -564,7 +568,10 @@ void TstChannelForms::inputViewTree()
 
 void TstChannelForms::inputViewCensus()
 {
-    const QMap<QString, int> n = census(inputViewWidgets(), inputViewLayouts());
+    InputPage p;
+    const QMap<QString, int> n = builtCensus(&p.page).byClass;
+    const QString difference = censusDifference(n, census(inputViewWidgets(), inputViewLayouts()));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     const QMap<QString, int> expected = {
         {"QLabel", 49}, {"DSlider", 23}, {"QToolButton", 21}, {"QFrame", 17}, {"QLineEdit", 8},
         {"DDoubleSpinBox", 4}, {"DComboBox", 2}, {"QScrollArea", 1}, {"QWidget", 1}, {"QHBoxLayout", 36},
@@ -572,7 +579,6 @@ void TstChannelForms::inputViewCensus()
     };
     QCOMPARE(n, expected);
     QCOMPARE(censusTotal(n), 218);
-    InputPage p;
     QCOMPARE(p.ui.scrollArea->widget(), p.ui.scrollAreaWidgetContents);
     QCOMPARE(p.ui.scrollAreaWidgetContents->geometry().topLeft(), QPoint(0, 0));
 }

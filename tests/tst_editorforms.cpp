@@ -18,6 +18,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <memory>
 
@@ -992,8 +994,11 @@ void TstEditorForms::texts()
         QCOMPARE(shown, text);
     }
     QCOMPARE(recorder.seen, expectedLookups);
+    // Counted on the built form: its lookups and the band edits it empties.
     if (form == Digital)
-        QCOMPARE(texts.size() + 1, 69);
+        QCOMPARE(recorder.seen.size()
+                     + b->page->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^lineEdit_"))).size(),
+                 69);
     QVERIFY(b->page->findChildren<QWidget *>(QString()).size() > 0);
     for (QWidget *w : b->page->findChildren<QWidget *>())
         QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));

@@ -265,14 +265,14 @@ private slots:
         for (int b = 0; b < 4; ++b) {
             const BandNames &n = Bands[b];
             QTest::newRow(qPrintable(QStringLiteral("band %1 number").arg(b + 1)))
-                << m_ui.band[b].numberSpacer << n.stack << 1 << -1 << QSize(50, 13) << Min << Exp;
+                << m_ui.band[b].topSpacer << n.stack << 1 << -1 << QSize(50, 13) << Min << Exp;
             if (!n.pass)
                 continue;
             for (int i = 0; i < 2; ++i) {
                 QTest::newRow(qPrintable(QStringLiteral("band %1 pass %2").arg(b + 1).arg(i)))
-                    << m_ui.band[b].passSpacers[i] << n.passRow << 2 * i << -1 << QSize(18, 20) << Exp << Min;
+                    << (i == 0 ? m_ui.band[b].peakLeft : m_ui.band[b].peakRight) << n.passRow << 2 * i << -1 << QSize(18, 20) << Exp << Min;
                 QTest::newRow(qPrintable(QStringLiteral("band %1 shelf %2").arg(b + 1).arg(i)))
-                    << m_ui.band[b].shelfSpacers[i] << n.shelfRow << 2 * i << -1 << QSize(18, 20) << Exp << Min;
+                    << (i == 0 ? m_ui.band[b].shelfLeft : m_ui.band[b].shelfRight) << n.shelfRow << 2 * i << -1 << QSize(18, 20) << Exp << Min;
             }
         }
         QTest::newRow("send caption") << m_ui.sendSpacer << "gridLayout_5" << 1 << 0 << QSize(20, 40) << Min << Exp;
@@ -544,7 +544,7 @@ private slots:
                               "QSlider::handle:vertical{height:30px;width:10px;margin: -15 -7px;"
                               "border-image: url(:/new/prefix1/image/STGEQ_Fader_Red.png);}"}));
 
-        QVERIFY(bool(n.pass) == bool(m_ui.band[band].pass));
+        QVERIFY(bool(n.pass) == bool(m_ui.band[band].peak));
         if (!n.pass)
             return;
         auto *pass = find<QToolButton>(n.pass);

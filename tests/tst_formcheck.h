@@ -1,7 +1,8 @@
 // Checks a hand-written form against its designed tables. Three ways in, one
 // set of tools:
 // - table lines: layouts with their items in order, widgets with class,
-//   parent and size limits, and a census of the objects the tables list;
+//   parent and size limits, and a census of the objects the tables list and
+//   of those the set-up form holds;
 // - cells: where an object sits in the layout tree, a style sheet as its
 //   rules, and the common controls (sliders, Q boxes, title rules);
 // - outline: the widget tree rendered as indented text, compared line by line.
@@ -223,6 +224,52 @@ inline QMap<QString, int> census(const QStringList &widgets, const QStringList &
                 ++n["QSpacerItem"];
     }
     return n;
+}
+
+// Objects of each class a set-up form holds: every named widget and layout
+// below root, with the spacer items of those layouts. The parts Qt's own
+// widgets make for themselves (a scroll area's viewport and bars, a combo
+// box's popup, a spin box's line edit) carry no name or one of Qt's ("qt_...").
+struct BuiltCensus
+{
+    QMap<QString, int> byClass;
+    QStringList names;
+};
+
+inline void addBuilt(QObject *o, BuiltCensus &c)
+{
+    for (QObject *child : o->children()) {
+        auto *layout = qobject_cast<QLayout *>(child);
+        const QString name = child->objectName();
+        if ((layout || child->isWidgetType()) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+            ++c.byClass[QString::fromLatin1(child->metaObject()->className())];
+            c.names << name;
+            if (layout)
+                for (int i = 0; i < layout->count(); ++i)
+                    if (layout->itemAt(i)->spacerItem())
+                        ++c.byClass[QStringLiteral("QSpacerItem")];
+        }
+        addBuilt(child, c);
+    }
+}
+
+inline BuiltCensus builtCensus(QWidget *root)
+{
+    BuiltCensus c;
+    addBuilt(root, c);
+    return c;
+}
+
+// The classes whose counts differ, as "Class got/wanted" texts.
+inline QString censusDifference(const QMap<QString, int> &got, const QMap<QString, int> &wanted)
+{
+    QStringList out;
+    QStringList classes = got.keys() + wanted.keys();
+    classes.removeDuplicates();
+    for (const QString &cls : qAsConst(classes))
+        if (got.value(cls) != wanted.value(cls))
+            out << QStringLiteral("%1 %2/%3").arg(cls).arg(got.value(cls)).arg(wanted.value(cls));
+    return out.join(QStringLiteral(", "));
 }
 
 inline int censusTotal(const QMap<QString, int> &census)

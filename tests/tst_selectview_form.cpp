@@ -40,8 +40,7 @@ struct Form
     Form() { ui.setupUi(&widget); }
 };
 
-// Every object the form made: descendants of the form widget apart from the
-// parts Qt's own widgets make for themselves, and the spacer items.
+// Every object the form made, with the total.
 struct Census
 {
     QMap<QString, int> byClass;
@@ -49,37 +48,10 @@ struct Census
     QStringList names;
 };
 
-void countSpacers(QLayout *layout, Census &c)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->spacerItem()) {
-            ++c.byClass[QStringLiteral("QSpacerItem")];
-            ++c.total;
-        }
-    }
-}
-
 Census census(QWidget *form)
 {
-    Census c;
-    const QList<QObject *> all = form->findChildren<QObject *>();
-    for (QObject *o : all) {
-        if (o->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        // Qt's internals: scroll bars and their containers' layouts, a stack's
-        // own layout, a line edit's text control.
-        const QString name = classOf(o);
-        if (name == QLatin1String("QScrollBar") || name == QLatin1String("QStackedLayout")
-            || name == QLatin1String("QWidgetLineControl") || name == QLatin1String("QBoxLayout"))
-            continue;
-        ++c.byClass[name];
-        ++c.total;
-        c.names << o->objectName();
-        if (auto *layout = qobject_cast<QLayout *>(o))
-            countSpacers(layout, c);
-    }
-    return c;
+    const formcheck::BuiltCensus built = formcheck::builtCensus(form);
+    return {built.byClass, formcheck::censusTotal(built.byClass), built.names};
 }
 
 // What a layout holds, item by item: a widget's object name, "layout:<name>"
