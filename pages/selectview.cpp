@@ -624,10 +624,8 @@ void SelectView::refreshAll()
         setPflStyle(pflButton(ch), stored(CmdPfl, ch));
     for (int ch = 0; ch < Ui::Channels; ++ch)
         setMuteStyle(muteButton(ch), stored(CmdMute, ch));
-    for (int ch = 0; ch < Ui::Channels; ++ch) {
-        AllData::setFaderLabel(levelLabel(ch), stored(CmdFader, ch));
-        faderSlider(ch)->setValue(stored(CmdFader, ch));
-    }
+    for (int ch = 0; ch < Ui::Channels; ++ch)
+        showFader(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
         if (DSlider *pan = panSlider(ch)) {
             pan->setValue(stored(CmdPan, ch));
@@ -653,11 +651,17 @@ void SelectView::setSynchronized(int code, int ch, int index)
     Refill refill(m_ready);
     switch (code) {
     case MsgFader:
-        // One fader or all of them (242): every fader is reloaded alike.
-        for (int c = 0; c < Ui::Channels; ++c) {
-            faderSlider(c)->setValue(stored(CmdFader, c));
-            applyFader(c);
+        // One fader or all of them. Every fader push also moves the buses
+        // mixed into main in the store, whichever channel it names.
+        if (ch == AllData::AllChannels) {
+            for (int c = 0; c < Ui::Channels; ++c)
+                showFader(c);
+            break;
         }
+        showFader(ch);
+        for (int bus = 0; bus < AllData::MixBusCount; ++bus)
+            if (AllData::mixEditFlags[bus] != 0 && Ui::FirstOutput + bus != ch)
+                showFader(Ui::FirstOutput + bus);
         break;
     case MsgMute:
         setMuteStyle(muteButton(ch), stored(CmdMute, ch));

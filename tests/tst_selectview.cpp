@@ -131,7 +131,7 @@ private slots:
     void refreshKeepsTheSelectedPage();
     void pushes_data();
     void pushes();
-    void faderPushReloadsAll();
+    void faderPushShowsItsChannel();
     void outputSelector();
     void mixEditState();
     void meters_data();
@@ -612,31 +612,59 @@ void TstSelectView::pushes()
     QCOMPARE(p.frames.size(), 1);
 }
 
-void TstSelectView::faderPushReloadsAll()
+void TstSelectView::faderPushShowsItsChannel()
 {
     Page p;
     const Ui_SelectView &ui = p.ui();
-    AllData::mixEditFlags[4] = 127;   // SUB5 linked at 0.5
+    AllData::mixEditFlags[4] = 127;   // SUB5 mixed into main
     AllData::mixEditRatios[4] = 0.5f;
     p.view->refreshAll();
     p.clear();
     for (int ch = 0; ch < 43; ++ch)
         stripCell(QStringLiteral("fader"), ch) = 100 + ch;
     AllData::inputChannels[6].fader = 251;
-    AllData::outputChannels[10].fader = 240;
+    AllData::outputChannels[10].fader = 255;
+    const DumpFixture::Snapshot store = DumpFixture::snapshot();
+    // What each fader shows for the stored value: the slider its top at most,
+    // the level label the stored value.
+    auto showsStored = [&ui](int c) {
+        const int v = stripCell(QStringLiteral("fader"), c);
+        return ui.horizontalSlider[c]->value() == qMin(v, 250) && ui.label_level[c]->text() == AllData::faderDbText(v);
+    };
+    auto showsOld = [&ui](int c) {
+        return ui.horizontalSlider[c]->value() == 0 && ui.label_level[c]->text() == QString::fromUtf8("- \u221E");
+    };
 
-    // A push of one fader reloads them all, like a push of all (242).
-    for (int ch : {3, 242}) {
-        p.view->setSynchronized(1, ch, 0);
-        for (int c = 0; c < 43; ++c) {
-            const int expected = c == 6 ? 250 : c == 36 ? 120 : c == 42 ? 240 : 100 + c;
-            QCOMPARE(ui.horizontalSlider[c]->value(), expected);
-            QCOMPARE(stripCell(QStringLiteral("fader"), c), expected);   // the clamped value written back
-            QCOMPARE(ui.label_level[c]->text(), AllData::faderDbText(expected));
-        }
+    // One fader: that channel and the bus that follows the main fader, the
+    // others as they were.
+    p.view->setSynchronized(1, 3, 0);
+    for (int c = 0; c < 43; ++c)
+        QVERIFY2(c == 3 || c == 36 ? showsStored(c) : showsOld(c), qPrintable(QString::number(c)));
+    // A value above the slider's top stays in the store.
+    for (int c : {6, 42}) {
+        p.view->setSynchronized(1, c, 0);
+        QVERIFY(showsStored(c));
+        QCOMPARE(ui.horizontalSlider[c]->value(), 250);
     }
+    QVERIFY(showsOld(5));
+    // Channels without a fader show nothing new.
+    p.view->setSynchronized(1, 43, 0);
+    p.view->setSynchronized(1, 255, 0);
+    QVERIFY(showsOld(5));
+    // All faders at once (242).
+    p.view->setSynchronized(1, 242, 0);
+    for (int c = 0; c < 43; ++c)
+        QVERIFY2(showsStored(c), qPrintable(QString::number(c)));
+    QVERIFY(DumpFixture::snapshot() == store);
     QVERIFY(p.frames.isEmpty());
     QVERIFY(p.view->isReady());
+    // A load shows the same.
+    QStringList pushed;
+    for (int c = 0; c < 43; ++c)
+        pushed << ui.label_level[c]->text() + QString::number(ui.horizontalSlider[c]->value());
+    p.view->refreshAll();
+    for (int c = 0; c < 43; ++c)
+        QCOMPARE(ui.label_level[c]->text() + QString::number(ui.horizontalSlider[c]->value()), pushed.at(c));
 }
 
 void TstSelectView::outputSelector()
