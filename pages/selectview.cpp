@@ -390,6 +390,9 @@ void SelectView::syncMixEditState()
         setOutputMixState(bus, AllData::mixEditFlags[bus] != 0);
         setOutputButtonStyle(bus, bus == m_outputPage);
     }
+    // Linking a bus keeps the main and the bus fader above 0 in the store.
+    for (int ch = Ui::FirstOutput; ch < Ui::Channels; ++ch)
+        showFader(ch);
 }
 
 // ---- output pages ----

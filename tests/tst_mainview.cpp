@@ -556,6 +556,19 @@ void TstMainView::mixEditState()
     AllData::mixEditFlags[4] = 1;
     view->syncMixEditState();
     QVERIFY(!fader->isEnabled());
+
+    // Linking raises stored faders from 0 (the main window's step): both
+    // strips show the store again, sending nothing.
+    view->enterChannel(3);   // input side, SUB5 on the output side
+    AllData::outputChannels[4].fader = 1;
+    AllData::inputChannels[3].fader = 7;
+    view->syncMixEditState();
+    QCOMPARE(fader->value(), 1);
+    QCOMPARE(w<QLabel>("label_Output_Vol")->text(), AllData::faderDbText(1));
+    QCOMPARE(w<DSlider>("horizontalSlider_Input")->value(), 7);
+    QCOMPARE(w<QLabel>("label_Input_Vol")->text(), AllData::faderDbText(7));
+    QVERIFY(view->isReady());
+    QVERIFY(writes->isEmpty());
 }
 
 void TstMainView::chartSignalsGoToTheActiveEditor()
