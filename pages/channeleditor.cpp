@@ -767,13 +767,6 @@ void ChannelEditor::refreshCutFreq(int side)
         m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
 }
 
-void ChannelEditor::refreshOfferedCutType(int side)
-{
-    const int type = stored(side == 0 ? CmdLowCutType : CmdHighCutType);
-    if (shownCutType(type) == type)
-        refreshCutType(side);
-}
-
 void ChannelEditor::refreshCutType(int side)
 {
     const int type = shownCutType(stored(side == 0 ? CmdLowCutType : CmdHighCutType));
@@ -910,8 +903,6 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
         case Push::HighCutFreq: refreshCutFreq(1); break;
         case Push::LowCutType: refreshCutType(0); break;
         case Push::HighCutType: refreshCutType(1); break;
-        case Push::LowCutTypeOffered: refreshOfferedCutType(0); break;
-        case Push::HighCutTypeOffered: refreshOfferedCutType(1); break;
         case Push::EqBand: refreshEqBand(index); break;
         case Push::Buttons:
             if (row.count == 0)
