@@ -24,6 +24,7 @@
 #include "chartview.h"
 #include "ddoublespinbox.h"
 #include "dlistview.h"
+#include "dslider.h"
 #include "itemdelegate.h"
 #include "parametertable.h"
 
@@ -230,6 +231,9 @@ void ChannelEditor::addValueRows(const QVector<ValueRow> &rows)
     for (const ValueRow &row : rows) {
         const int index = m_valueRows.size();
         m_valueRows.append(row);
+        // A double-click puts a pan or balance at its centre.
+        if (auto *slider = qobject_cast<DSlider *>(row.slider); slider && row.text == Text::Pan)
+            slider->setResetValue(AllData::PanCentre);
         if (row.slider)
             connect(row.slider, &QAbstractSlider::valueChanged, this, [this, index] { all_Slider_Value_slot(index); });
     }

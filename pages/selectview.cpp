@@ -151,7 +151,7 @@ void SelectView::bindFamilies()
     for (int ch = 0; ch < Ui::Channels; ++ch)
         if (DSlider *pan = panSlider(ch)) {
             // A double-click puts a pan or balance at its centre.
-            pan->setResetValue(100);
+            pan->setResetValue(AllData::PanCentre);
             connect(pan, &QSlider::valueChanged, this, [this, ch] { all_Slider_PAN_slot(ch); });
         }
 

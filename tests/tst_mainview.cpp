@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -96,6 +97,8 @@ private slots:
     void mainMeters_data();
     void mainMeters();
     void mixEditState();
+    void panDoubleClickCentres_data();
+    void panDoubleClickCentres();
     void chartSignalsGoToTheActiveEditor();
     void editorSignalsAreRelayed();
     void languageChange();
@@ -569,6 +572,36 @@ void TstMainView::mixEditState()
     QCOMPARE(w<QLabel>("label_Input_Vol")->text(), AllData::faderDbText(7));
     QVERIFY(view->isReady());
     QVERIFY(writes->isEmpty());
+}
+
+void TstMainView::panDoubleClickCentres_data()
+{
+    QTest::addColumn<int>("ch");
+    QTest::newRow("input pan") << 5;
+    QTest::newRow("stereo pan") << 24;
+    QTest::newRow("digital pan") << 26;
+    QTest::newRow("main balance") << 42;
+}
+
+// A double-click on a pan or balance puts it at the centre, stored and sent.
+void TstMainView::panDoubleClickCentres()
+{
+    QFETCH(int, ch);
+    int &pan = ch == 42 ? AllData::outputChannels[10].balance : AllData::inputChannels[ch].pan;
+    pan = 30;
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    view->enterChannel(ch);
+    auto *slider = view->editorFor(ch)->findChild<DSlider *>(QStringLiteral("horizontalSlider_Pan"));
+    QVERIFY(slider);
+    QCOMPARE(slider->value(), 30);
+    // The operator's double-click holds the slider (the main balance acts only then).
+    slider->setFocus(Qt::MouseFocusReason);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &click);
+    QCOMPARE(slider->value(), 100);
+    QCOMPARE(pan, 100);
+    QCOMPARE(payloads(), QList<QByteArray>{bytes({0x10, ch, 100})});
 }
 
 void TstMainView::chartSignalsGoToTheActiveEditor()
