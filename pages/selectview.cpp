@@ -423,9 +423,11 @@ bool SelectView::acceptsEdit(int ch) const
     return isChannel(ch) && ch - Ui::FirstOutput == m_outputPage;
 }
 
+// Entering changes nothing here: every strip's enter acts, whatever the
+// ready flag and whichever output page is selected.
 void SelectView::all_Button_enter_slot(int num)
 {
-    if (acceptsEdit(num))
+    if (isChannel(num))
         emit enterInterface(num);
 }
 

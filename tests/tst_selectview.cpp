@@ -325,18 +325,28 @@ void TstSelectView::enterButtons()
 {
     Page p;
     const Ui_SelectView &ui = p.ui();
-    // A source strip's enter works even before the first refresh; an output
-    // page's only once it is the selected page.
-    ui.toolButton_enter[0]->click();
-    ui.toolButton_enter[41]->click();   // page_AUX10 shows, but no page is selected yet
-    QCOMPARE(p.entered, QList<int>{0});
+    // Every strip's enter acts, before the first refresh (ready flag clear, no
+    // output page selected) as after it, whichever output page is selected.
+    QVERIFY(!p.view->isReady());
+    QCOMPARE(p.view->outputPage(), -1);
+    for (int ch = 0; ch < 43; ++ch)
+        ui.toolButton_enter[ch]->click();
     p.view->refreshAll();
-    ui.toolButton_enter[42]->click();
+    QCOMPARE(p.view->outputPage(), 10);
     ui.toolButton_enter[41]->click();   // not the page shown
     ui.toolButton_enter[31]->click();
     p.select(9);
+    ui.toolButton_enter[42]->click();   // not the page shown
     ui.toolButton_enter[41]->click();
-    QCOMPARE(p.entered, QList<int>({0, 42, 31, 41}));
+    QList<int> expected;
+    for (int ch = 0; ch < 43; ++ch)
+        expected << ch;
+    expected << 41 << 31 << 42 << 41;
+    QCOMPARE(p.entered, expected);
+    // Only channels have an enter.
+    p.view->all_Button_enter_slot(43);
+    p.view->all_Button_enter_slot(-1);
+    QCOMPARE(p.entered, expected);
     QVERIFY(p.frames.isEmpty());
     // An output strip's controls on a page not shown do nothing either.
     ui.toolButton_mute[35]->click();
