@@ -165,9 +165,10 @@ void SelectView::bindFamilies()
         m_selectorGroup->addButton(ui->toolButton_S[page], page);
     connect(m_selectorGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_allOut_slot);
 
-    // Names end up in a file of <CustomName:ch:name> records: ':' and '>'
-    // would cut the name or forge another channel's record.
-    auto *nameValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^:>]*")), this);
+    // Names end up in a file of <CustomName:ch:name> records, which a '>'
+    // would end early; control and line-break characters are dropped there.
+    auto *nameValidator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^>\\p{Cc}\\p{Zl}\\p{Zp}]*")), this);
     nameValidator->setLocale(QLocale::c());
     for (int ch = 0; ch < Ui::Channels; ++ch) {
         ui->lineEdit_Name[ch]->setValidator(nameValidator);

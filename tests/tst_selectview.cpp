@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
+#include <QValidator>
 
 #include <memory>
 
@@ -421,10 +422,29 @@ void TstSelectView::names()
         QCOMPARE(AllData::customChannelNames[0], QLatin1String(text));
         QCOMPARE(p.nameFile(), QStringLiteral("<CustomName:0:%1>").arg(QLatin1String(text)));
     }
-    // ':' and '>' never get into a name: they would cut it or forge a record.
+    // ':' is typed like any other character and kept by the file; '>' would
+    // end the record early and is refused, and so is any control or
+    // line-break character.
     QTest::keyClicks(edit, QStringLiteral(":>1:9:x>"));
-    QCOMPARE(edit->text(), QStringLiteral("Kik19x"));
-    QCOMPARE(p.nameFile(), QStringLiteral("<CustomName:0:Kik19x>"));
+    QCOMPARE(edit->text(), QStringLiteral("Kik:1:9:x"));
+    QCOMPARE(p.nameFile(), QStringLiteral("<CustomName:0:Kik:1:9:x>"));
+    for (const QString &refused : {QStringLiteral("a>b"), QStringLiteral("a\tb"), QStringLiteral("a\nb"),
+                                   QStringLiteral("\x01"), QStringLiteral("a\x7f"), QStringLiteral("a\u2028b")}) {
+        QString text = refused;
+        int pos = 0;
+        QCOMPARE(edit->validator()->validate(text, pos), QValidator::Invalid);
+    }
+    for (const QString &kept : {QStringLiteral(":"), QStringLiteral(":lead"), QStringLiteral("a::b:"),
+                                QStringLiteral("通道:1")}) {
+        QString text = kept;
+        int pos = 0;
+        QCOMPARE(edit->validator()->validate(text, pos), QValidator::Acceptable);
+        edit->setText(kept);
+        QCOMPARE(AllData::customChannelNames[0], kept);
+        AllData::customChannelNames[0].clear();
+        AllData::loadCustomNames(AllData::customNamesFile());
+        QCOMPARE(AllData::customChannelNames[0], kept);
+    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(AllData::customChannelNames[0], QString());
