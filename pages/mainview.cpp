@@ -220,7 +220,6 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
     m_inputSide = false;
     m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
     AllData::currentChannel = m_outputChannel;
-    refreshStrip(OutputSide);
     showEditor(m_outputChannel);
     syncMixEditState();
     m_ready = true;
