@@ -24,6 +24,7 @@
 #include "chartview.h"
 #include "ddoublespinbox.h"
 #include "dlistview.h"
+#include "dslider.h"
 #include "itemdelegate.h"
 #include "parametertable.h"
 
@@ -230,6 +231,9 @@ void ChannelEditor::addValueRows(const QVector<ValueRow> &rows)
     for (const ValueRow &row : rows) {
         const int index = m_valueRows.size();
         m_valueRows.append(row);
+        // A double-click puts a pan or balance at its centre.
+        if (auto *slider = qobject_cast<DSlider *>(row.slider); slider && row.text == Text::Pan)
+            slider->setResetValue(AllData::PanCentre);
         if (row.slider)
             connect(row.slider, &QAbstractSlider::valueChanged, this, [this, index] { all_Slider_Value_slot(index); });
     }
@@ -767,13 +771,6 @@ void ChannelEditor::refreshCutFreq(int side)
         m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
 }
 
-void ChannelEditor::refreshOfferedCutType(int side)
-{
-    const int type = stored(side == 0 ? CmdLowCutType : CmdHighCutType);
-    if (shownCutType(type) == type)
-        refreshCutType(side);
-}
-
 void ChannelEditor::refreshCutType(int side)
 {
     const int type = shownCutType(stored(side == 0 ? CmdLowCutType : CmdHighCutType));
@@ -910,8 +907,6 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
         case Push::HighCutFreq: refreshCutFreq(1); break;
         case Push::LowCutType: refreshCutType(0); break;
         case Push::HighCutType: refreshCutType(1); break;
-        case Push::LowCutTypeOffered: refreshOfferedCutType(0); break;
-        case Push::HighCutTypeOffered: refreshOfferedCutType(1); break;
         case Push::EqBand: refreshEqBand(index); break;
         case Push::Buttons:
             if (row.count == 0)

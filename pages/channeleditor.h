@@ -72,9 +72,6 @@ public:
     // What a mixer push refreshes.
     enum class Push {
         LowCutFreq, HighCutFreq, LowCutType, HighCutType,
-        // As LowCutType/HighCutType, but a type the combo does not offer (0-6)
-        // leaves the combo and the chart as they are.
-        LowCutTypeOffered, HighCutTypeOffered,
         EqBand,     // band = index, checked against the band count
         Buttons,    // refreshButtons(first + index), index checked against count; count 0: first alone
         Values,     // value rows of command first; count 1: only the row whose slot is the index
@@ -312,7 +309,6 @@ private:
     void cutTypeChosen(int side, int index);
     void refreshCutFreq(int side);
     void refreshCutType(int side);
-    void refreshOfferedCutType(int side);
     void refreshEqBand(int band);
     void restoreUnfinishedBandText(int band);
     void selectInChart(int selection);

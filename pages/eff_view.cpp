@@ -75,8 +75,8 @@ EFF_View::EFF_View(Chartview *chart, QWidget *parent)
     setPushRows({
         {MsgLowCutFreq, true, P::LowCutFreq, 0, 0},
         {MsgHighCutFreq, true, P::HighCutFreq, 0, 0},
-        {MsgLowCutType, true, P::LowCutTypeOffered, 0, 0},
-        {MsgHighCutType, true, P::HighCutTypeOffered, 0, 0},
+        {MsgLowCutType, true, P::LowCutType, 0, 0},
+        {MsgHighCutType, true, P::HighCutType, 0, 0},
         {MsgEqSwitch, true, P::Buttons, 107, 0},
         {MsgEqBand, true, P::EqBand, 0, 0},
         {MsgBandShape, true, P::Buttons, 108, 2},

@@ -54,8 +54,8 @@ QVector<ChannelEditor::PushRow> InputSideEditor::commonPushes(int eqSwitchId)
     return {
         {MsgLowCutFreq, true, P::LowCutFreq, 0, 0},
         {MsgHighCutFreq, true, P::HighCutFreq, 0, 0},
-        {MsgLowCutType, false, P::LowCutTypeOffered, 0, 0},
-        {MsgHighCutType, false, P::HighCutTypeOffered, 0, 0},
+        {MsgLowCutType, false, P::LowCutType, 0, 0},
+        {MsgHighCutType, false, P::HighCutType, 0, 0},
         {MsgEqSwitch, false, P::Buttons, eqSwitchId, 0},
         {MsgEqBand, true, P::EqBand, 0, 0},
         {MsgBandShape, true, P::Buttons, 109, 2},

@@ -176,8 +176,7 @@ void MainView::enterChannel(int ch)
     if (m_inputChannel < 0)
         m_inputChannel = 0;
     setPickerIndexes();
-    refreshStrip(InputSide);
-    refreshStrip(OutputSide);
+    // Both strips, with the mixed-to-main state of the output side.
     syncMixEditState();
     m_ready = true;
     updateMeterVisibility();
@@ -221,7 +220,6 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
     m_inputSide = false;
     m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
     AllData::currentChannel = m_outputChannel;
-    refreshStrip(OutputSide);
     showEditor(m_outputChannel);
     syncMixEditState();
     m_ready = true;
@@ -369,6 +367,12 @@ void MainView::updateChart(int ch)
 
 void MainView::syncMixEditState()
 {
+    // Linking a bus keeps the main and the bus fader above 0 in the store.
+    const bool ready = m_ready;
+    m_ready = false;
+    refreshStrip(InputSide);
+    refreshStrip(OutputSide);
+    m_ready = ready;
     const int ch = m_outputChannel;
     if (ch >= AllData::FirstOutput && ch < AllData::MainChannel) {
         const bool linked = AllData::mixEditFlags[ch - AllData::FirstOutput] != 0;

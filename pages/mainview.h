@@ -46,7 +46,9 @@ public:
     void setMainMeterR(int level);
     int mainMeterL() const { return m_mainMeterL; }
     int mainMeterR() const { return m_mainMeterR; }
-    // The output fader of a bus linked to main is disabled, with a tool tip.
+    // Both strips show the stored faders again (linking a bus raises them
+    // from 0); the output fader of a bus linked to main is disabled, with a
+    // tool tip. Sends nothing.
     void syncMixEditState();
 
     bool isReady() const { return m_ready; }

@@ -151,7 +151,7 @@ void SelectView::bindFamilies()
     for (int ch = 0; ch < Ui::Channels; ++ch)
         if (DSlider *pan = panSlider(ch)) {
             // A double-click puts a pan or balance at its centre.
-            pan->setResetValue(100);
+            pan->setResetValue(AllData::PanCentre);
             connect(pan, &QSlider::valueChanged, this, [this, ch] { all_Slider_PAN_slot(ch); });
         }
 
@@ -165,9 +165,10 @@ void SelectView::bindFamilies()
         m_selectorGroup->addButton(ui->toolButton_S[page], page);
     connect(m_selectorGroup, &QButtonGroup::idClicked, this, &SelectView::all_Button_allOut_slot);
 
-    // Names end up in a file of <CustomName:ch:name> records: ':' and '>'
-    // would cut the name or forge another channel's record.
-    auto *nameValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^:>]*")), this);
+    // Names end up in a file of <CustomName:ch:name> records, which a '>'
+    // would end early; control and line-break characters are dropped there.
+    auto *nameValidator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^>\\p{Cc}\\p{Zl}\\p{Zp}]*")), this);
     nameValidator->setLocale(QLocale::c());
     for (int ch = 0; ch < Ui::Channels; ++ch) {
         ui->lineEdit_Name[ch]->setValidator(nameValidator);
@@ -390,6 +391,9 @@ void SelectView::syncMixEditState()
         setOutputMixState(bus, AllData::mixEditFlags[bus] != 0);
         setOutputButtonStyle(bus, bus == m_outputPage);
     }
+    // Linking a bus keeps the main and the bus fader above 0 in the store.
+    for (int ch = Ui::FirstOutput; ch < Ui::Channels; ++ch)
+        showFader(ch);
 }
 
 // ---- output pages ----
@@ -420,9 +424,11 @@ bool SelectView::acceptsEdit(int ch) const
     return isChannel(ch) && ch - Ui::FirstOutput == m_outputPage;
 }
 
+// Entering changes nothing here: every strip's enter acts, whatever the
+// ready flag and whichever output page is selected.
 void SelectView::all_Button_enter_slot(int num)
 {
-    if (acceptsEdit(num))
+    if (isChannel(num))
         emit enterInterface(num);
 }
 
@@ -624,10 +630,8 @@ void SelectView::refreshAll()
         setPflStyle(pflButton(ch), stored(CmdPfl, ch));
     for (int ch = 0; ch < Ui::Channels; ++ch)
         setMuteStyle(muteButton(ch), stored(CmdMute, ch));
-    for (int ch = 0; ch < Ui::Channels; ++ch) {
-        AllData::setFaderLabel(levelLabel(ch), stored(CmdFader, ch));
-        faderSlider(ch)->setValue(stored(CmdFader, ch));
-    }
+    for (int ch = 0; ch < Ui::Channels; ++ch)
+        showFader(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
         if (DSlider *pan = panSlider(ch)) {
             pan->setValue(stored(CmdPan, ch));
@@ -653,11 +657,17 @@ void SelectView::setSynchronized(int code, int ch, int index)
     Refill refill(m_ready);
     switch (code) {
     case MsgFader:
-        // One fader or all of them (242): every fader is reloaded alike.
-        for (int c = 0; c < Ui::Channels; ++c) {
-            faderSlider(c)->setValue(stored(CmdFader, c));
-            applyFader(c);
+        // One fader or all of them. Every fader push also moves the buses
+        // mixed into main in the store, whichever channel it names.
+        if (ch == AllData::AllChannels) {
+            for (int c = 0; c < Ui::Channels; ++c)
+                showFader(c);
+            break;
         }
+        showFader(ch);
+        for (int bus = 0; bus < AllData::MixBusCount; ++bus)
+            if (AllData::mixEditFlags[bus] != 0 && Ui::FirstOutput + bus != ch)
+                showFader(Ui::FirstOutput + bus);
         break;
     case MsgMute:
         setMuteStyle(muteButton(ch), stored(CmdMute, ch));

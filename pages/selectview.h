@@ -40,7 +40,8 @@ public:
     // The level the bar meter shows.
     int mainMeterL() const;
     int mainMeterR() const;
-    // Applies the mixed-to-main state of the output buses.
+    // Applies the mixed-to-main state of the output buses and shows the
+    // output faders again (linking a bus raises stored faders from 0).
     void syncMixEditState();
 
     bool isReady() const { return m_ready; }

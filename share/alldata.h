@@ -31,6 +31,8 @@ public:
 
     enum : int {
         ChannelCount = 43,     // 0-27 input-type, 28-31 effects, 32-42 outputs
+        AllChannels = 242,     // the channel of a message that stands for every channel
+        PanCentre = 100,       // pan and balance: 0 left, 100 centre, 200 right
         InputCount = 28,
         EffectCount = 4,
         OutputCount = 11,

@@ -215,7 +215,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         for (int ch = 0; ch < AllData::ChannelCount; ++ch)
             AllData::withRecord(ch, [&](auto &r) { r.fader = byteAt(p, 3 + ch); });
         MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
-        r.syncs.append({ MsgFader, 242, 0 });
+        r.syncs.append({ MsgFader, AllData::AllChannels, 0 });
         break;
     case 0x09: {
         const int ch = byteAt(p, 2);

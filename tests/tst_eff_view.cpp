@@ -605,10 +605,12 @@ private slots:
     {
         Page &p = *page;
         p.loadWithType(29, 1);
+        // A type the list does not offer shows as off, as a load shows it.
         AllData::effectChannels[1].highCutType = 9;
         p.view->setSynchronized(MsgHighCutType, 29, 0);
-        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 4);
-        QCOMPARE(p.chart->getBands().highCutType, 4);
+        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 0);
+        QCOMPARE(p.chart->getBands().highCutType, 0);
+        QCOMPARE(AllData::effectChannels[1].highCutType, 9);
         AllData::effectChannels[1].highCutType = 6;
         p.view->setSynchronized(MsgHighCutType, 29, 0);
         QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 6);

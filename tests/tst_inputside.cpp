@@ -373,14 +373,14 @@ void TstInputSide::pushedCutTypesOutsideTheCombo_data()
     for (int k = Stereo; k <= Ret; ++k) {
         QTest::addRow("%s 6", kindNames[k]) << k << 6 << 6;
         QTest::addRow("%s 0", kindNames[k]) << k << 0 << 0;
-        QTest::addRow("%s 7", kindNames[k]) << k << 7 << -1;
-        QTest::addRow("%s 127", kindNames[k]) << k << 127 << -1;
-        QTest::addRow("%s -1", kindNames[k]) << k << -1 << -1;
+        QTest::addRow("%s 7", kindNames[k]) << k << 7 << 0;
+        QTest::addRow("%s 127", kindNames[k]) << k << 127 << 0;
+        QTest::addRow("%s -1", kindNames[k]) << k << -1 << 0;
     }
 }
 
 // A pushed filter type the combo offers is shown in the combo and the chart;
-// any other leaves both as they were (shown -1).
+// any other shows as off there, as a load shows it, and stays in the store.
 void TstInputSide::pushedCutTypesOutsideTheCombo()
 {
     QFETCH(int, kind);
@@ -394,10 +394,10 @@ void TstInputSide::pushedCutTypesOutsideTheCombo()
     AllData::inputChannels[ch].highCutType = stored;
     p.editor->setSynchronized(MsgLowCutType, ch, 0);
     p.editor->setSynchronized(MsgHighCutType, ch, 0);
-    QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), shown < 0 ? 2 : shown);
-    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), shown < 0 ? 4 : shown);
-    QCOMPARE(p.chart->getBands().lowCutType, shown < 0 ? 2 : shown);
-    QCOMPARE(p.chart->getBands().highCutType, shown < 0 ? 4 : shown);
+    QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), shown);
+    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), shown);
+    QCOMPARE(p.chart->getBands().lowCutType, shown);
+    QCOMPARE(p.chart->getBands().highCutType, shown);
     QCOMPARE(AllData::inputChannels[ch].lowCutType, stored);
     QVERIFY(p.spy->isEmpty());
 }

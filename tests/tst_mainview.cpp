@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -96,6 +97,8 @@ private slots:
     void mainMeters_data();
     void mainMeters();
     void mixEditState();
+    void panDoubleClickCentres_data();
+    void panDoubleClickCentres();
     void chartSignalsGoToTheActiveEditor();
     void editorSignalsAreRelayed();
     void languageChange();
@@ -556,6 +559,49 @@ void TstMainView::mixEditState()
     AllData::mixEditFlags[4] = 1;
     view->syncMixEditState();
     QVERIFY(!fader->isEnabled());
+
+    // Linking raises stored faders from 0 (the main window's step): both
+    // strips show the store again, sending nothing.
+    view->enterChannel(3);   // input side, SUB5 on the output side
+    AllData::outputChannels[4].fader = 1;
+    AllData::inputChannels[3].fader = 7;
+    view->syncMixEditState();
+    QCOMPARE(fader->value(), 1);
+    QCOMPARE(w<QLabel>("label_Output_Vol")->text(), AllData::faderDbText(1));
+    QCOMPARE(w<DSlider>("horizontalSlider_Input")->value(), 7);
+    QCOMPARE(w<QLabel>("label_Input_Vol")->text(), AllData::faderDbText(7));
+    QVERIFY(view->isReady());
+    QVERIFY(writes->isEmpty());
+}
+
+void TstMainView::panDoubleClickCentres_data()
+{
+    QTest::addColumn<int>("ch");
+    QTest::newRow("input pan") << 5;
+    QTest::newRow("stereo pan") << 24;
+    QTest::newRow("digital pan") << 26;
+    QTest::newRow("main balance") << 42;
+}
+
+// A double-click on a pan or balance puts it at the centre, stored and sent.
+void TstMainView::panDoubleClickCentres()
+{
+    QFETCH(int, ch);
+    int &pan = ch == 42 ? AllData::outputChannels[10].balance : AllData::inputChannels[ch].pan;
+    pan = 30;
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    view->enterChannel(ch);
+    auto *slider = view->editorFor(ch)->findChild<DSlider *>(QStringLiteral("horizontalSlider_Pan"));
+    QVERIFY(slider);
+    QCOMPARE(slider->value(), 30);
+    // The operator's double-click holds the slider (the main balance acts only then).
+    slider->setFocus(Qt::MouseFocusReason);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slider, &click);
+    QCOMPARE(slider->value(), 100);
+    QCOMPARE(pan, 100);
+    QCOMPARE(payloads(), QList<QByteArray>{bytes({0x10, ch, 100})});
 }
 
 void TstMainView::chartSignalsGoToTheActiveEditor()

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
+#include <QValidator>
 
 #include <memory>
 
@@ -131,7 +132,7 @@ private slots:
     void refreshKeepsTheSelectedPage();
     void pushes_data();
     void pushes();
-    void faderPushReloadsAll();
+    void faderPushShowsItsChannel();
     void outputSelector();
     void mixEditState();
     void meters_data();
@@ -325,18 +326,28 @@ void TstSelectView::enterButtons()
 {
     Page p;
     const Ui_SelectView &ui = p.ui();
-    // A source strip's enter works even before the first refresh; an output
-    // page's only once it is the selected page.
-    ui.toolButton_enter[0]->click();
-    ui.toolButton_enter[41]->click();   // page_AUX10 shows, but no page is selected yet
-    QCOMPARE(p.entered, QList<int>{0});
+    // Every strip's enter acts, before the first refresh (ready flag clear, no
+    // output page selected) as after it, whichever output page is selected.
+    QVERIFY(!p.view->isReady());
+    QCOMPARE(p.view->outputPage(), -1);
+    for (int ch = 0; ch < 43; ++ch)
+        ui.toolButton_enter[ch]->click();
     p.view->refreshAll();
-    ui.toolButton_enter[42]->click();
+    QCOMPARE(p.view->outputPage(), 10);
     ui.toolButton_enter[41]->click();   // not the page shown
     ui.toolButton_enter[31]->click();
     p.select(9);
+    ui.toolButton_enter[42]->click();   // not the page shown
     ui.toolButton_enter[41]->click();
-    QCOMPARE(p.entered, QList<int>({0, 42, 31, 41}));
+    QList<int> expected;
+    for (int ch = 0; ch < 43; ++ch)
+        expected << ch;
+    expected << 41 << 31 << 42 << 41;
+    QCOMPARE(p.entered, expected);
+    // Only channels have an enter.
+    p.view->all_Button_enter_slot(43);
+    p.view->all_Button_enter_slot(-1);
+    QCOMPARE(p.entered, expected);
     QVERIFY(p.frames.isEmpty());
     // An output strip's controls on a page not shown do nothing either.
     ui.toolButton_mute[35]->click();
@@ -411,10 +422,29 @@ void TstSelectView::names()
         QCOMPARE(AllData::customChannelNames[0], QLatin1String(text));
         QCOMPARE(p.nameFile(), QStringLiteral("<CustomName:0:%1>").arg(QLatin1String(text)));
     }
-    // ':' and '>' never get into a name: they would cut it or forge a record.
+    // ':' is typed like any other character and kept by the file; '>' would
+    // end the record early and is refused, and so is any control or
+    // line-break character.
     QTest::keyClicks(edit, QStringLiteral(":>1:9:x>"));
-    QCOMPARE(edit->text(), QStringLiteral("Kik19x"));
-    QCOMPARE(p.nameFile(), QStringLiteral("<CustomName:0:Kik19x>"));
+    QCOMPARE(edit->text(), QStringLiteral("Kik:1:9:x"));
+    QCOMPARE(p.nameFile(), QStringLiteral("<CustomName:0:Kik:1:9:x>"));
+    for (const QString &refused : {QStringLiteral("a>b"), QStringLiteral("a\tb"), QStringLiteral("a\nb"),
+                                   QStringLiteral("\x01"), QStringLiteral("a\x7f"), QStringLiteral("a\u2028b")}) {
+        QString text = refused;
+        int pos = 0;
+        QCOMPARE(edit->validator()->validate(text, pos), QValidator::Invalid);
+    }
+    for (const QString &kept : {QStringLiteral(":"), QStringLiteral(":lead"), QStringLiteral("a::b:"),
+                                QStringLiteral("通道:1")}) {
+        QString text = kept;
+        int pos = 0;
+        QCOMPARE(edit->validator()->validate(text, pos), QValidator::Acceptable);
+        edit->setText(kept);
+        QCOMPARE(AllData::customChannelNames[0], kept);
+        AllData::customChannelNames[0].clear();
+        AllData::loadCustomNames(AllData::customNamesFile());
+        QCOMPARE(AllData::customChannelNames[0], kept);
+    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(AllData::customChannelNames[0], QString());
@@ -612,31 +642,59 @@ void TstSelectView::pushes()
     QCOMPARE(p.frames.size(), 1);
 }
 
-void TstSelectView::faderPushReloadsAll()
+void TstSelectView::faderPushShowsItsChannel()
 {
     Page p;
     const Ui_SelectView &ui = p.ui();
-    AllData::mixEditFlags[4] = 127;   // SUB5 linked at 0.5
+    AllData::mixEditFlags[4] = 127;   // SUB5 mixed into main
     AllData::mixEditRatios[4] = 0.5f;
     p.view->refreshAll();
     p.clear();
     for (int ch = 0; ch < 43; ++ch)
         stripCell(QStringLiteral("fader"), ch) = 100 + ch;
     AllData::inputChannels[6].fader = 251;
-    AllData::outputChannels[10].fader = 240;
+    AllData::outputChannels[10].fader = 255;
+    const DumpFixture::Snapshot store = DumpFixture::snapshot();
+    // What each fader shows for the stored value: the slider its top at most,
+    // the level label the stored value.
+    auto showsStored = [&ui](int c) {
+        const int v = stripCell(QStringLiteral("fader"), c);
+        return ui.horizontalSlider[c]->value() == qMin(v, 250) && ui.label_level[c]->text() == AllData::faderDbText(v);
+    };
+    auto showsOld = [&ui](int c) {
+        return ui.horizontalSlider[c]->value() == 0 && ui.label_level[c]->text() == QString::fromUtf8("- \u221E");
+    };
 
-    // A push of one fader reloads them all, like a push of all (242).
-    for (int ch : {3, 242}) {
-        p.view->setSynchronized(1, ch, 0);
-        for (int c = 0; c < 43; ++c) {
-            const int expected = c == 6 ? 250 : c == 36 ? 120 : c == 42 ? 240 : 100 + c;
-            QCOMPARE(ui.horizontalSlider[c]->value(), expected);
-            QCOMPARE(stripCell(QStringLiteral("fader"), c), expected);   // the clamped value written back
-            QCOMPARE(ui.label_level[c]->text(), AllData::faderDbText(expected));
-        }
+    // One fader: that channel and the bus that follows the main fader, the
+    // others as they were.
+    p.view->setSynchronized(1, 3, 0);
+    for (int c = 0; c < 43; ++c)
+        QVERIFY2(c == 3 || c == 36 ? showsStored(c) : showsOld(c), qPrintable(QString::number(c)));
+    // A value above the slider's top stays in the store.
+    for (int c : {6, 42}) {
+        p.view->setSynchronized(1, c, 0);
+        QVERIFY(showsStored(c));
+        QCOMPARE(ui.horizontalSlider[c]->value(), 250);
     }
+    QVERIFY(showsOld(5));
+    // Channels without a fader show nothing new.
+    p.view->setSynchronized(1, 43, 0);
+    p.view->setSynchronized(1, 255, 0);
+    QVERIFY(showsOld(5));
+    // All faders at once (242).
+    p.view->setSynchronized(1, 242, 0);
+    for (int c = 0; c < 43; ++c)
+        QVERIFY2(showsStored(c), qPrintable(QString::number(c)));
+    QVERIFY(DumpFixture::snapshot() == store);
     QVERIFY(p.frames.isEmpty());
     QVERIFY(p.view->isReady());
+    // A load shows the same.
+    QStringList pushed;
+    for (int c = 0; c < 43; ++c)
+        pushed << ui.label_level[c]->text() + QString::number(ui.horizontalSlider[c]->value());
+    p.view->refreshAll();
+    for (int c = 0; c < 43; ++c)
+        QCOMPARE(ui.label_level[c]->text() + QString::number(ui.horizontalSlider[c]->value()), pushed.at(c));
 }
 
 void TstSelectView::outputSelector()

@@ -51,6 +51,7 @@ public:
     void setLowCutType(int type);
     void setHighCutType(int type);
     void setBypass(bool on);
+    bool isBypassed() const { return bypass; }
     void setCutHandlesEnabled(bool on);
     void setLowCutVisible(bool on);
     void setHighCutVisible(bool on);
