@@ -1276,6 +1276,9 @@ void MainWindow::refreshVisiblePage()
         enterInterface(AllData::currentChannel);
     else
         m_selectView->refreshAll();
+    // The graphic-EQ dialog may be open meanwhile: the mixer's messages reach
+    // the window while it runs.
+    m_tone->refresh();
 }
 
 // Checks entry value (1..count) of an exclusive group, or clears its check.

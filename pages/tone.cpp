@@ -93,6 +93,12 @@ void Tone::showEvent(QShowEvent *event)
     syncFromData();
 }
 
+void Tone::refresh()
+{
+    if (isVisible())
+        syncFromData();
+}
+
 void Tone::syncFromData()
 {
     m_ready = false;

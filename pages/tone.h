@@ -26,6 +26,9 @@ public:
 
     // Sets again the texts made in code (language change).
     void retranslate();
+    // Shows the store again while the dialog is open (the store was replaced
+    // as a whole); a closed dialog reads it when it is shown next.
+    void refresh();
 
     // The form's widgets: button n 1-12, band b 0-8; null for any other number.
     QToolButton *channelButton(int n) const;

@@ -4,6 +4,9 @@
 // buttons and the system settings menus.
 #include "tst_mainwindowfixture.h"
 
+#include "dslider.h"
+#include "tone.h"
+
 using namespace mwtest;
 
 using Syncs = QList<QVector<int>>;
@@ -156,6 +159,28 @@ private slots:
         f->onResponseBatch(batch(generation, {DumpFixture::payload(DumpFixture::bodyFromStore()), bytes({0x01, 3, 40})}));
         QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("已连接!")});
         QCOMPARE(faders, (QList<int>{40, 50}));
+    }
+
+    // The mixer's whole state arrives while the graphic-EQ dialog is open
+    // (a user mode recalled on the mixer's panel): the dialog shows it.
+    void fullStateWhileGraphicEqOpen()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        Tone *tone = Probe::tone(f.get());
+        tone->show();
+        QVERIFY(tone->isVisible());
+        AllData::toneGain[0][4] = 200;
+        AllData::toneInsert[0] = 3;
+        const QByteArray dump = DumpFixture::payload(DumpFixture::bodyFromStore());
+        AllData::toneGain[0][4] = 20;
+        AllData::toneInsert[0] = 0;
+        f.feed(dump);
+        QCOMPARE(AllData::toneGain[0][4], 200);
+        QCOMPARE(tone->bandSlider(4)->value(), 200);
+        QCOMPARE(tone->bandLabel(4)->text(), Tone::bandText(200));
+        tone->hide();
+        QVERIFY(f.frames.isEmpty());
     }
 
     void channelCopy()
