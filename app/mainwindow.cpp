@@ -25,6 +25,7 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "dabout.h"
+#include "linkframe.h"
 #include "mainview.h"
 #include "mixermessage.h"
 #include "networkdialog.h"
@@ -49,9 +50,6 @@ QString labelText(const char *source)
 {
     return QCoreApplication::translate("QLabel", source);
 }
-
-// Frame layout: six header bytes, sequence, two length bytes, then the payload.
-const int FramePayloadOffset = 9;
 
 // An address typed with padded octets ("192.168.001.010") would be read as
 // octal by the socket layer: give every decimal octet without leading zeros.
@@ -708,10 +706,11 @@ void MainWindow::sendReply()
 
 void MainWindow::noteOutgoingFrame(const QByteArray &frame)
 {
-    if (!m_connected || frame.size() <= FramePayloadOffset)
+    constexpr int code = LinkFrame::PayloadOffset;
+    if (!m_connected || frame.size() <= code)
         return;
-    if (quint8(frame.at(FramePayloadOffset)) == MsgEffectProgram && frame.size() > FramePayloadOffset + 1)
-        m_effectChangeChannels.append(quint8(frame.at(FramePayloadOffset + 1)));
+    if (quint8(frame.at(code)) == MsgEffectProgram && frame.size() > code + 1)
+        m_effectChangeChannels.append(quint8(frame.at(code + 1)));
 }
 
 void MainWindow::noteRunningProgram(int ch)

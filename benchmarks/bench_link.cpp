@@ -7,6 +7,7 @@
 
 #include "communication/communicationexecute.h"
 #include "communication/linkparser.h"
+#include "linkframe.h"
 #include "simmixer.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void editToWire()
     us.reserve(samples);
     QElapsedTimer clock;
     for (int i = 0; i < samples; ++i) {
-        const int seq = i % 250 + 1;
+        const int seq = i % LinkFrame::MaxSeq + 1;
         const int before = mixer.frames().size();
         clock.start();
         emit driver.write(SimMixer::ack(quint8(seq)), SimMixer::frame(fader(i % 43, i & 0x7F), quint8(seq)));
@@ -100,18 +101,18 @@ QByteArray makeStream(int targetBytes, QRandomGenerator &rng)
     while (stream.size() < targetBytes) {
         const int kind = int(rng.bounded(100));
         if (kind < 30) {
-            stream += SimMixer::ack(quint8(rng.bounded(1, 251)));
+            stream += SimMixer::ack(quint8(rng.bounded(1, LinkFrame::MaxSeq + 1)));
         } else if (kind < 98) {
             QByteArray p(int(rng.bounded(2, 8)), '\0');
             for (char &c : p)
                 c = char(rng.bounded(256));
-            stream += SimMixer::frame(p, quint8(rng.bounded(0, 251)));
+            stream += SimMixer::frame(p, quint8(rng.bounded(0, LinkFrame::MaxSeq + 1)));
         } else {
             QByteArray dump(2936, '\0');
             for (char &c : dump)
                 c = char(rng.bounded(256));
             dump[0] = char(0xF2);
-            stream += SimMixer::frame(dump, quint8(rng.bounded(1, 251)));
+            stream += SimMixer::frame(dump, quint8(rng.bounded(1, LinkFrame::MaxSeq + 1)));
         }
     }
     return stream;
@@ -181,7 +182,7 @@ void queueBound()
     clock.start();
     const int moves = 10000;
     for (int i = 0; i < moves; ++i) {
-        const int seq = i % 250 + 1;
+        const int seq = i % LinkFrame::MaxSeq + 1;
         emit driver.write(SimMixer::ack(quint8(seq)),
                           SimMixer::frame(fader(int(rng.bounded(43)), int(rng.bounded(128))), quint8(seq)));
     }

@@ -1,6 +1,7 @@
 #include "communicationexecute.h"
 
 #include "linkdevice.h"
+#include "share/linkframe.h"
 #include "share/messagecode.h"
 
 #include <QCoreApplication>
@@ -22,16 +23,11 @@ namespace {
 constexpr int PollMs = 100;
 constexpr int ConnectMs = 2000;
 constexpr int MaxSends = 4;
-constexpr int MinFrameSize = 10;
-constexpr int AckSize = 4;
+using LinkFrame::AckSize;
+using LinkFrame::MinFrameSize;
+using LinkFrame::PayloadOffset;
 // Bytes taken from the device at a time; the parser keeps what it could not use yet.
 constexpr qint64 ReadChunk = 64 * 1024;
-
-QByteArray ackFor(quint8 seq)
-{
-    const char ack[AckSize] = {'\x65', '\x82', '\x48', char(seq)};
-    return QByteArray(ack, AckSize);
-}
 
 // How a queued frame of one code is matched against a newer one.
 enum class KeyShape { None, Code, CodeSub, CodeChannel, CodeChannelSub, CodeChannelPosition };
@@ -118,31 +114,33 @@ QByteArray CommunicationExecute::messageKey(const QByteArray &frame)
     const int payloadEnd = frame.size() - 1;
     if (frame.size() < MinFrameSize)
         return QByteArray();
+    // Payload bytes 0-3: code, channel, sub-index, position.
+    constexpr int c = PayloadOffset;
     const auto at = [&frame](int i) { return char(frame.at(i)); };
-    const quint8 code = quint8(frame.at(9));
-    const quint8 second = frame.size() > 11 ? quint8(frame.at(10)) : 0;
+    const quint8 code = quint8(frame.at(c));
+    const quint8 second = frame.size() > c + 2 ? quint8(frame.at(c + 1)) : 0;
     QByteArray key;
     switch (shapeOf(code, second)) {
     case KeyShape::None:
         return QByteArray();
     case KeyShape::Code:
-        key.append(at(9));
+        key.append(at(c));
         break;
     case KeyShape::CodeSub:
     case KeyShape::CodeChannel:
-        if (payloadEnd <= 10)
+        if (payloadEnd <= c + 1)
             return QByteArray();
-        key.append(at(9)).append(at(10));
+        key.append(at(c)).append(at(c + 1));
         break;
     case KeyShape::CodeChannelSub:
-        if (payloadEnd <= 11)
+        if (payloadEnd <= c + 2)
             return QByteArray();
-        key.append(at(9)).append(at(10)).append(at(11));
+        key.append(at(c)).append(at(c + 1)).append(at(c + 2));
         break;
     case KeyShape::CodeChannelPosition:
-        if (payloadEnd <= 12)
+        if (payloadEnd <= c + 3)
             return QByteArray();
-        key.append(at(9)).append(at(10)).append(at(12));
+        key.append(at(c)).append(at(c + 1)).append(at(c + 3));
         break;
     }
     return key;
@@ -150,9 +148,10 @@ QByteArray CommunicationExecute::messageKey(const QByteArray &frame)
 
 int CommunicationExecute::timeoutFor(const QByteArray &frame)
 {
-    if (frame.size() > 9 && quint8(frame.at(9)) == MsgBulk)
+    const int code = PayloadOffset;
+    if (frame.size() > code && quint8(frame.at(code)) == MsgBulk)
         return LongTimeout;
-    if (frame.size() > 10 && quint8(frame.at(9)) == MsgRequest && quint8(frame.at(10)) == MsgBulk)
+    if (frame.size() > code + 1 && quint8(frame.at(code)) == MsgRequest && quint8(frame.at(code + 1)) == MsgBulk)
         return LongTimeout;
     return ShortTimeout;
 }
@@ -323,10 +322,10 @@ bool CommunicationExecute::parseBuffered()
     LinkParser::Unit unit;
     while (m_device && hasRoom() && m_parser.next(unit)) {
         if (unit.kind == LinkParser::Kind::Ack) {
-            if (m_inFlight.match(ackFor(unit.seq)))
+            if (m_inFlight.match(LinkFrame::ackFor(unit.seq)))
                 sendHead();
         } else {
-            if (unit.seq != 0 && !writeToDevice(ackFor(unit.seq)))
+            if (unit.seq != LinkFrame::NoAckSeq && !writeToDevice(LinkFrame::ackFor(unit.seq)))
                 return false;
             emit response(unit.payload);
             m_batch.append(unit.payload);

@@ -1,5 +1,6 @@
 #include "alldata.h"
 
+#include "linkframe.h"
 #include "parametertable.h"
 
 #include <QAbstractButton>
@@ -46,11 +47,8 @@ int AllData::footSwitch1 = 0;
 int AllData::footSwitch2 = 0;
 int AllData::mixEditFlags[AllData::MixBusCount] = {};
 float AllData::mixEditRatios[AllData::MixBusCount] = {};
-const char AllData::frameHeader[6] = { '\xC5', '\x67', '\x35', '\x31', '\x31', '\x30' };
 
 namespace {
-
-const char ackMarker[3] = { 0x65, char(0x82), 0x48 };
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -58,28 +56,6 @@ QByteArray bytes(std::initializer_list<int> values)
     out.reserve(int(values.size()));
     for (int v : values)
         out.append(char(v & 0xFF));
-    return out;
-}
-
-int checksum(const QByteArray &body)
-{
-    unsigned sum = 0;
-    for (char c : body)
-        sum += quint8(c);
-    return int(sum & 0xFF);
-}
-
-QByteArray frame(int seq, const QByteArray &body)
-{
-    QByteArray out;
-    const int length = body.size() + 1;
-    out.reserve(10 + body.size());
-    out.append(AllData::frameHeader, 6);
-    out.append(char(seq & 0xFF));
-    out.append(char((length >> 8) & 0xFF));
-    out.append(char(length & 0xFF));
-    out.append(body);
-    out.append(char(checksum(body)));
     return out;
 }
 
@@ -396,11 +372,6 @@ AllData::AllData()
 
 AllData::~AllData() = default;
 
-QByteArray AllData::frameHeaderBytes()
-{
-    return QByteArray(frameHeader, 6);
-}
-
 int *AllData::toneSlot(int flatIndex)
 {
     if (flatIndex < 0 || flatIndex >= ToneCount * (ToneBands + 1))
@@ -439,35 +410,33 @@ OutputChannelData *AllData::outputRecord(int ch)
 
 QByteArray AllData::buildRawFrame(const QByteArray &body)
 {
-    return frame(sequence, body);
+    return LinkFrame::build(sequence, body);
 }
 
 QByteArray AllData::buildCodeFrame(int code, const QByteArray &data)
 {
-    return frame(sequence, bytes({ code }) + data);
+    return LinkFrame::build(sequence, bytes({ code }) + data);
 }
 
 QByteArray AllData::buildParamFrame(int ch, int code, const QByteArray &data)
 {
-    return frame(sequence, bytes({ code, ch }) + data);
+    return LinkFrame::build(sequence, bytes({ code, ch }) + data);
 }
 
 QByteArray AllData::buildEqFrame(int ch, int code, int band, const QByteArray &data)
 {
-    return frame(sequence, bytes({ code, ch, band }) + data);
+    return LinkFrame::build(sequence, bytes({ code, ch, band }) + data);
 }
 
 QByteArray AllData::expectedAck()
 {
-    QByteArray ack(ackMarker, 3);
-    ack.append(char(sequence & 0xFF));
-    return ack;
+    return LinkFrame::ackFor(sequence);
 }
 
 QByteArray AllData::buildCommand(int type, int ch, int a, int b)
 {
     // 1-250 and round again; a stray value restarts at 1 without overflowing.
-    sequence = (sequence >= 0 && sequence < 250) ? sequence + 1 : 1;
+    sequence = (sequence >= 0 && sequence < LinkFrame::MaxSeq) ? sequence + 1 : 1;
 
     // The channel parameters come from their table; what follows are the rest.
     if (const ParameterRow *row = ParameterTable::row(type))
@@ -497,8 +466,8 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdRequest:
         return buildRawFrame(bytes({ MsgRequest, ch, 0 }));
     case CmdUploadScene:
-        // The length field is 16 bits: a buffer that does not fit gives no frame.
-        if (presetBuffer.size() + 3 > 0xFFFF)
+        // A buffer that does not fit the length field gives no frame.
+        if (LinkFrame::lengthFor(2 + presetBuffer.size()) > LinkFrame::MaxLength)
             return none;
         return buildRawFrame(bytes({ ch, 0 }) + presetBuffer);
     case CmdRecallUserMode:
@@ -506,7 +475,7 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdStoreUserMode:
         return buildRawFrame(bytes({ ch, 0, a }));
     case CmdReply:
-        return frame(0, bytes({ ch, a }));
+        return LinkFrame::build(LinkFrame::NoAckSeq, bytes({ ch, a }));
     case CmdToneInsert:
         return buildParamFrame(ch, MsgToneInsert, bytes({ a }));
     case CmdToneGain:

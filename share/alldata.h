@@ -71,9 +71,7 @@ public:
     static QString titleText;
     static QString versionText;
     static QString dateText;
-    static const char frameHeader[6];   // C5 67 35 31 31 30
 
-    static QByteArray frameHeaderBytes();
     // toneGain and toneInsert seen as one run of 120 entries: 0-107 the gains
     // EQ by EQ, 108 + e the insertion of EQ e. Null outside 0-119.
     static int *toneSlot(int flatIndex);

@@ -14,6 +14,7 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "itemdelegate.h"
+#include "linkframe.h"
 #include "tone.h"
 
 namespace {
@@ -26,10 +27,9 @@ QByteArray body(std::initializer_list<int> values)
     return out;
 }
 
-// The body of a frame: after header, sequence and length, before the checksum.
 QByteArray bodyOf(const QByteArray &frame)
 {
-    return frame.size() > 10 ? frame.mid(9, frame.size() - 10) : QByteArray();
+    return LinkFrame::payloadOf(frame);
 }
 
 bool takenLook(const QToolButton *b)
