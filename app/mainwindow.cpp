@@ -26,6 +26,7 @@
 #include "communicationexecute.h"
 #include "dabout.h"
 #include "linkframe.h"
+#include "linkstatus.h"
 #include "mainview.h"
 #include "mixermessage.h"
 #include "networkdialog.h"
@@ -940,25 +941,25 @@ void MainWindow::disconnectFromMixer()
 void MainWindow::CommInitStatus(int code)
 {
     switch (code) {
-    case 1:
+    case LinkSerialOpened:
         M9TX_TRACE() << "Serial";
         setLinkIcon(QStringLiteral(":/new/prefix1/image/ic_usb.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
         m_linkType = 1;
         startWait();
         break;
-    case 2:
+    case LinkTcpConnected:
         qDebug().noquote() << QStringLiteral("network");
         setLinkIcon(QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
         m_linkType = 2;
         startWait();
         break;
-    case -1:
+    case LinkSerialFailed:
         M9TX_TRACE() << "network err";
         openNextLink();
         break;
-    case -2:
+    case LinkTcpFailed:
         M9TX_TRACE() << "-2-2-2-2-2-2-2";
         endWait();
         m_portCandidates.clear();
@@ -974,7 +975,7 @@ void MainWindow::CommInitStatus(int code)
 void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
-    case -2:
+    case FaultUnacknowledged:
         if (!m_connected && !m_portCandidates.isEmpty()) {
             // A candidate port that did not answer: on to the next one.
             endWait();
@@ -983,7 +984,7 @@ void MainWindow::CommunicationCheckout(int code)
         }
         timeoutReset();
         break;
-    case -3:
+    case FaultLinkLost:
         // Also during a connection attempt, which would otherwise wait for
         // an answer that cannot come.
         if (!m_connected && !m_waitTimer->isActive())
@@ -991,7 +992,7 @@ void MainWindow::CommunicationCheckout(int code)
         linkDown();
         notice(Notice::UsbLost, BoxLook::Information, labelText("USB断开 !"));
         break;
-    case -4:
+    case FaultWrongModel:
         linkDown();
         notice(Notice::WrongModel, BoxLook::Information, labelText("请检查当前机型!"));
         break;
@@ -1097,7 +1098,7 @@ void MainWindow::handleHandshake(const MessageResult &r)
         if (r.accepted() && r.identityMatches)
             sendCommand(CmdSystem, MsgConnect, 127);
         else
-            CommunicationCheckout(-4);
+            CommunicationCheckout(FaultWrongModel);
         return;
     }
     if (r.accepted())

@@ -122,7 +122,7 @@ public slots:
     void About();
     void interfaceMenu(QAction *action);
     void enterInterface(int ch);
-    void CommunicationCheckout(int code);
+    void CommunicationCheckout(int code);   // a LinkFault
     void onResponseHandle(QByteArray payload);
     void action_Load(QAction *action);
     void action_Save(QAction *action);
@@ -138,7 +138,7 @@ public slots:
     void Mp3CurrentStatus(int state);
     QAction *FindAction_load(int number);
     void enterSelectWindow();
-    void CommInitStatus(int code);
+    void CommInitStatus(int code);          // a LinkInitStatus
     void enterMain();
     void timeDetectionConnStatus();
     void on_action_Insert_Tone_triggered();

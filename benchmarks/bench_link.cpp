@@ -8,6 +8,7 @@
 #include "communication/communicationexecute.h"
 #include "communication/linkparser.h"
 #include "linkframe.h"
+#include "linkstatus.h"
 #include "simmixer.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ struct Rig
         QSignalSpy status(&worker, &CommunicationExecute::InitStatus);
         QMetaObject::invokeMethod(&worker, [this] { worker.init(SimMixer::host(), mixer.port()); });
         worker.sync();
-        return status.count() == 1 && status.at(0).at(0).toInt() == 2
+        return status.count() == 1 && status.at(0).at(0).toInt() == LinkTcpConnected
                 && QTest::qWaitFor([this] { return mixer.isConnected(); }, 5000);
     }
 };

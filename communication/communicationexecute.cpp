@@ -2,6 +2,7 @@
 
 #include "linkdevice.h"
 #include "share/linkframe.h"
+#include "share/linkstatus.h"
 #include "share/messagecode.h"
 
 #include <QCoreApplication>
@@ -186,10 +187,10 @@ void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &che
 
 void CommunicationExecute::Exception_slot(int code)
 {
-    if (code != -3)
+    if (code != FaultLinkLost)
         return;
     Close();
-    emit exception_signals(-3);
+    emit exception_signals(FaultLinkLost);
 }
 
 void CommunicationExecute::Close()
@@ -226,7 +227,7 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
     // We are inside the port's own signal: it may not be deleted now.
     m_device->closeLater();
     Close();
-    emit exception_signals(-3);
+    emit exception_signals(FaultLinkLost);
 }
 
 void CommunicationExecute::init(const QString &port)
@@ -237,7 +238,7 @@ void CommunicationExecute::init(const QString &port)
     serial->setPortName(port);
     if (!serial->open(QIODevice::ReadWrite)) {
         delete serial;
-        emit InitStatus(-1);
+        emit InitStatus(LinkSerialFailed);
         return;
     }
     const bool configured = serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
@@ -249,12 +250,12 @@ void CommunicationExecute::init(const QString &port)
         // Not a port that can carry the link.
         serial->close();
         delete serial;
-        emit InitStatus(-1);
+        emit InitStatus(LinkSerialFailed);
         return;
     }
     connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
     attach(LinkDevice::Serial, serial);
-    emit InitStatus(1);
+    emit InitStatus(LinkSerialOpened);
     LINK_DEBUG(QStringLiteral("comm Init "));
 }
 
@@ -263,7 +264,7 @@ void CommunicationExecute::init(const QString &ip, int port)
     if (m_device)
         Close();
     if (port < 1 || port > 65535) {
-        emit InitStatus(-2);
+        emit InitStatus(LinkTcpFailed);
         LINK_DEBUG(QStringLiteral("comm Init "));
         return;
     }
@@ -273,11 +274,11 @@ void CommunicationExecute::init(const QString &ip, int port)
         // Small frames, one at a time: do not let them wait for coalescing.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         attach(LinkDevice::Tcp, socket);
-        emit InitStatus(2);
+        emit InitStatus(LinkTcpConnected);
     } else {
         socket->abort();
         delete socket;
-        emit InitStatus(-2);
+        emit InitStatus(LinkTcpFailed);
     }
     LINK_DEBUG(QStringLiteral("comm Init "));
 }
@@ -363,7 +364,7 @@ void CommunicationExecute::checkResend()
         return;
     }
     Close();
-    emit exception_signals(-2);
+    emit exception_signals(FaultUnacknowledged);
 }
 
 void CommunicationExecute::sendHead()
@@ -391,7 +392,7 @@ bool CommunicationExecute::writeToDevice(const QByteArray &bytes)
         return true;
     LINK_DEBUG(QStringLiteral("write backlog over %1 bytes: link lost").arg(qint64(MaxPendingBytes)));
     Close();
-    emit exception_signals(-3);
+    emit exception_signals(FaultLinkLost);
     return false;
 }
 

@@ -51,7 +51,7 @@ class CommunicationExecute : public QObject
 public:
     enum : int { ShortTimeout = 5, LongTimeout = 20 };
     // A peer that stops reading leaves our writes (its acks above all) piling
-    // up; past this many bytes waiting the link counts as lost (-3).
+    // up; past this many bytes waiting the link counts as lost (FaultLinkLost).
     enum : qint64 { MaxPendingBytes = 1 << 20 };
     // Frames handed to the window and not yet taken by it, past which the
     // worker stops reading; and the most frames in one batch, so that the
@@ -112,6 +112,7 @@ signals:
     // The payloads of one tick, in order: what the window takes.
     void responseBatch(const communication::LinkBatch &batch);
     void sigCheck(const QByteArray &data);
+    // A LinkFault and a LinkInitStatus (share/linkstatus.h).
     void exception_signals(int code);
     void InitStatus(int code);
 

@@ -26,6 +26,7 @@
 #include "communicationexecute.h"
 #include "dumpfixture.h"
 #include "linkframe.h"
+#include "linkstatus.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "scriptedmixer.h"
@@ -212,7 +213,7 @@ public:
     void connectMixer()
     {
         w->deviceMenu(action("action_C"));
-        w->CommInitStatus(2);
+        w->CommInitStatus(LinkTcpConnected);
         feed({0xF7, 0x0F, 0x32});
         feed({0xF1, 0xF0, 0x7F});
         feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
