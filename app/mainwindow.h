@@ -106,7 +106,7 @@ public:
     void onResponseBatch(const communication::LinkBatch &batch);
 
 signals:
-    void CommunicationWrite(QByteArray data, QByteArray check);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
     void vumeterChange();
     void Init(QString port);
     void Init(QString ip, int port);

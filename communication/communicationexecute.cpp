@@ -159,27 +159,27 @@ int CommunicationExecute::timeoutFor(const QByteArray &frame)
 
 // ---- slots ----
 
-void CommunicationExecute::onWrite(const QByteArray &data)
+void CommunicationExecute::onWrite(const QByteArray &frame)
 {
-    writeToDevice(data);
+    writeToDevice(frame);
 }
 
-void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &check)
+void CommunicationExecute::onWrite(const QByteArray &ack, const QByteArray &frame)
 {
     if (!m_device)
         return;
     // An empty frame (a command the builder could not make) or an ack that can
     // never match would only run into the give-up.
-    if (check.size() < MinFrameSize || data.size() != AckSize)
+    if (frame.size() < MinFrameSize || ack.size() != AckSize)
         return;
-    const QByteArray key = messageKey(check);
+    const QByteArray key = messageKey(frame);
     const auto same = key.isEmpty() ? m_queue.end()
             : std::find_if(m_queue.begin(), m_queue.end(), [&key](const Queued &q) { return q.key == key; });
     if (same != m_queue.end()) {
-        same->frame = check;
-        same->ack = data;
+        same->frame = frame;
+        same->ack = ack;
     } else {
-        m_queue.append({key, check, data});
+        m_queue.append({key, frame, ack});
     }
     if (m_inFlight.idle())
         sendHead();

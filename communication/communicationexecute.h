@@ -117,8 +117,10 @@ signals:
     void InitStatus(int code);
 
 public slots:
-    void onWrite(const QByteArray &data);
-    void onWrite(const QByteArray &data, const QByteArray &check);
+    // Written at once: no queue, no acknowledgement.
+    void onWrite(const QByteArray &frame);
+    // Queued until its turn; sent again until ack arrives.
+    void onWrite(const QByteArray &ack, const QByteArray &frame);
     void Exception_slot(int code);
     void Close();
     void SerialError(QSerialPort::SerialPortError error);
