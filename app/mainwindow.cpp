@@ -42,7 +42,6 @@
 namespace {
 
 const char ImagePrefix[] = ":/new/prefix1/image/";
-const int HeartbeatMs = 3000;
 // Payloads handled in one go before the event loop gets its turn (paint,
 // input, the link's status); the rest follows in a posted call.
 const int PayloadsPerPass = 256;
@@ -1110,7 +1109,7 @@ void MainWindow::handleResult(const MessageResult &r)
     using Kind = MessageResult::Kind;
     switch (r.kind) {
     case Kind::ConnectResult:
-        if (r.status == 0x7F) {
+        if (r.status == ResultDone) {
             if (m_connected)
                 return;
             m_connected = 1;
@@ -1120,35 +1119,35 @@ void MainWindow::handleResult(const MessageResult &r)
             m_linkIcon->show();
             setWindowTitle(notConnectedTitle() + QStringLiteral(" (Connect)"));
             m_dspInitialising = false;
-            sendCommand(CmdSystem, MsgBulk, 255, 0);
-        } else if (r.status == 0x7E) {
+            sendCommand(CmdSystem, MsgBulk, MsgRequest, BulkState);
+        } else if (r.status == ResultFailed) {
             linkDown();
             notice(Notice::ConnectRefused, BoxLook::About, labelText("联机失败!"));
         }
         break;
     case Kind::DspReport:
-        if (r.status == 0x00) {
+        if (r.status == ResultWorking) {
             m_dspInitialising = true;
             showOverlayMessage(labelText("正在初始化DSP，请稍等。"));
             startWait();
-        } else if (r.status == 0x7F) {
+        } else if (r.status == ResultDone) {
             setEnabled(true);
             if (m_pcFileLoad) {
                 hideOverlayMessage();
                 endWait();
             } else {
                 showOverlayMessage(labelText("DSP更新完成，正在更新界面数据。"));
-                sendCommand(CmdSystem, MsgBulk, 255, 0);
+                sendCommand(CmdSystem, MsgBulk, MsgRequest, BulkState);
                 startWait();
             }
             m_dspInitialising = false;
-        } else if (r.status == 0x7E) {
+        } else if (r.status == ResultFailed) {
             linkDown();
             notice(Notice::DspFailed, BoxLook::About, labelText("DSP初始化出错!"));
         }
         break;
     case Kind::SceneUploadResult:
-        if (r.status == 0x7E) {
+        if (r.status == ResultFailed) {
             setEnabled(true);
             hideOverlayMessage();
             endWait();
@@ -1156,15 +1155,15 @@ void MainWindow::handleResult(const MessageResult &r)
         }
         break;
     case Kind::EffectRecallResult:
-        if (r.status == 0x7F) {
+        if (r.status == ResultDone) {
             if (!m_effectChangeChannels.isEmpty())
                 m_effectChangeChannels.removeFirst();
             setEnabled(false);
             m_heartbeat->stop();
-            sendCommand(CmdSystem, MsgBulk, r.effectProgram, 160);
+            sendCommand(CmdSystem, MsgBulk, r.effectProgram, BulkEffectProgram);
             ++m_effectDataRequests;
             startWait();
-        } else if (r.status == 0x7E) {
+        } else if (r.status == ResultFailed) {
             restoreRefusedProgram();
             notice(Notice::RecallRefused, BoxLook::About, labelText("模式调用失败!"));
         }

@@ -92,6 +92,9 @@ public:
     // from the mixer restarts it; when it runs out the link is reset as on a
     // time-out.
     enum : int { DefaultAnswerTimeoutMs = 10000 };
+    // While connected a heartbeat goes out this often, so that a lost peer
+    // shows as a missing acknowledgement.
+    enum : int { HeartbeatMs = 3000 };
     void setAnswerTimeout(int ms);
     int answerTimeout() const;
     bool isWaitingForMixer() const;

@@ -450,13 +450,13 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
 
     switch (type) {
     case CmdSystem:
-        if (ch == 247)
+        if (ch == MsgIdentify)
             return buildRawFrame(bytes({ a, ch }));
-        if (ch == 240)
+        if (ch == MsgConnect)
             return buildRawFrame(bytes({ ch, a }));
-        if (ch == 242 && b == 0)
-            return buildRawFrame(bytes({ a, ch, 0 }));
-        if (ch == 242 && b == 160)
+        if (ch == MsgBulk && b == BulkState)
+            return buildRawFrame(bytes({ a, ch, BulkState }));
+        if (ch == MsgBulk && b == BulkEffectProgram)
             return buildRawFrame(bytes({ MsgRequest, ch, b, 0, a }));
         return none;
     case CmdEqReset:
@@ -469,7 +469,7 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
         // A buffer that does not fit the length field gives no frame.
         if (LinkFrame::lengthFor(2 + presetBuffer.size()) > LinkFrame::MaxLength)
             return none;
-        return buildRawFrame(bytes({ ch, 0 }) + presetBuffer);
+        return buildRawFrame(bytes({ ch, BulkState }) + presetBuffer);
     case CmdRecallUserMode:
         return buildRawFrame(bytes({ ch, 1, a }));
     case CmdStoreUserMode:

@@ -8,7 +8,7 @@ enum LinkInitStatus : int {
     LinkSerialOpened = 1,       // serial port opened and configured
     LinkSerialFailed = -1,      // opening the serial port failed
     LinkTcpConnected = 2,       // TCP connection established
-    LinkTcpFailed = -2          // TCP connection not established within the connect time-out (2000 ms)
+    LinkTcpFailed = -2          // TCP connection not established within the worker's connect time-out
 };
 
 // A link that has gone wrong (exception_signals, and the window's own check).

@@ -52,4 +52,27 @@ enum MessageCode {
     MsgRequest = 0xFF
 };
 
+// Last byte of a MsgResult: how the mixer's operation went.
+enum ResultStatus {
+    ResultDone = 0x7F,
+    ResultFailed = 0x7E,
+    ResultWorking = 0x00    // still working: another result follows
+};
+
+// Second byte of a MsgResult: the operation it reports on, besides
+// MsgConnect, MsgBulk (the scene upload) and MsgEffectProgram.
+enum ResultOperation {
+    ResultDspInit = 0x00    // the mixer initialising its DSP
+};
+
+// Second byte of a MsgBulk frame: the block that follows.
+enum BulkBlock {
+    BulkState = 0x00,           // sent: the scene block; received: the device dump
+    BulkFaders = 0x01,
+    BulkEqGains = 0x09,
+    BulkFxSends = 0x11,
+    BulkAuxSends = 0x14,
+    BulkEffectProgram = 0xA0    // the data of one effect program
+};
+
 #endif // MESSAGECODE_H

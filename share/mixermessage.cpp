@@ -114,9 +114,9 @@ Result handleResult(const QByteArray &p, bool connected, bool effectPending)
     Result::Kind kind;
     int need = 3;
     switch (byteAt(p, 1)) {
-    case 0xF0: kind = Result::Kind::ConnectResult; break;
-    case 0x00: kind = Result::Kind::DspReport; break;
-    case 0xF2: kind = Result::Kind::SceneUploadResult; break;
+    case MsgConnect: kind = Result::Kind::ConnectResult; break;
+    case ResultDspInit: kind = Result::Kind::DspReport; break;
+    case MsgBulk: kind = Result::Kind::SceneUploadResult; break;
     case MsgEffectProgram: kind = Result::Kind::EffectRecallResult; need = 4; break;
     default:
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
@@ -181,7 +181,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
     const int sub = byteAt(p, 1);
 
-    if (sub == 0x00) {
+    if (sub == BulkState) {
         const Result::Kind kind = Result::Kind::FullState;
         if (p.size() < 2 + AllData::DumpSize || !AllData::parseDeviceDump(p.mid(2)))
             return rejected(kind, Result::Reject::TooShort);
@@ -189,16 +189,16 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         r.syncMenus = true;
         return r;
     }
-    if (sub == 0xA0)
+    if (sub == BulkEffectProgram)
         return handleEffectProgramData(p, connected, effectPending);
 
     Result::Kind kind;
     int need;
     switch (sub) {
-    case 0x01: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
-    case 0x09: kind = Result::Kind::EqGains; need = 4; break;   // gains checked by channel
-    case 0x11: kind = Result::Kind::FxSends; need = 3 + 16; break;
-    case 0x14: kind = Result::Kind::AuxSends; need = 3 + 32; break;
+    case BulkFaders: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
+    case BulkEqGains: kind = Result::Kind::EqGains; need = 4; break;   // gains checked by channel
+    case BulkFxSends: kind = Result::Kind::FxSends; need = 3 + 16; break;
+    case BulkAuxSends: kind = Result::Kind::AuxSends; need = 3 + 32; break;
     default:
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
     }
@@ -209,7 +209,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
 
     Result r = accepted(kind);
     switch (sub) {
-    case 0x01:
+    case BulkFaders:
         if (byteAt(p, 2) != 0)
             return rejected(kind, Result::Reject::Unhandled);
         for (int ch = 0; ch < AllData::ChannelCount; ++ch)
@@ -217,7 +217,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
         r.syncs.append({ MsgFader, AllData::AllChannels, 0 });
         break;
-    case 0x09: {
+    case BulkEqGains: {
         const int ch = byteAt(p, 2);
         int *gains = nullptr;
         int count = 0;   // every gain slot: 5, or 15 on outputs
@@ -237,7 +237,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         r.syncs.append({ MsgEqBand, ch, 0 });
         break;
     }
-    case 0x11: {
+    case BulkFxSends: {
         const int k = byteAt(p, 2);
         if (k >= 4)
             return rejected(kind, Result::Reject::OutOfRange);
@@ -246,7 +246,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         r.syncs.append({ MsgFxSend, 0, 0 });
         break;
     }
-    case 0x14: {
+    case BulkAuxSends: {
         const int k = byteAt(p, 2);
         if (k >= 2)
             return rejected(kind, Result::Reject::OutOfRange);

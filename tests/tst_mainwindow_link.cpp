@@ -262,7 +262,7 @@ private slots:
         QVERIFY(f->isEnabled());
         QVERIFY(Probe::overlay(f.get())->isHidden());
         QVERIFY(Probe::heartbeat(f.get())->isActive());
-        QCOMPARE(Probe::heartbeat(f.get())->interval(), 3000);
+        QCOMPARE(Probe::heartbeat(f.get())->interval(), int(MainWindow::HeartbeatMs));
         QVERIFY(!f->isWaitingForMixer());
         QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("已连接!")});
         QVERIFY(!f.boxes.at(0).hasParent);   // an about box
@@ -570,7 +570,7 @@ private slots:
         enterWait(f, wait);
         QVERIFY(f->isWaitingForMixer());
         QVERIFY(!f->isEnabled() || !Probe::overlay(f.get())->isHidden());
-        QCOMPARE(f->answerTimeout(), 10000);
+        QCOMPARE(f->answerTimeout(), int(MainWindow::DefaultAnswerTimeoutMs));
         f.clearRecords();
         f->expireWait();
         QCOMPARE(f.boxTexts(), QStringList{TimeoutText});
