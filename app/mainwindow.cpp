@@ -91,7 +91,7 @@ void writeStripDefaults(Record &c, int bands, Frequency frequency)
     c.pfl = 127;
     c.fader = 0;
     c.lowCutFreq = 20;
-    c.highCutFreq = 2855;
+    c.highCutFreq = AllData::FreqIndexMax;
     c.lowCutType = 1;
     c.highCutType = 1;
     c.eqSwitch = 0;
@@ -215,7 +215,7 @@ void MainWindow::createActionGroups()
         void (MainWindow::*slot)(QAction *);
     };
     QList<QAction *> load, save, mixEdit;
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= AllData::UserModeCount; ++n) {
         load << findChild<QAction *>(QStringLiteral("action_L%1").arg(n));
         save << findChild<QAction *>(QStringLiteral("action_S%1").arg(n));
     }
@@ -392,7 +392,7 @@ void MainWindow::writeStoreDefaults()
         c.band4Shape = 127;
         c.compOn = 0;
         c.phase = 0;
-        c.pan = 100;
+        c.pan = AllData::PanCentre;
         for (int k = 0; k < 2; ++k) {
             c.auxPrePost[k] = 0;
             c.auxSend[k] = 0;
@@ -429,7 +429,7 @@ void MainWindow::writeStoreDefaults()
     for (int i = 0; i < AllData::OutputCount; ++i) {
         OutputChannelData &c = AllData::outputChannels[i];
         writeStripDefaults(c, 15, outputFreq);
-        c.balance = 100;
+        c.balance = AllData::PanCentre;
         c.phase = 0;
         c.compOn = 0;
         if (i < AllData::MixBusCount) {
@@ -614,7 +614,7 @@ void MainWindow::enterMain()
 
 QAction *MainWindow::FindAction_load(int number)
 {
-    if (number < 1 || number > 12)
+    if (number < 1 || number > AllData::UserModeCount)
         return nullptr;
     return m_loadGroup->actions().value(number - 1);
 }
@@ -1296,7 +1296,7 @@ void MainWindow::syncMenusFromData()
     refreshVisiblePage();
     Mp3PlayMode(AllData::mp3PlayMode);
     syncMixEditState();
-    checkGroupEntry(m_loadGroup, AllData::userMode, 12);
+    checkGroupEntry(m_loadGroup, AllData::userMode, AllData::UserModeCount);
     checkGroupEntry(m_recordGroup, AllData::recordDevice, 2);
     checkGroupEntry(m_playGroup, AllData::playDevice, 2);
     checkGroupEntry(m_footSwitchGroup, AllData::footSwitch1, 3);
@@ -1438,7 +1438,7 @@ void MainWindow::action_Load(QAction *action)
         return;
     }
     const int mode = action->text().toInt(nullptr, 10);
-    if (mode < 1 || mode > 12)
+    if (mode < 1 || mode > AllData::UserModeCount)
         return;
     m_pcFileLoad = false;
     setEnabled(false);
@@ -1458,7 +1458,7 @@ void MainWindow::action_Save(QAction *action)
         return;
     }
     const int mode = action->text().toInt(nullptr, 10);
-    if (mode < 1 || mode > 12)
+    if (mode < 1 || mode > AllData::UserModeCount)
         return;
     sendCommand(CmdStoreUserMode, MsgUserMode, mode);
     aboutBox(labelText("保存模式完成！"));
@@ -1489,12 +1489,12 @@ void MainWindow::action_Record(QAction *action)
 
 void MainWindow::action_FootSW(QAction *action)
 {
-    chooseSetting(m_footSwitchGroup, action, AllData::footSwitch1, CmdFootSwitch, 28);
+    chooseSetting(m_footSwitchGroup, action, AllData::footSwitch1, CmdFootSwitch, AllData::FootSwitch1Channel);
 }
 
 void MainWindow::action_FootSW_2(QAction *action)
 {
-    chooseSetting(m_footSwitch2Group, action, AllData::footSwitch2, CmdFootSwitch, 30);
+    chooseSetting(m_footSwitch2Group, action, AllData::footSwitch2, CmdFootSwitch, AllData::FootSwitch2Channel);
 }
 
 void MainWindow::action_Edit(QAction *action)

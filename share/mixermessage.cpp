@@ -198,7 +198,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
     case BulkFaders: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
     case BulkEqGains: kind = Result::Kind::EqGains; need = 4; break;   // gains checked by channel
     case BulkFxSends: kind = Result::Kind::FxSends; need = 3 + 16; break;
-    case BulkAuxSends: kind = Result::Kind::AuxSends; need = 3 + 32; break;
+    case BulkAuxSends: kind = Result::Kind::AuxSends; need = 3 + AllData::FirstOutput; break;
     default:
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
     }
@@ -239,7 +239,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
     }
     case BulkFxSends: {
         const int k = byteAt(p, 2);
-        if (k >= 4)
+        if (k >= AllData::EffectCount)
             return rejected(kind, Result::Reject::OutOfRange);
         for (int ch = 0; ch < 16; ++ch)
             AllData::inputChannels[ch].fxSend[k] = byteAt(p, 3 + ch);
@@ -250,7 +250,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         const int k = byteAt(p, 2);
         if (k >= 2)
             return rejected(kind, Result::Reject::OutOfRange);
-        for (int ch = 0; ch < 32; ++ch) {
+        for (int ch = 0; ch < AllData::FirstOutput; ++ch) {
             const int v = byteAt(p, 3 + ch);
             if (In *in = AllData::inputRecord(ch))
                 in->auxSend[k] = v;
@@ -273,10 +273,11 @@ Result handleCopy(const QByteArray &p)
         return rejected(kind, Result::Reject::TooShort);
     const int source = byteAt(p, 1);
     const int target = byteAt(p, 2);
-    if (source < 24 && target < 24)
+    const auto isSub = [](int ch) { return ch >= AllData::FirstOutput && ch < AllData::FirstAux; };
+    if (source < AllData::MonoCount && target < AllData::MonoCount)
         AllData::copyKeepingStrip(AllData::inputChannels[source], AllData::inputChannels[target]);
-    else if (source >= 32 && source < 40 && target >= 32 && target < 40)
-        AllData::copyKeepingStrip(AllData::outputChannels[source - 32], AllData::outputChannels[target - 32]);
+    else if (isSub(source) && isSub(target))
+        AllData::copyKeepingStrip(*AllData::outputRecord(source), *AllData::outputRecord(target));
     // The mixer reports its copy done whatever the channels; so do we.
     Result r = accepted(kind);
     r.channel = target;
@@ -342,10 +343,11 @@ Result handleFootSwitch(const QByteArray &p)
     const int ch = byteAt(p, 1);
     const int v = byteAt(p, 2);
     const Entry *entries;
-    if (ch <= 29) {
+    // FX1-FX2 carry foot switch 1, FX3-FX4 foot switch 2.
+    if (ch < AllData::FootSwitch2Channel) {
         AllData::footSwitch1 = v;
         entries = switch1;
-    } else if (ch <= 31) {
+    } else if (ch < AllData::FirstOutput) {
         AllData::footSwitch2 = v;
         entries = switch2;
     } else {
@@ -467,11 +469,11 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
     for (int i = 44; i <= 52 && i < n; ++i) {
         const int v = byteAt(b, i);
         if (i < 48)
-            AllData::inputChannels[24 + i - 44].meter[1] = v;
+            AllData::inputChannels[AllData::MonoCount + i - 44].meter[1] = v;
         else if (i < 52)
             AllData::effectChannels[i - 48].meter[1] = v;
         else
-            AllData::outputChannels[10].meter[1] = v;
+            AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput].meter[1] = v;
     }
     s.meterBytes = qMin(n, 53);
     if (n > 53)
