@@ -629,10 +629,10 @@ void MainWindow::Mp3ShowMode(bool show)
 
 void MainWindow::Mp3CurrentStatus(int state)
 {
-    if (state < 1 || state > 4)
+    if (state < Mp3Playing || state > Mp3Idle)
         return;
-    const bool playing = state == 1;
-    const bool recording = state == 3;
+    const bool playing = state == Mp3Playing;
+    const bool recording = state == Mp3Recording;
     m_mp3Play->setToolTip(labelText(playing ? "暂停" : "播放"));
     setMp3ButtonImage(m_mp3Play, QLatin1String(playing ? "pause.png" : "play.png"),
                       QLatin1String(playing ? "pause_hover.png" : "play_hover.png"), 20);
@@ -944,14 +944,14 @@ void MainWindow::CommInitStatus(int code)
         M9TX_TRACE() << "Serial";
         setLinkIcon(QStringLiteral(":/new/prefix1/image/ic_usb.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
-        m_linkType = 1;
+        m_linkType = LinkTypeSerial;
         startWait();
         break;
     case LinkTcpConnected:
         qDebug().noquote() << QStringLiteral("network");
         setLinkIcon(QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
-        m_linkType = 2;
+        m_linkType = LinkTypeNetwork;
         startWait();
         break;
     case LinkSerialFailed:
@@ -1352,13 +1352,13 @@ void MainWindow::handleStatusFrame(const MessageResult::StatusFrame &s)
         m_mp3CountLabel->setText(MixerMessage::fileCountText(*s.fileCount, *s.currentFile));
     // Time, separator and song follow the state whatever the presence byte
     // did to the rest of the part (a 2 shows or hides nothing by itself).
-    if (m_mp3Status == 4) {
+    if (m_mp3Status == Mp3Idle) {
         m_mp3TimeLabel->hide();
         m_mp3Separator->hide();
         m_mp3SongLabel->hide();
         return;
     }
-    const bool recording = m_mp3Status == 3;
+    const bool recording = m_mp3Status == Mp3Recording;
     m_mp3TimeLabel->show();
     m_mp3Separator->setVisible(!recording);
     m_mp3SongLabel->setVisible(!recording);

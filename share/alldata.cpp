@@ -503,9 +503,10 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdMp3Next:
     case CmdMp3PlayPause:
     case CmdMp3Record:
-        return buildCodeFrame(MsgMp3, bytes({ type - CmdMp3Previous }));
+        static_assert(CmdMp3Record - CmdMp3Previous == Mp3OpRecord - Mp3OpPrevious, "same order");
+        return buildCodeFrame(MsgMp3, bytes({ Mp3OpPrevious + (type - CmdMp3Previous) }));
     case CmdMp3PlayMode:
-        return buildCodeFrame(MsgMp3, bytes({ 4, mp3PlayMode }));
+        return buildCodeFrame(MsgMp3, bytes({ Mp3OpPlayMode, mp3PlayMode }));
     case CmdMixEdit:
         if (a < 0 || a >= MixBusCount)
             return none;

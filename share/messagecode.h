@@ -75,4 +75,27 @@ enum BulkBlock {
     BulkEffectProgram = 0xA0    // the data of one effect program
 };
 
+// Second byte of a MsgMp3 frame.
+enum Mp3Operation {
+    Mp3OpPrevious = 0x00,
+    Mp3OpNext = 0x01,
+    Mp3OpPlayPause = 0x02,
+    Mp3OpRecord = 0x03,
+    Mp3OpPlayMode = 0x04    // followed by the mode; the mixer reports its own the same way
+};
+
+// The MP3 state byte of a MsgStatus frame.
+enum Mp3State {
+    Mp3Playing = 1,
+    Mp3Paused = 2,
+    Mp3Recording = 3,
+    Mp3Idle = 4             // no time and no song follow
+};
+
+// The link type the PC answers a MsgRequest MsgIdentify with.
+enum LinkType {
+    LinkTypeSerial = 1,
+    LinkTypeNetwork = 2
+};
+
 #endif // MESSAGECODE_H

@@ -309,7 +309,7 @@ Result handleMp3(const QByteArray &p)
 {
     if (p.size() < 2)
         return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
-    if (byteAt(p, 1) != 0x04)
+    if (byteAt(p, 1) != Mp3OpPlayMode)
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
     const Result::Kind kind = Result::Kind::PlayMode;
     if (p.size() < 3)
@@ -438,7 +438,7 @@ MessageResult MixerMessage::handle(const QByteArray &payload, bool connected, bo
         return connectedOnly(Result::Kind::EqReset, connected, handleEqReset, payload);
     case MsgMp3:
         // FE messages other than 04 are nothing, connected or not.
-        if (payload.size() >= 2 && byteAt(payload, 1) != 0x04)
+        if (payload.size() >= 2 && byteAt(payload, 1) != Mp3OpPlayMode)
             return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
         return connectedOnly(Result::Kind::PlayMode, connected, handleMp3, payload);
     case MsgMixEdit:
@@ -488,10 +488,10 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
         s.fileCount = wordAt(b, 56);
         s.currentFile = wordAt(b, 58);
     }
-    if (state == 4)
+    if (state == Mp3Idle)
         return s;
 
-    const bool recording = state == 3;
+    const bool recording = state == Mp3Recording;
     if (recording && n >= 62) {
         s.time = wordAt(b, 60);
     } else if (!recording && n >= 64) {
@@ -541,7 +541,7 @@ QString MixerMessage::fileCountText(int fileCount, int currentFile)
 
 QString MixerMessage::mp3TimeText(int state, int seconds, int totalSeconds)
 {
-    if (state == 3)
+    if (state == Mp3Recording)
         return QCoreApplication::translate("QLabel", "录音时间:") + AllData::timeText(seconds)
             + QLatin1Char(' ');
     if (totalSeconds == 0)

@@ -179,9 +179,10 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("enabled");
 
-        QTest::newRow("serial open") << int(LinkSerialOpened) << QStringList{} << QStringList{"write ff f7"} << 1 << QString() << false;
-        QTest::newRow("tcp connected") << int(LinkTcpConnected) << QStringList{} << QStringList{"write ff f7"} << 2 << QString()
-                                       << false;
+        QTest::newRow("serial open") << int(LinkSerialOpened) << QStringList{} << QStringList{"write ff f7"}
+                                     << int(LinkTypeSerial) << QString() << false;
+        QTest::newRow("tcp connected") << int(LinkTcpConnected) << QStringList{} << QStringList{"write ff f7"}
+                                       << int(LinkTypeNetwork) << QString() << false;
         QTest::newRow("serial failed, next port") << int(LinkSerialFailed) << QStringList{"ttyUSB1", "ttyUSB2"}
                                                   << QStringList{"init ttyUSB1"} << 0 << QString() << false;
         QTest::newRow("serial failed, last port: tcp") << int(LinkSerialFailed) << QStringList{} << QStringList{"init 127.0.0.1:9"}
