@@ -3,6 +3,7 @@
 #include "communication/communicationexecute.h"
 #include "share/alldata.h"
 #include "share/commandtype.h"
+#include "share/linkframe.h"
 #include "share/linkstatus.h"
 #include "linkbytes.h"
 #include "simmixer.h"
@@ -239,7 +240,7 @@ void TstLink::invalidPairsAreRefused()
 {
     QVERIFY(open());
     emit driver->write(ack(1), QByteArray());                       // builder gave nothing
-    emit driver->write(ack(1), frame(QByteArray(), 1).left(9));
+    emit driver->write(ack(1), frame(QByteArray(), 1).left(LinkFrame::PayloadOffset));
     emit driver->write(QByteArray(), frame(fader(1, 1), 1));        // no ack to wait for
     emit driver->write(ack(1).left(3), frame(fader(1, 1), 1));
     worker->sync();
@@ -815,8 +816,9 @@ void TstLink::builtCommandsMerge()
     const QList<QByteArray> q = worker->queuedFrames();
     QCOMPARE(q.size(), 3);
     QCOMPARE(q.at(0), last);
-    QCOMPARE(quint8(q.at(1).at(11)), quint8(0));
-    QCOMPARE(quint8(q.at(2).at(11)), quint8(1));
+    const int sub = LinkFrame::PayloadOffset + 2;
+    QCOMPARE(quint8(q.at(1).at(sub)), quint8(0));
+    QCOMPARE(quint8(q.at(2).at(sub)), quint8(1));
 }
 
 void TstLink::shutdownIsClean()

@@ -244,10 +244,10 @@ void TstLinkParts::parserStaysBounded()
     for (int i = 0; i < noise.size(); i += 4096) {
         p.append(noise.mid(i, 4096));
         drain(p);
-        QVERIFY(p.buffered() <= 9 + LinkParser::MaxLength + 4);
+        QVERIFY(p.buffered() <= LinkFrame::frameSize(LinkParser::MaxLength) + LinkFrame::AckSize);
     }
     // After the noise a frame still comes through.
-    QByteArray tail(9 + LinkParser::MaxLength + 4, '\0');
+    QByteArray tail(LinkFrame::frameSize(LinkParser::MaxLength) + LinkFrame::AckSize, '\0');
     p.append(tail);
     drain(p);
     p.append(frame(bytes({0x02, 0x01, 0x00}), 1));

@@ -231,7 +231,7 @@ private slots:
         f->CommInitStatus(LinkTcpConnected);
         QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xFF, 0xF7})});
         // The acknowledgement carries the frame's sequence number.
-        QCOMPARE(f.acks.at(0).right(1), f.frames.at(0).mid(6, 1));
+        QCOMPARE(f.acks.at(0).right(1), f.frames.at(0).mid(LinkFrame::SeqOffset, 1));
 
         const struct {
             const char *name;

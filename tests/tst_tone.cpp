@@ -87,7 +87,7 @@ class TstTone : public QObject
             const QByteArray frame = args.at(1).toByteArray();
             // The acknowledgement comes first and matches the frame's sequence number.
             const QByteArray ack = args.at(0).toByteArray();
-            if (ack.size() != 4 || ack.at(3) != frame.at(6))
+            if (ack.size() != LinkFrame::AckSize || ack.at(LinkFrame::AckSeqOffset) != frame.at(LinkFrame::SeqOffset))
                 out << QByteArray("bad ack");
             else
                 out << bodyOf(frame);
