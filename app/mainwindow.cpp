@@ -25,6 +25,8 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "dabout.h"
+#include "linkframe.h"
+#include "linkstatus.h"
 #include "mainview.h"
 #include "mixermessage.h"
 #include "networkdialog.h"
@@ -40,7 +42,6 @@
 namespace {
 
 const char ImagePrefix[] = ":/new/prefix1/image/";
-const int HeartbeatMs = 3000;
 // Payloads handled in one go before the event loop gets its turn (paint,
 // input, the link's status); the rest follows in a posted call.
 const int PayloadsPerPass = 256;
@@ -49,9 +50,6 @@ QString labelText(const char *source)
 {
     return QCoreApplication::translate("QLabel", source);
 }
-
-// Frame layout: six header bytes, sequence, two length bytes, then the payload.
-const int FramePayloadOffset = 9;
 
 // An address typed with padded octets ("192.168.001.010") would be read as
 // octal by the socket layer: give every decimal octet without leading zeros.
@@ -93,7 +91,7 @@ void writeStripDefaults(Record &c, int bands, Frequency frequency)
     c.pfl = 127;
     c.fader = 0;
     c.lowCutFreq = 20;
-    c.highCutFreq = 2855;
+    c.highCutFreq = AllData::FreqIndexMax;
     c.lowCutType = 1;
     c.highCutType = 1;
     c.eqSwitch = 0;
@@ -217,7 +215,7 @@ void MainWindow::createActionGroups()
         void (MainWindow::*slot)(QAction *);
     };
     QList<QAction *> load, save, mixEdit;
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= AllData::UserModeCount; ++n) {
         load << findChild<QAction *>(QStringLiteral("action_L%1").arg(n));
         save << findChild<QAction *>(QStringLiteral("action_S%1").arg(n));
     }
@@ -394,7 +392,7 @@ void MainWindow::writeStoreDefaults()
         c.band4Shape = 127;
         c.compOn = 0;
         c.phase = 0;
-        c.pan = 100;
+        c.pan = AllData::PanCentre;
         for (int k = 0; k < 2; ++k) {
             c.auxPrePost[k] = 0;
             c.auxSend[k] = 0;
@@ -431,7 +429,7 @@ void MainWindow::writeStoreDefaults()
     for (int i = 0; i < AllData::OutputCount; ++i) {
         OutputChannelData &c = AllData::outputChannels[i];
         writeStripDefaults(c, 15, outputFreq);
-        c.balance = 100;
+        c.balance = AllData::PanCentre;
         c.phase = 0;
         c.compOn = 0;
         if (i < AllData::MixBusCount) {
@@ -616,7 +614,7 @@ void MainWindow::enterMain()
 
 QAction *MainWindow::FindAction_load(int number)
 {
-    if (number < 1 || number > 12)
+    if (number < 1 || number > AllData::UserModeCount)
         return nullptr;
     return m_loadGroup->actions().value(number - 1);
 }
@@ -631,10 +629,10 @@ void MainWindow::Mp3ShowMode(bool show)
 
 void MainWindow::Mp3CurrentStatus(int state)
 {
-    if (state < 1 || state > 4)
+    if (state < Mp3Playing || state > Mp3Idle)
         return;
-    const bool playing = state == 1;
-    const bool recording = state == 3;
+    const bool playing = state == Mp3Playing;
+    const bool recording = state == Mp3Recording;
     m_mp3Play->setToolTip(labelText(playing ? "暂停" : "播放"));
     setMp3ButtonImage(m_mp3Play, QLatin1String(playing ? "pause.png" : "play.png"),
                       QLatin1String(playing ? "pause_hover.png" : "play_hover.png"), 20);
@@ -708,10 +706,11 @@ void MainWindow::sendReply()
 
 void MainWindow::noteOutgoingFrame(const QByteArray &frame)
 {
-    if (!m_connected || frame.size() <= FramePayloadOffset)
+    constexpr int code = LinkFrame::PayloadOffset;
+    if (!m_connected || frame.size() <= code)
         return;
-    if (quint8(frame.at(FramePayloadOffset)) == MsgEffectProgram && frame.size() > FramePayloadOffset + 1)
-        m_effectChangeChannels.append(quint8(frame.at(FramePayloadOffset + 1)));
+    if (quint8(frame.at(code)) == MsgEffectProgram && frame.size() > code + 1)
+        m_effectChangeChannels.append(quint8(frame.at(code + 1)));
 }
 
 void MainWindow::noteRunningProgram(int ch)
@@ -941,25 +940,25 @@ void MainWindow::disconnectFromMixer()
 void MainWindow::CommInitStatus(int code)
 {
     switch (code) {
-    case 1:
+    case LinkSerialOpened:
         M9TX_TRACE() << "Serial";
         setLinkIcon(QStringLiteral(":/new/prefix1/image/ic_usb.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
-        m_linkType = 1;
+        m_linkType = LinkTypeSerial;
         startWait();
         break;
-    case 2:
+    case LinkTcpConnected:
         qDebug().noquote() << QStringLiteral("network");
         setLinkIcon(QStringLiteral(":/new/prefix1/image/Wifi-128.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
-        m_linkType = 2;
+        m_linkType = LinkTypeNetwork;
         startWait();
         break;
-    case -1:
+    case LinkSerialFailed:
         M9TX_TRACE() << "network err";
         openNextLink();
         break;
-    case -2:
+    case LinkTcpFailed:
         M9TX_TRACE() << "-2-2-2-2-2-2-2";
         endWait();
         m_portCandidates.clear();
@@ -975,7 +974,7 @@ void MainWindow::CommInitStatus(int code)
 void MainWindow::CommunicationCheckout(int code)
 {
     switch (code) {
-    case -2:
+    case FaultUnacknowledged:
         if (!m_connected && !m_portCandidates.isEmpty()) {
             // A candidate port that did not answer: on to the next one.
             endWait();
@@ -984,7 +983,7 @@ void MainWindow::CommunicationCheckout(int code)
         }
         timeoutReset();
         break;
-    case -3:
+    case FaultLinkLost:
         // Also during a connection attempt, which would otherwise wait for
         // an answer that cannot come.
         if (!m_connected && !m_waitTimer->isActive())
@@ -992,7 +991,7 @@ void MainWindow::CommunicationCheckout(int code)
         linkDown();
         notice(Notice::UsbLost, BoxLook::Information, labelText("USB断开 !"));
         break;
-    case -4:
+    case FaultWrongModel:
         linkDown();
         notice(Notice::WrongModel, BoxLook::Information, labelText("请检查当前机型!"));
         break;
@@ -1098,7 +1097,7 @@ void MainWindow::handleHandshake(const MessageResult &r)
         if (r.accepted() && r.identityMatches)
             sendCommand(CmdSystem, MsgConnect, 127);
         else
-            CommunicationCheckout(-4);
+            CommunicationCheckout(FaultWrongModel);
         return;
     }
     if (r.accepted())
@@ -1110,7 +1109,7 @@ void MainWindow::handleResult(const MessageResult &r)
     using Kind = MessageResult::Kind;
     switch (r.kind) {
     case Kind::ConnectResult:
-        if (r.status == 0x7F) {
+        if (r.status == ResultDone) {
             if (m_connected)
                 return;
             m_connected = 1;
@@ -1120,35 +1119,35 @@ void MainWindow::handleResult(const MessageResult &r)
             m_linkIcon->show();
             setWindowTitle(notConnectedTitle() + QStringLiteral(" (Connect)"));
             m_dspInitialising = false;
-            sendCommand(CmdSystem, MsgBulk, 255, 0);
-        } else if (r.status == 0x7E) {
+            sendCommand(CmdSystem, MsgBulk, MsgRequest, BulkState);
+        } else if (r.status == ResultFailed) {
             linkDown();
             notice(Notice::ConnectRefused, BoxLook::About, labelText("联机失败!"));
         }
         break;
     case Kind::DspReport:
-        if (r.status == 0x00) {
+        if (r.status == ResultWorking) {
             m_dspInitialising = true;
             showOverlayMessage(labelText("正在初始化DSP，请稍等。"));
             startWait();
-        } else if (r.status == 0x7F) {
+        } else if (r.status == ResultDone) {
             setEnabled(true);
             if (m_pcFileLoad) {
                 hideOverlayMessage();
                 endWait();
             } else {
                 showOverlayMessage(labelText("DSP更新完成，正在更新界面数据。"));
-                sendCommand(CmdSystem, MsgBulk, 255, 0);
+                sendCommand(CmdSystem, MsgBulk, MsgRequest, BulkState);
                 startWait();
             }
             m_dspInitialising = false;
-        } else if (r.status == 0x7E) {
+        } else if (r.status == ResultFailed) {
             linkDown();
             notice(Notice::DspFailed, BoxLook::About, labelText("DSP初始化出错!"));
         }
         break;
     case Kind::SceneUploadResult:
-        if (r.status == 0x7E) {
+        if (r.status == ResultFailed) {
             setEnabled(true);
             hideOverlayMessage();
             endWait();
@@ -1156,15 +1155,15 @@ void MainWindow::handleResult(const MessageResult &r)
         }
         break;
     case Kind::EffectRecallResult:
-        if (r.status == 0x7F) {
+        if (r.status == ResultDone) {
             if (!m_effectChangeChannels.isEmpty())
                 m_effectChangeChannels.removeFirst();
             setEnabled(false);
             m_heartbeat->stop();
-            sendCommand(CmdSystem, MsgBulk, r.effectProgram, 160);
+            sendCommand(CmdSystem, MsgBulk, r.effectProgram, BulkEffectProgram);
             ++m_effectDataRequests;
             startWait();
-        } else if (r.status == 0x7E) {
+        } else if (r.status == ResultFailed) {
             restoreRefusedProgram();
             notice(Notice::RecallRefused, BoxLook::About, labelText("模式调用失败!"));
         }
@@ -1297,7 +1296,7 @@ void MainWindow::syncMenusFromData()
     refreshVisiblePage();
     Mp3PlayMode(AllData::mp3PlayMode);
     syncMixEditState();
-    checkGroupEntry(m_loadGroup, AllData::userMode, 12);
+    checkGroupEntry(m_loadGroup, AllData::userMode, AllData::UserModeCount);
     checkGroupEntry(m_recordGroup, AllData::recordDevice, 2);
     checkGroupEntry(m_playGroup, AllData::playDevice, 2);
     checkGroupEntry(m_footSwitchGroup, AllData::footSwitch1, 3);
@@ -1353,13 +1352,13 @@ void MainWindow::handleStatusFrame(const MessageResult::StatusFrame &s)
         m_mp3CountLabel->setText(MixerMessage::fileCountText(*s.fileCount, *s.currentFile));
     // Time, separator and song follow the state whatever the presence byte
     // did to the rest of the part (a 2 shows or hides nothing by itself).
-    if (m_mp3Status == 4) {
+    if (m_mp3Status == Mp3Idle) {
         m_mp3TimeLabel->hide();
         m_mp3Separator->hide();
         m_mp3SongLabel->hide();
         return;
     }
-    const bool recording = m_mp3Status == 3;
+    const bool recording = m_mp3Status == Mp3Recording;
     m_mp3TimeLabel->show();
     m_mp3Separator->setVisible(!recording);
     m_mp3SongLabel->setVisible(!recording);
@@ -1439,7 +1438,7 @@ void MainWindow::action_Load(QAction *action)
         return;
     }
     const int mode = action->text().toInt(nullptr, 10);
-    if (mode < 1 || mode > 12)
+    if (mode < 1 || mode > AllData::UserModeCount)
         return;
     m_pcFileLoad = false;
     setEnabled(false);
@@ -1459,7 +1458,7 @@ void MainWindow::action_Save(QAction *action)
         return;
     }
     const int mode = action->text().toInt(nullptr, 10);
-    if (mode < 1 || mode > 12)
+    if (mode < 1 || mode > AllData::UserModeCount)
         return;
     sendCommand(CmdStoreUserMode, MsgUserMode, mode);
     aboutBox(labelText("保存模式完成！"));
@@ -1490,12 +1489,12 @@ void MainWindow::action_Record(QAction *action)
 
 void MainWindow::action_FootSW(QAction *action)
 {
-    chooseSetting(m_footSwitchGroup, action, AllData::footSwitch1, CmdFootSwitch, 28);
+    chooseSetting(m_footSwitchGroup, action, AllData::footSwitch1, CmdFootSwitch, AllData::FootSwitch1Channel);
 }
 
 void MainWindow::action_FootSW_2(QAction *action)
 {
-    chooseSetting(m_footSwitch2Group, action, AllData::footSwitch2, CmdFootSwitch, 30);
+    chooseSetting(m_footSwitch2Group, action, AllData::footSwitch2, CmdFootSwitch, AllData::FootSwitch2Channel);
 }
 
 void MainWindow::action_Edit(QAction *action)

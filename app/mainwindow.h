@@ -92,6 +92,9 @@ public:
     // from the mixer restarts it; when it runs out the link is reset as on a
     // time-out.
     enum : int { DefaultAnswerTimeoutMs = 10000 };
+    // While connected a heartbeat goes out this often, so that a lost peer
+    // shows as a missing acknowledgement.
+    enum : int { HeartbeatMs = 3000 };
     void setAnswerTimeout(int ms);
     int answerTimeout() const;
     bool isWaitingForMixer() const;
@@ -106,7 +109,7 @@ public:
     void onResponseBatch(const communication::LinkBatch &batch);
 
 signals:
-    void CommunicationWrite(QByteArray data, QByteArray check);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
     void vumeterChange();
     void Init(QString port);
     void Init(QString ip, int port);
@@ -122,7 +125,7 @@ public slots:
     void About();
     void interfaceMenu(QAction *action);
     void enterInterface(int ch);
-    void CommunicationCheckout(int code);
+    void CommunicationCheckout(int code);   // a LinkFault
     void onResponseHandle(QByteArray payload);
     void action_Load(QAction *action);
     void action_Save(QAction *action);
@@ -138,7 +141,7 @@ public slots:
     void Mp3CurrentStatus(int state);
     QAction *FindAction_load(int number);
     void enterSelectWindow();
-    void CommInitStatus(int code);
+    void CommInitStatus(int code);          // a LinkInitStatus
     void enterMain();
     void timeDetectionConnStatus();
     void on_action_Insert_Tone_triggered();

@@ -18,22 +18,23 @@ TitelAllLevel::TitelAllLevel(QWidget *parent)
     for (int ch = 0; ch < AllData::ChannelCount; ++ch)
         meter(ch)->installEventFilter(this);
 
-    for (int ch = 0; ch < 24; ++ch)
+    for (int ch = 0; ch < AllData::MonoCount; ++ch)
         getVumeter1(ch)->setText(QString::number(ch + 1));
-    for (int ch = 32; ch < 40; ++ch)
-        getVumeter1(ch)->setText(QStringLiteral("S") + QString::number(ch - 31));
-    for (int ch = 40; ch < 42; ++ch)
-        getVumeter1(ch)->setText(QStringLiteral("A") + QString::number(ch - 39));
+    for (int ch = AllData::FirstOutput; ch < AllData::FirstAux; ++ch)
+        getVumeter1(ch)->setText(QStringLiteral("S") + QString::number(ch - AllData::FirstOutput + 1));
+    for (int ch = AllData::FirstAux; ch < AllData::MainChannel; ++ch)
+        getVumeter1(ch)->setText(QStringLiteral("A") + QString::number(ch - AllData::FirstAux + 1));
 
-    getVumeter2(26)->setText(QStringLiteral("D"));
-    getVumeter2(24)->setFont(28);
-    getVumeter2(24)->setText(QStringLiteral("ST1"));
-    getVumeter2(25)->setFont(28);
-    getVumeter2(25)->setText(QStringLiteral("ST2"));
-    getVumeter2(27)->setText(QStringLiteral("R"));
-    for (int ch = 28; ch < 32; ++ch)
-        getVumeter2(ch)->setText(QString::number(ch - 27));
-    getVumeter2(42)->setText(QStringLiteral("M"));
+    const int stereo1 = AllData::MonoCount;
+    getVumeter2(AllData::DigitalChannel)->setText(QStringLiteral("D"));
+    getVumeter2(stereo1)->setFont(28);
+    getVumeter2(stereo1)->setText(QStringLiteral("ST1"));
+    getVumeter2(stereo1 + 1)->setFont(28);
+    getVumeter2(stereo1 + 1)->setText(QStringLiteral("ST2"));
+    getVumeter2(AllData::ReturnChannel)->setText(QStringLiteral("R"));
+    for (int ch = AllData::FirstEffect; ch < AllData::FirstOutput; ++ch)
+        getVumeter2(ch)->setText(QString::number(ch - AllData::FirstEffect + 1));
+    getVumeter2(AllData::MainChannel)->setText(QStringLiteral("M"));
 }
 
 TitelAllLevel::~TitelAllLevel()
@@ -50,35 +51,36 @@ QWidget *TitelAllLevel::meter(int ch) const
 
 NewVumeter1 *TitelAllLevel::getVumeter1(int ch) const
 {
-    if (!((ch >= 0 && ch < 24) || (ch >= 32 && ch < 42)))
+    // Mono inputs and the output buses: one meter each.
+    if (!((ch >= 0 && ch < AllData::MonoCount) || (ch >= AllData::FirstOutput && ch < AllData::MainChannel)))
         return nullptr;
     return static_cast<NewVumeter1 *>(m_meters[ch]);
 }
 
 NewVumeter2 *TitelAllLevel::getVumeter2(int ch) const
 {
-    if (!((ch >= 24 && ch < 32) || ch == 42))
+    if (!((ch >= AllData::MonoCount && ch < AllData::FirstOutput) || ch == AllData::MainChannel))
         return nullptr;
     return static_cast<NewVumeter2 *>(m_meters[ch]);
 }
 
 void TitelAllLevel::setLevelValue()
 {
-    for (int ch = 0; ch < 24; ++ch)
+    for (int ch = 0; ch < AllData::MonoCount; ++ch)
         getVumeter1(ch)->setLeftValue(AllData::inputChannels[ch].meter[0]);
-    for (int ch : {26, 24, 25, 27}) {
+    for (int ch = AllData::MonoCount; ch < AllData::InputCount; ++ch) {
         getVumeter2(ch)->setLeftValue(AllData::inputChannels[ch].meter[0]);
         getVumeter2(ch)->setRightValue(AllData::inputChannels[ch].meter[1]);
     }
-    for (int ch = 28; ch < 32; ++ch) {
+    for (int ch = AllData::FirstEffect; ch < AllData::FirstOutput; ++ch) {
         const EffectChannelData &fx = AllData::effectChannels[ch - AllData::FirstEffect];
         getVumeter2(ch)->setLeftValue(fx.meter[0]);
         getVumeter2(ch)->setRightValue(fx.meter[1]);
     }
-    const OutputChannelData &main = AllData::outputChannels[AllData::OutputCount - 1];
+    const OutputChannelData &main = AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput];
     getVumeter2(AllData::MainChannel)->setLeftValue(main.meter[0]);
     getVumeter2(AllData::MainChannel)->setRightValue(main.meter[1]);
-    for (int ch = 32; ch < 42; ++ch)
+    for (int ch = AllData::FirstOutput; ch < AllData::MainChannel; ++ch)
         getVumeter1(ch)->setLeftValue(AllData::outputChannels[ch - AllData::FirstOutput].meter[0]);
 }
 

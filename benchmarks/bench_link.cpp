@@ -7,6 +7,8 @@
 
 #include "communication/communicationexecute.h"
 #include "communication/linkparser.h"
+#include "linkframe.h"
+#include "linkstatus.h"
 #include "simmixer.h"
 
 #include <algorithm>
@@ -50,7 +52,7 @@ struct Rig
         QSignalSpy status(&worker, &CommunicationExecute::InitStatus);
         QMetaObject::invokeMethod(&worker, [this] { worker.init(SimMixer::host(), mixer.port()); });
         worker.sync();
-        return status.count() == 1 && status.at(0).at(0).toInt() == 2
+        return status.count() == 1 && status.at(0).at(0).toInt() == LinkTcpConnected
                 && QTest::qWaitFor([this] { return mixer.isConnected(); }, 5000);
     }
 };
@@ -76,7 +78,7 @@ void editToWire()
     us.reserve(samples);
     QElapsedTimer clock;
     for (int i = 0; i < samples; ++i) {
-        const int seq = i % 250 + 1;
+        const int seq = i % LinkFrame::MaxSeq + 1;
         const int before = mixer.frames().size();
         clock.start();
         emit driver.write(SimMixer::ack(quint8(seq)), SimMixer::frame(fader(i % 43, i & 0x7F), quint8(seq)));
@@ -100,18 +102,18 @@ QByteArray makeStream(int targetBytes, QRandomGenerator &rng)
     while (stream.size() < targetBytes) {
         const int kind = int(rng.bounded(100));
         if (kind < 30) {
-            stream += SimMixer::ack(quint8(rng.bounded(1, 251)));
+            stream += SimMixer::ack(quint8(rng.bounded(1, LinkFrame::MaxSeq + 1)));
         } else if (kind < 98) {
             QByteArray p(int(rng.bounded(2, 8)), '\0');
             for (char &c : p)
                 c = char(rng.bounded(256));
-            stream += SimMixer::frame(p, quint8(rng.bounded(0, 251)));
+            stream += SimMixer::frame(p, quint8(rng.bounded(0, LinkFrame::MaxSeq + 1)));
         } else {
             QByteArray dump(2936, '\0');
             for (char &c : dump)
                 c = char(rng.bounded(256));
             dump[0] = char(0xF2);
-            stream += SimMixer::frame(dump, quint8(rng.bounded(1, 251)));
+            stream += SimMixer::frame(dump, quint8(rng.bounded(1, LinkFrame::MaxSeq + 1)));
         }
     }
     return stream;
@@ -181,7 +183,7 @@ void queueBound()
     clock.start();
     const int moves = 10000;
     for (int i = 0; i < moves; ++i) {
-        const int seq = i % 250 + 1;
+        const int seq = i % LinkFrame::MaxSeq + 1;
         emit driver.write(SimMixer::ack(quint8(seq)),
                           SimMixer::frame(fader(int(rng.bounded(43)), int(rng.bounded(128))), quint8(seq)));
     }

@@ -35,7 +35,7 @@ namespace {
 const int Results = 1500;
 const int ResultPeriodMs = 10;       // 100 per second
 const int AfterBurstMs = 4000;       // long enough for one more heartbeat
-const int HeartbeatMs = 3000;
+const int HeartbeatMs = MainWindow::HeartbeatMs;
 const int HeartbeatToleranceMs = 300;
 const double MemoryTargetMb = 30;
 const int BoxTarget = 3;

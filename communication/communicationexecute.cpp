@@ -1,6 +1,8 @@
 #include "communicationexecute.h"
 
 #include "linkdevice.h"
+#include "share/linkframe.h"
+#include "share/linkstatus.h"
 #include "share/messagecode.h"
 
 #include <QCoreApplication>
@@ -22,16 +24,11 @@ namespace {
 constexpr int PollMs = 100;
 constexpr int ConnectMs = 2000;
 constexpr int MaxSends = 4;
-constexpr int MinFrameSize = 10;
-constexpr int AckSize = 4;
+using LinkFrame::AckSize;
+using LinkFrame::MinFrameSize;
+using LinkFrame::PayloadOffset;
 // Bytes taken from the device at a time; the parser keeps what it could not use yet.
 constexpr qint64 ReadChunk = 64 * 1024;
-
-QByteArray ackFor(quint8 seq)
-{
-    const char ack[AckSize] = {'\x65', '\x82', '\x48', char(seq)};
-    return QByteArray(ack, AckSize);
-}
 
 // How a queued frame of one code is matched against a newer one.
 enum class KeyShape { None, Code, CodeSub, CodeChannel, CodeChannelSub, CodeChannelPosition };
@@ -118,31 +115,33 @@ QByteArray CommunicationExecute::messageKey(const QByteArray &frame)
     const int payloadEnd = frame.size() - 1;
     if (frame.size() < MinFrameSize)
         return QByteArray();
+    // Payload bytes 0-3: code, channel, sub-index, position.
+    constexpr int c = PayloadOffset;
     const auto at = [&frame](int i) { return char(frame.at(i)); };
-    const quint8 code = quint8(frame.at(9));
-    const quint8 second = frame.size() > 11 ? quint8(frame.at(10)) : 0;
+    const quint8 code = quint8(frame.at(c));
+    const quint8 second = frame.size() > c + 2 ? quint8(frame.at(c + 1)) : 0;
     QByteArray key;
     switch (shapeOf(code, second)) {
     case KeyShape::None:
         return QByteArray();
     case KeyShape::Code:
-        key.append(at(9));
+        key.append(at(c));
         break;
     case KeyShape::CodeSub:
     case KeyShape::CodeChannel:
-        if (payloadEnd <= 10)
+        if (payloadEnd <= c + 1)
             return QByteArray();
-        key.append(at(9)).append(at(10));
+        key.append(at(c)).append(at(c + 1));
         break;
     case KeyShape::CodeChannelSub:
-        if (payloadEnd <= 11)
+        if (payloadEnd <= c + 2)
             return QByteArray();
-        key.append(at(9)).append(at(10)).append(at(11));
+        key.append(at(c)).append(at(c + 1)).append(at(c + 2));
         break;
     case KeyShape::CodeChannelPosition:
-        if (payloadEnd <= 12)
+        if (payloadEnd <= c + 3)
             return QByteArray();
-        key.append(at(9)).append(at(10)).append(at(12));
+        key.append(at(c)).append(at(c + 1)).append(at(c + 3));
         break;
     }
     return key;
@@ -150,36 +149,37 @@ QByteArray CommunicationExecute::messageKey(const QByteArray &frame)
 
 int CommunicationExecute::timeoutFor(const QByteArray &frame)
 {
-    if (frame.size() > 9 && quint8(frame.at(9)) == MsgBulk)
+    const int code = PayloadOffset;
+    if (frame.size() > code && quint8(frame.at(code)) == MsgBulk)
         return LongTimeout;
-    if (frame.size() > 10 && quint8(frame.at(9)) == MsgRequest && quint8(frame.at(10)) == MsgBulk)
+    if (frame.size() > code + 1 && quint8(frame.at(code)) == MsgRequest && quint8(frame.at(code + 1)) == MsgBulk)
         return LongTimeout;
     return ShortTimeout;
 }
 
 // ---- slots ----
 
-void CommunicationExecute::onWrite(const QByteArray &data)
+void CommunicationExecute::onWrite(const QByteArray &frame)
 {
-    writeToDevice(data);
+    writeToDevice(frame);
 }
 
-void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &check)
+void CommunicationExecute::onWrite(const QByteArray &ack, const QByteArray &frame)
 {
     if (!m_device)
         return;
     // An empty frame (a command the builder could not make) or an ack that can
     // never match would only run into the give-up.
-    if (check.size() < MinFrameSize || data.size() != AckSize)
+    if (frame.size() < MinFrameSize || ack.size() != AckSize)
         return;
-    const QByteArray key = messageKey(check);
+    const QByteArray key = messageKey(frame);
     const auto same = key.isEmpty() ? m_queue.end()
             : std::find_if(m_queue.begin(), m_queue.end(), [&key](const Queued &q) { return q.key == key; });
     if (same != m_queue.end()) {
-        same->frame = check;
-        same->ack = data;
+        same->frame = frame;
+        same->ack = ack;
     } else {
-        m_queue.append({key, check, data});
+        m_queue.append({key, frame, ack});
     }
     if (m_inFlight.idle())
         sendHead();
@@ -187,10 +187,10 @@ void CommunicationExecute::onWrite(const QByteArray &data, const QByteArray &che
 
 void CommunicationExecute::Exception_slot(int code)
 {
-    if (code != -3)
+    if (code != FaultLinkLost)
         return;
     Close();
-    emit exception_signals(-3);
+    emit exception_signals(FaultLinkLost);
 }
 
 void CommunicationExecute::Close()
@@ -227,7 +227,7 @@ void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
     // We are inside the port's own signal: it may not be deleted now.
     m_device->closeLater();
     Close();
-    emit exception_signals(-3);
+    emit exception_signals(FaultLinkLost);
 }
 
 void CommunicationExecute::init(const QString &port)
@@ -238,7 +238,7 @@ void CommunicationExecute::init(const QString &port)
     serial->setPortName(port);
     if (!serial->open(QIODevice::ReadWrite)) {
         delete serial;
-        emit InitStatus(-1);
+        emit InitStatus(LinkSerialFailed);
         return;
     }
     const bool configured = serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections)
@@ -250,12 +250,12 @@ void CommunicationExecute::init(const QString &port)
         // Not a port that can carry the link.
         serial->close();
         delete serial;
-        emit InitStatus(-1);
+        emit InitStatus(LinkSerialFailed);
         return;
     }
     connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
     attach(LinkDevice::Serial, serial);
-    emit InitStatus(1);
+    emit InitStatus(LinkSerialOpened);
     LINK_DEBUG(QStringLiteral("comm Init "));
 }
 
@@ -264,7 +264,7 @@ void CommunicationExecute::init(const QString &ip, int port)
     if (m_device)
         Close();
     if (port < 1 || port > 65535) {
-        emit InitStatus(-2);
+        emit InitStatus(LinkTcpFailed);
         LINK_DEBUG(QStringLiteral("comm Init "));
         return;
     }
@@ -274,11 +274,11 @@ void CommunicationExecute::init(const QString &ip, int port)
         // Small frames, one at a time: do not let them wait for coalescing.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         attach(LinkDevice::Tcp, socket);
-        emit InitStatus(2);
+        emit InitStatus(LinkTcpConnected);
     } else {
         socket->abort();
         delete socket;
-        emit InitStatus(-2);
+        emit InitStatus(LinkTcpFailed);
     }
     LINK_DEBUG(QStringLiteral("comm Init "));
 }
@@ -323,10 +323,10 @@ bool CommunicationExecute::parseBuffered()
     LinkParser::Unit unit;
     while (m_device && hasRoom() && m_parser.next(unit)) {
         if (unit.kind == LinkParser::Kind::Ack) {
-            if (m_inFlight.match(ackFor(unit.seq)))
+            if (m_inFlight.match(LinkFrame::ackFor(unit.seq)))
                 sendHead();
         } else {
-            if (unit.seq != 0 && !writeToDevice(ackFor(unit.seq)))
+            if (unit.seq != LinkFrame::NoAckSeq && !writeToDevice(LinkFrame::ackFor(unit.seq)))
                 return false;
             emit response(unit.payload);
             m_batch.append(unit.payload);
@@ -364,7 +364,7 @@ void CommunicationExecute::checkResend()
         return;
     }
     Close();
-    emit exception_signals(-2);
+    emit exception_signals(FaultUnacknowledged);
 }
 
 void CommunicationExecute::sendHead()
@@ -392,7 +392,7 @@ bool CommunicationExecute::writeToDevice(const QByteArray &bytes)
         return true;
     LINK_DEBUG(QStringLiteral("write backlog over %1 bytes: link lost").arg(qint64(MaxPendingBytes)));
     Close();
-    emit exception_signals(-3);
+    emit exception_signals(FaultLinkLost);
     return false;
 }
 

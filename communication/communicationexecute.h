@@ -51,7 +51,7 @@ class CommunicationExecute : public QObject
 public:
     enum : int { ShortTimeout = 5, LongTimeout = 20 };
     // A peer that stops reading leaves our writes (its acks above all) piling
-    // up; past this many bytes waiting the link counts as lost (-3).
+    // up; past this many bytes waiting the link counts as lost (FaultLinkLost).
     enum : qint64 { MaxPendingBytes = 1 << 20 };
     // Frames handed to the window and not yet taken by it, past which the
     // worker stops reading; and the most frames in one batch, so that the
@@ -112,12 +112,15 @@ signals:
     // The payloads of one tick, in order: what the window takes.
     void responseBatch(const communication::LinkBatch &batch);
     void sigCheck(const QByteArray &data);
+    // A LinkFault and a LinkInitStatus (share/linkstatus.h).
     void exception_signals(int code);
     void InitStatus(int code);
 
 public slots:
-    void onWrite(const QByteArray &data);
-    void onWrite(const QByteArray &data, const QByteArray &check);
+    // Written at once: no queue, no acknowledgement.
+    void onWrite(const QByteArray &frame);
+    // Queued until its turn; sent again until ack arrives.
+    void onWrite(const QByteArray &ack, const QByteArray &frame);
     void Exception_slot(int code);
     void Close();
     void SerialError(QSerialPort::SerialPortError error);

@@ -1,27 +1,21 @@
 #include "linkparser.h"
 
+#include "share/linkframe.h"
+
 #include <cstring>
 
 namespace communication {
 
 namespace {
-const uchar kHeader[6] = {0xC5, 0x67, 0x35, 0x31, 0x31, 0x30};
-const uchar kMarker[3] = {0x65, 0x82, 0x48};
-constexpr int HeaderSize = 9;   // frame header, seq, two length bytes
-constexpr int AckSize = 4;
-
-quint8 sum(const uchar *p, int n)
-{
-    unsigned s = 0;
-    for (int i = 0; i < n; ++i)
-        s += p[i];
-    return quint8(s);
-}
+using LinkFrame::AckSize;
+using LinkFrame::PayloadOffset;
+constexpr uchar HeaderStart = uchar(LinkFrame::frameHeader[0]);
+constexpr uchar MarkerStart = uchar(LinkFrame::ackMarker[0]);
 
 // True when the avail bytes at p match the pattern as far as they go: a
 // pattern cut by the end of the bytes may still complete.
 template <int N>
-bool startsLike(const uchar *p, int avail, const uchar (&pattern)[N])
+bool startsLike(const uchar *p, int avail, const char (&pattern)[N])
 {
     return std::memcmp(p, pattern, size_t(qMin(N, avail))) == 0;
 }
@@ -30,7 +24,7 @@ bool startsLike(const uchar *p, int avail, const uchar (&pattern)[N])
 int findMarker(const uchar *p, int from, int to, int avail)
 {
     for (int k = from; k < to; ++k) {
-        if (p[k] == kMarker[0] && startsLike(p + k, avail - k, kMarker))
+        if (p[k] == MarkerStart && startsLike(p + k, avail - k, LinkFrame::ackMarker))
             return k;
     }
     return -1;
@@ -74,8 +68,8 @@ bool LinkParser::next(Unit &unit)
             return false;
         const uchar *p = reinterpret_cast<const uchar *>(m_buf.constData()) + m_pos;
 
-        if (p[0] == kMarker[0]) {
-            if (!startsLike(p, avail, kMarker)) {
+        if (p[0] == MarkerStart) {
+            if (!startsLike(p, avail, LinkFrame::ackMarker)) {
                 ++m_pos;
                 ++m_discarded;
                 continue;
@@ -83,21 +77,21 @@ bool LinkParser::next(Unit &unit)
             if (avail < AckSize)
                 return false;
             unit.kind = Kind::Ack;
-            unit.seq = p[3];
+            unit.seq = p[LinkFrame::AckSeqOffset];
             unit.payload.clear();
             m_pos += AckSize;
             return true;
         }
 
-        if (p[0] == kHeader[0]) {
-            if (!startsLike(p, avail, kHeader)) {
+        if (p[0] == HeaderStart) {
+            if (!startsLike(p, avail, LinkFrame::frameHeader)) {
                 ++m_pos;
                 ++m_discarded;
                 continue;
             }
-            if (avail < HeaderSize)
+            if (avail < PayloadOffset)
                 return false;
-            const int length = (int(p[7]) << 8) | p[8];
+            const int length = LinkFrame::lengthAt(p);
             // No room for a payload, or larger than any real frame: not a
             // header after all; resynchronise one byte further on.
             if (length < 2 || length > MaxLength) {
@@ -105,35 +99,37 @@ bool LinkParser::next(Unit &unit)
                 ++m_discarded;
                 continue;
             }
-            const int size = HeaderSize + length;
+            const int size = LinkFrame::frameSize(length);
             if (avail < size)
                 return false;
             const int payloadSize = length - 1;
-            if (sum(p + HeaderSize, payloadSize) == p[size - 1]) {
+            const char *const payload = reinterpret_cast<const char *>(p + PayloadOffset);
+            if (LinkFrame::checksum(payload, payloadSize) == p[size - 1]) {
                 // Marker bytes inside a good frame are payload.
                 unit.kind = Kind::Frame;
-                unit.seq = p[6];
-                unit.payload = QByteArray(reinterpret_cast<const char *>(p + HeaderSize), payloadSize);
+                unit.seq = p[LinkFrame::SeqOffset];
+                unit.payload = QByteArray(payload, payloadSize);
                 m_pos += size;
                 return true;
             }
             // The mixer may have put an ack in the middle of the frame: the
             // frame then holds when that ack is taken out of it.
-            const int k = findMarker(p, HeaderSize, size, avail);
+            const int k = findMarker(p, PayloadOffset, size, avail);
             if (k >= 0) {
                 if (avail < size + AckSize)
                     return false;
-                const quint8 s = quint8(sum(p + HeaderSize, k - HeaderSize)
-                                        + sum(p + k + AckSize, size - 1 - k));
+                const char *const after = reinterpret_cast<const char *>(p + k + AckSize);
+                const quint8 s = quint8(LinkFrame::checksum(payload, k - PayloadOffset)
+                                        + LinkFrame::checksum(after, size - 1 - k));
                 if (s == p[size + AckSize - 1]) {
                     m_pending.kind = Kind::Frame;
-                    m_pending.seq = p[6];
+                    m_pending.seq = p[LinkFrame::SeqOffset];
                     m_pending.payload.reserve(payloadSize);
-                    m_pending.payload.append(reinterpret_cast<const char *>(p + HeaderSize), k - HeaderSize);
-                    m_pending.payload.append(reinterpret_cast<const char *>(p + k + AckSize), size - 1 - k);
+                    m_pending.payload.append(payload, k - PayloadOffset);
+                    m_pending.payload.append(after, size - 1 - k);
                     m_hasPending = true;
                     unit.kind = Kind::Ack;
-                    unit.seq = p[k + 3];
+                    unit.seq = p[k + LinkFrame::AckSeqOffset];
                     unit.payload.clear();
                     m_pos += size + AckSize;
                     return true;
@@ -146,7 +142,7 @@ bool LinkParser::next(Unit &unit)
 
         // Skip to the next byte that can start a unit.
         int skip = 1;
-        while (skip < avail && p[skip] != kMarker[0] && p[skip] != kHeader[0])
+        while (skip < avail && p[skip] != MarkerStart && p[skip] != HeaderStart)
             ++skip;
         m_pos += skip;
         m_discarded += skip;

@@ -191,7 +191,7 @@ public:
     static int shownCutType(int type);
 
 signals:
-    void CommunicationWrite(QByteArray data, QByteArray check);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
     void interfaceEnabled(bool enabled);
 
 public slots:

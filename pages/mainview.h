@@ -65,7 +65,7 @@ public:
     void setDialogRunner(std::function<int(QDialog &)> runner);
 
 signals:
-    void CommunicationWrite(QByteArray data, QByteArray check);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
     void interfaceEnabled(bool enabled);
     void enterSelectWindow();
     void setSynchronized_sign(int code, int ch, int index = 0);

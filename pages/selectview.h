@@ -53,7 +53,7 @@ public:
 
 signals:
     void enterInterface(int ch);
-    void CommunicationWrite(QByteArray data, QByteArray check);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
 
 public slots:
     void all_Button_allOut_slot(int num);

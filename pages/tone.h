@@ -43,7 +43,7 @@ public:
     static int buttonOfInsert(int e, int v);
 
 signals:
-    void CommunicationWrite(QByteArray data, QByteArray check);
+    void CommunicationWrite(QByteArray ack, QByteArray frame);
 
 private slots:
     void ToolButton_Insert(int n);

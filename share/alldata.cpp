@@ -1,5 +1,6 @@
 #include "alldata.h"
 
+#include "linkframe.h"
 #include "parametertable.h"
 
 #include <QAbstractButton>
@@ -46,11 +47,8 @@ int AllData::footSwitch1 = 0;
 int AllData::footSwitch2 = 0;
 int AllData::mixEditFlags[AllData::MixBusCount] = {};
 float AllData::mixEditRatios[AllData::MixBusCount] = {};
-const char AllData::frameHeader[6] = { '\xC5', '\x67', '\x35', '\x31', '\x31', '\x30' };
 
 namespace {
-
-const char ackMarker[3] = { 0x65, char(0x82), 0x48 };
 
 QByteArray bytes(std::initializer_list<int> values)
 {
@@ -58,28 +56,6 @@ QByteArray bytes(std::initializer_list<int> values)
     out.reserve(int(values.size()));
     for (int v : values)
         out.append(char(v & 0xFF));
-    return out;
-}
-
-int checksum(const QByteArray &body)
-{
-    unsigned sum = 0;
-    for (char c : body)
-        sum += quint8(c);
-    return int(sum & 0xFF);
-}
-
-QByteArray frame(int seq, const QByteArray &body)
-{
-    QByteArray out;
-    const int length = body.size() + 1;
-    out.reserve(10 + body.size());
-    out.append(AllData::frameHeader, 6);
-    out.append(char(seq & 0xFF));
-    out.append(char((length >> 8) & 0xFF));
-    out.append(char(length & 0xFF));
-    out.append(body);
-    out.append(char(checksum(body)));
     return out;
 }
 
@@ -196,16 +172,16 @@ void gainsAndAuxSends(Op &op)
 {
     auto *in = AllData::inputChannels;
     auto *fx = AllData::effectChannels;
-    for (int c = 0; c < 26; ++c)
+    for (int c = 0; c < AllData::DigitalChannel; ++c)
         op.u8(in[c].inputGain);
-    for (int c = 0; c < 24; ++c)
+    for (int c = 0; c < AllData::MonoCount; ++c)
         op.u8(in[c].phantom);
-    for (int c = 0; c < 32; ++c)
+    for (int c = 0; c < AllData::FirstOutput; ++c)
         for (int s = 0; s < 2; ++s)
-            op.u8(c < 28 ? in[c].auxSend[s] : fx[c - 28].auxSend[s]);
-    for (int c = 0; c < 32; ++c)
+            op.u8(c < AllData::FirstEffect ? in[c].auxSend[s] : fx[c - AllData::FirstEffect].auxSend[s]);
+    for (int c = 0; c < AllData::FirstOutput; ++c)
         for (int s = 0; s < 2; ++s)
-            op.u8(c < 28 ? in[c].auxPrePost[s] : fx[c - 28].auxPrePost[s]);
+            op.u8(c < AllData::FirstEffect ? in[c].auxPrePost[s] : fx[c - AllData::FirstEffect].auxPrePost[s]);
 }
 
 template <class Op>
@@ -216,32 +192,32 @@ void walkScene(Op &op)
     auto *out = AllData::outputChannels;
 
     gainsAndAuxSends(op);
-    for (int c = 0; c < 28; ++c)
-        for (int s = 0; s < 8; ++s)
+    for (int c = 0; c < AllData::InputCount; ++c)
+        for (int s = 0; s < AllData::SubCount; ++s)
             op.u8(in[c].toSub[s]);
-    for (int s = 0; s < 4; ++s)
-        for (int c = 0; c < 27; ++c)
+    for (int s = 0; s < AllData::EffectCount; ++s)
+        for (int c = 0; c < AllData::ReturnChannel; ++c)
             op.u8(in[c].fxSend[s]);
-    for (int c = 0; c < 40; ++c) {
-        if (c < 28)
+    for (int c = 0; c < AllData::FirstAux; ++c) {
+        if (c < AllData::FirstEffect)
             op.u8(in[c].toMainL);
-        else if (c < 32)
-            op.u8(fx[c - 28].mainSend);
+        else if (c < AllData::FirstOutput)
+            op.u8(fx[c - AllData::FirstEffect].mainSend);
         else
-            op.u8(out[c - 32].toMainL);
+            op.u8(out[c - AllData::FirstOutput].toMainL);
     }
-    for (int c = 0; c < 40; ++c) {
-        if (c < 28)
+    for (int c = 0; c < AllData::FirstAux; ++c) {
+        if (c < AllData::FirstEffect)
             op.u8(in[c].toMainR);
-        else if (c < 32)
+        else if (c < AllData::FirstOutput)
             op.skip(1);
         else
-            op.u8(out[c - 32].toMainR);
+            op.u8(out[c - AllData::FirstOutput].toMainR);
     }
-    for (int c = 0; c < 27; ++c)
+    for (int c = 0; c < AllData::ReturnChannel; ++c)
         op.u8(in[c].pan);
 
-    for (int c = 0; c < 28; ++c) {
+    for (int c = 0; c < AllData::InputCount; ++c) {
         auto &r = in[c];
         sceneChannelHead(op, r, 4);
         op.u8(r.band1Shape);
@@ -251,26 +227,26 @@ void walkScene(Op &op)
         op.u8(r.delay);
         op.u8(r.phase);
     }
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < AllData::EffectCount; ++k) {
         auto &r = fx[k];
         sceneChannelHead(op, r, 4);
         op.u8(r.band1Shape);
         op.u8(r.band4Shape);
     }
-    for (int g = 0; g < 8; ++g) {
+    for (int g = 0; g < AllData::SubCount; ++g) {
         auto &r = out[g];
         sceneChannelHead(op, r, 15);
         compBytes(op, r);
         op.u8(r.delay[0]);
         op.u8(r.phase);
     }
-    for (int x = 8; x < 10; ++x) {
+    for (int x = AllData::SubCount; x < AllData::MixBusCount; ++x) {
         auto &r = out[x];
         sceneChannelHead(op, r, 15);
         op.u8(r.phase);
     }
     {
-        auto &r = out[10];
+        auto &r = out[AllData::MainChannel - AllData::FirstOutput];
         sceneChannelHead(op, r, 15);
         compBytes(op, r);
         op.u8(r.delay[0]);
@@ -319,29 +295,29 @@ void walkDump(Op &op)
         AllData::withRecord(c, [&op](auto &r) { op.u8(r.pfl); });
     op.skip(10);
     gainsAndAuxSends(op);
-    for (int c = 0; c < 32; ++c)
-        for (int s = 0; s < 8; ++s)
-            op.u8(c < 28 ? in[c].toSub[s] : fx[c - 28].subSend[s]);
-    for (int c = 0; c < 27; ++c)
-        for (int s = 0; s < 4; ++s)
+    for (int c = 0; c < AllData::FirstOutput; ++c)
+        for (int s = 0; s < AllData::SubCount; ++s)
+            op.u8(c < AllData::FirstEffect ? in[c].toSub[s] : fx[c - AllData::FirstEffect].subSend[s]);
+    for (int c = 0; c < AllData::ReturnChannel; ++c)
+        for (int s = 0; s < AllData::EffectCount; ++s)
             op.u8(in[c].fxSend[s]);
-    for (int c = 0; c < 27; ++c)
+    for (int c = 0; c < AllData::ReturnChannel; ++c)
         op.u8(in[c].pan);
-    for (int c = 0; c < 40; ++c) {
-        if (c < 28) {
+    for (int c = 0; c < AllData::FirstAux; ++c) {
+        if (c < AllData::FirstEffect) {
             op.u8(in[c].toMainL);
             op.u8(in[c].toMainR);
-        } else if (c < 32) {
-            op.u8(fx[c - 28].mainSend);
+        } else if (c < AllData::FirstOutput) {
+            op.u8(fx[c - AllData::FirstEffect].mainSend);
             op.skip(1);
         } else {
-            op.u8(out[c - 32].toMainL);
-            op.u8(out[c - 32].toMainR);
+            op.u8(out[c - AllData::FirstOutput].toMainL);
+            op.u8(out[c - AllData::FirstOutput].toMainR);
         }
     }
     toneTables(op);
 
-    for (int c = 0; c < 28; ++c) {
+    for (int c = 0; c < AllData::InputCount; ++c) {
         auto &r = in[c];
         dumpChannelHead(op, r, 4);
         op.u8(r.band1Shape);
@@ -351,14 +327,14 @@ void walkDump(Op &op)
         op.u8(r.delay);
         op.u8(r.phase);
     }
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < AllData::EffectCount; ++k) {
         auto &r = fx[k];
         dumpChannelHead(op, r, 4);
         op.u8(r.band1Shape);
         op.u8(r.band4Shape);
         op.skip(12);
     }
-    for (int o = 0; o < 10; ++o) {
+    for (int o = 0; o < AllData::MixBusCount; ++o) {
         auto &r = out[o];
         dumpChannelHead(op, r, 15);
         compBytes(op, r);
@@ -366,7 +342,7 @@ void walkDump(Op &op)
         op.u8(r.phase);
     }
     {
-        auto &r = out[10];
+        auto &r = out[AllData::MainChannel - AllData::FirstOutput];
         dumpChannelHead(op, r, 15);
         compBytes(op, r);
         op.u8(r.balance);
@@ -395,11 +371,6 @@ AllData::AllData()
 }
 
 AllData::~AllData() = default;
-
-QByteArray AllData::frameHeaderBytes()
-{
-    return QByteArray(frameHeader, 6);
-}
 
 int *AllData::toneSlot(int flatIndex)
 {
@@ -439,35 +410,33 @@ OutputChannelData *AllData::outputRecord(int ch)
 
 QByteArray AllData::buildRawFrame(const QByteArray &body)
 {
-    return frame(sequence, body);
+    return LinkFrame::build(sequence, body);
 }
 
 QByteArray AllData::buildCodeFrame(int code, const QByteArray &data)
 {
-    return frame(sequence, bytes({ code }) + data);
+    return LinkFrame::build(sequence, bytes({ code }) + data);
 }
 
 QByteArray AllData::buildParamFrame(int ch, int code, const QByteArray &data)
 {
-    return frame(sequence, bytes({ code, ch }) + data);
+    return LinkFrame::build(sequence, bytes({ code, ch }) + data);
 }
 
 QByteArray AllData::buildEqFrame(int ch, int code, int band, const QByteArray &data)
 {
-    return frame(sequence, bytes({ code, ch, band }) + data);
+    return LinkFrame::build(sequence, bytes({ code, ch, band }) + data);
 }
 
 QByteArray AllData::expectedAck()
 {
-    QByteArray ack(ackMarker, 3);
-    ack.append(char(sequence & 0xFF));
-    return ack;
+    return LinkFrame::ackFor(sequence);
 }
 
 QByteArray AllData::buildCommand(int type, int ch, int a, int b)
 {
     // 1-250 and round again; a stray value restarts at 1 without overflowing.
-    sequence = (sequence >= 0 && sequence < 250) ? sequence + 1 : 1;
+    sequence = (sequence >= 0 && sequence < LinkFrame::MaxSeq) ? sequence + 1 : 1;
 
     // The channel parameters come from their table; what follows are the rest.
     if (const ParameterRow *row = ParameterTable::row(type))
@@ -481,13 +450,13 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
 
     switch (type) {
     case CmdSystem:
-        if (ch == 247)
+        if (ch == MsgIdentify)
             return buildRawFrame(bytes({ a, ch }));
-        if (ch == 240)
+        if (ch == MsgConnect)
             return buildRawFrame(bytes({ ch, a }));
-        if (ch == 242 && b == 0)
-            return buildRawFrame(bytes({ a, ch, 0 }));
-        if (ch == 242 && b == 160)
+        if (ch == MsgBulk && b == BulkState)
+            return buildRawFrame(bytes({ a, ch, BulkState }));
+        if (ch == MsgBulk && b == BulkEffectProgram)
             return buildRawFrame(bytes({ MsgRequest, ch, b, 0, a }));
         return none;
     case CmdEqReset:
@@ -497,23 +466,25 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdRequest:
         return buildRawFrame(bytes({ MsgRequest, ch, 0 }));
     case CmdUploadScene:
-        // The length field is 16 bits: a buffer that does not fit gives no frame.
-        if (presetBuffer.size() + 3 > 0xFFFF)
+        // A buffer that does not fit the length field gives no frame.
+        if (LinkFrame::lengthFor(2 + presetBuffer.size()) > LinkFrame::MaxLength)
             return none;
-        return buildRawFrame(bytes({ ch, 0 }) + presetBuffer);
+        return buildRawFrame(bytes({ ch, BulkState }) + presetBuffer);
     case CmdRecallUserMode:
         return buildRawFrame(bytes({ ch, 1, a }));
     case CmdStoreUserMode:
         return buildRawFrame(bytes({ ch, 0, a }));
     case CmdReply:
-        return frame(0, bytes({ ch, a }));
+        return LinkFrame::build(LinkFrame::NoAckSeq, bytes({ ch, a }));
     case CmdToneInsert:
         return buildParamFrame(ch, MsgToneInsert, bytes({ a }));
     case CmdToneGain:
-        // Only the low byte goes out; unsigned so that no channel argument overflows.
-        return buildParamFrame(int((unsigned(ch) + 42u) & 0xFFu), MsgToneGain, bytes({ a, b }));
+        // EQ number 1-12 to its wire channel. Only the low byte goes out;
+        // unsigned so that no channel argument overflows.
+        return buildParamFrame(int((unsigned(ch) + unsigned(ToneChannelBase - 1)) & 0xFFu), MsgToneGain, bytes({ a, b }));
     case CmdCopyChannel:
-        if ((currentChannel >= 0 && currentChannel <= 26) || (currentChannel >= 32 && currentChannel <= 39))
+        if ((currentChannel >= 0 && currentChannel <= DigitalChannel)
+            || (currentChannel >= FirstOutput && currentChannel < FirstAux))
             return buildRawFrame(bytes({ ch, currentChannel, a }));
         return none;
     case CmdEffectParam:
@@ -523,7 +494,7 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdPlayDevice:
         return buildCodeFrame(MsgPlayDevice, bytes({ playDevice }));
     case CmdFootSwitch:
-        return one(MsgFootSwitch, ch == 28 ? &footSwitch1 : ch == 30 ? &footSwitch2 : nullptr);
+        return one(MsgFootSwitch, ch == FootSwitch1Channel ? &footSwitch1 : ch == FootSwitch2Channel ? &footSwitch2 : nullptr);
     case CmdUserEffect:
         return fx ? buildParamFrame(ch, MsgEffectProgram, bytes({ fx->userProgram })) : none;
     case CmdSaveEffect:
@@ -532,9 +503,10 @@ QByteArray AllData::buildCommand(int type, int ch, int a, int b)
     case CmdMp3Next:
     case CmdMp3PlayPause:
     case CmdMp3Record:
-        return buildCodeFrame(MsgMp3, bytes({ type - CmdMp3Previous }));
+        static_assert(CmdMp3Record - CmdMp3Previous == Mp3OpRecord - Mp3OpPrevious, "same order");
+        return buildCodeFrame(MsgMp3, bytes({ Mp3OpPrevious + (type - CmdMp3Previous) }));
     case CmdMp3PlayMode:
-        return buildCodeFrame(MsgMp3, bytes({ 4, mp3PlayMode }));
+        return buildCodeFrame(MsgMp3, bytes({ Mp3OpPlayMode, mp3PlayMode }));
     case CmdMixEdit:
         if (a < 0 || a >= MixBusCount)
             return none;
@@ -629,11 +601,11 @@ QString AllData::inputGainText(int v)
 
 QString AllData::panText(int v)
 {
-    if (v < 100)
-        return QStringLiteral("L ") + QString::number(100 - qint64(v)) + QStringLiteral("%");
-    if (v == 100)
+    if (v < PanCentre)
+        return QStringLiteral("L ") + QString::number(PanCentre - qint64(v)) + QStringLiteral("%");
+    if (v == PanCentre)
         return QStringLiteral("L = R ");
-    return QStringLiteral("R ") + QString::number(v - 100) + QStringLiteral("%");
+    return QStringLiteral("R ") + QString::number(v - PanCentre) + QStringLiteral("%");
 }
 
 QString AllData::thresholdText(int v)

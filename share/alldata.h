@@ -36,13 +36,21 @@ public:
         InputCount = 28,
         EffectCount = 4,
         OutputCount = 11,
+        MonoCount = 24,        // 0-23 mono inputs, then 24-25 stereo
+        DigitalChannel = 26,
+        ReturnChannel = 27,    // the effect return, last of the input-type channels
         FirstEffect = 28,
-        FirstOutput = 32,
+        FirstOutput = 32,      // SUB1-SUB8 first
+        SubCount = 8,
+        FirstAux = 40,         // AUX1-AUX2
         MainChannel = 42,
+        FootSwitch1Channel = 28,   // the channels the foot-switch messages carry
+        FootSwitch2Channel = 30,
         ToneCount = 12,        // graphic EQs, wire channel 43 + e
         ToneBands = 9,
         ToneChannelBase = 43,
-        MixBusCount = 10,
+        MixBusCount = 10,      // SUB1-SUB8, AUX1-AUX2
+        UserModeCount = 12,    // the mixer's user modes 1-12
         NameCount = 100,
         SceneSize = 2740,
         DumpSize = 2934,
@@ -71,9 +79,7 @@ public:
     static QString titleText;
     static QString versionText;
     static QString dateText;
-    static const char frameHeader[6];   // C5 67 35 31 31 30
 
-    static QByteArray frameHeaderBytes();
     // toneGain and toneInsert seen as one run of 120 entries: 0-107 the gains
     // EQ by EQ, 108 + e the insertion of EQ e. Null outside 0-119.
     static int *toneSlot(int flatIndex);

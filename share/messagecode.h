@@ -52,4 +52,50 @@ enum MessageCode {
     MsgRequest = 0xFF
 };
 
+// Last byte of a MsgResult: how the mixer's operation went.
+enum ResultStatus {
+    ResultDone = 0x7F,
+    ResultFailed = 0x7E,
+    ResultWorking = 0x00    // still working: another result follows
+};
+
+// Second byte of a MsgResult: the operation it reports on, besides
+// MsgConnect, MsgBulk (the scene upload) and MsgEffectProgram.
+enum ResultOperation {
+    ResultDspInit = 0x00    // the mixer initialising its DSP
+};
+
+// Second byte of a MsgBulk frame: the block that follows.
+enum BulkBlock {
+    BulkState = 0x00,           // sent: the scene block; received: the device dump
+    BulkFaders = 0x01,
+    BulkEqGains = 0x09,
+    BulkFxSends = 0x11,
+    BulkAuxSends = 0x14,
+    BulkEffectProgram = 0xA0    // the data of one effect program
+};
+
+// Second byte of a MsgMp3 frame.
+enum Mp3Operation {
+    Mp3OpPrevious = 0x00,
+    Mp3OpNext = 0x01,
+    Mp3OpPlayPause = 0x02,
+    Mp3OpRecord = 0x03,
+    Mp3OpPlayMode = 0x04    // followed by the mode; the mixer reports its own the same way
+};
+
+// The MP3 state byte of a MsgStatus frame.
+enum Mp3State {
+    Mp3Playing = 1,
+    Mp3Paused = 2,
+    Mp3Recording = 3,
+    Mp3Idle = 4             // no time and no song follow
+};
+
+// The link type the PC answers a MsgRequest MsgIdentify with.
+enum LinkType {
+    LinkTypeSerial = 1,
+    LinkTypeNetwork = 2
+};
+
 #endif // MESSAGECODE_H

@@ -114,9 +114,9 @@ Result handleResult(const QByteArray &p, bool connected, bool effectPending)
     Result::Kind kind;
     int need = 3;
     switch (byteAt(p, 1)) {
-    case 0xF0: kind = Result::Kind::ConnectResult; break;
-    case 0x00: kind = Result::Kind::DspReport; break;
-    case 0xF2: kind = Result::Kind::SceneUploadResult; break;
+    case MsgConnect: kind = Result::Kind::ConnectResult; break;
+    case ResultDspInit: kind = Result::Kind::DspReport; break;
+    case MsgBulk: kind = Result::Kind::SceneUploadResult; break;
     case MsgEffectProgram: kind = Result::Kind::EffectRecallResult; need = 4; break;
     default:
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
@@ -181,7 +181,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
     const int sub = byteAt(p, 1);
 
-    if (sub == 0x00) {
+    if (sub == BulkState) {
         const Result::Kind kind = Result::Kind::FullState;
         if (p.size() < 2 + AllData::DumpSize || !AllData::parseDeviceDump(p.mid(2)))
             return rejected(kind, Result::Reject::TooShort);
@@ -189,16 +189,16 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         r.syncMenus = true;
         return r;
     }
-    if (sub == 0xA0)
+    if (sub == BulkEffectProgram)
         return handleEffectProgramData(p, connected, effectPending);
 
     Result::Kind kind;
     int need;
     switch (sub) {
-    case 0x01: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
-    case 0x09: kind = Result::Kind::EqGains; need = 4; break;   // gains checked by channel
-    case 0x11: kind = Result::Kind::FxSends; need = 3 + 16; break;
-    case 0x14: kind = Result::Kind::AuxSends; need = 3 + 32; break;
+    case BulkFaders: kind = Result::Kind::AllFaders; need = 3 + AllData::ChannelCount; break;
+    case BulkEqGains: kind = Result::Kind::EqGains; need = 4; break;   // gains checked by channel
+    case BulkFxSends: kind = Result::Kind::FxSends; need = 3 + 16; break;
+    case BulkAuxSends: kind = Result::Kind::AuxSends; need = 3 + AllData::FirstOutput; break;
     default:
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
     }
@@ -209,7 +209,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
 
     Result r = accepted(kind);
     switch (sub) {
-    case 0x01:
+    case BulkFaders:
         if (byteAt(p, 2) != 0)
             return rejected(kind, Result::Reject::Unhandled);
         for (int ch = 0; ch < AllData::ChannelCount; ++ch)
@@ -217,7 +217,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
         r.syncs.append({ MsgFader, AllData::AllChannels, 0 });
         break;
-    case 0x09: {
+    case BulkEqGains: {
         const int ch = byteAt(p, 2);
         int *gains = nullptr;
         int count = 0;   // every gain slot: 5, or 15 on outputs
@@ -237,20 +237,20 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         r.syncs.append({ MsgEqBand, ch, 0 });
         break;
     }
-    case 0x11: {
+    case BulkFxSends: {
         const int k = byteAt(p, 2);
-        if (k >= 4)
+        if (k >= AllData::EffectCount)
             return rejected(kind, Result::Reject::OutOfRange);
         for (int ch = 0; ch < 16; ++ch)
             AllData::inputChannels[ch].fxSend[k] = byteAt(p, 3 + ch);
         r.syncs.append({ MsgFxSend, 0, 0 });
         break;
     }
-    case 0x14: {
+    case BulkAuxSends: {
         const int k = byteAt(p, 2);
         if (k >= 2)
             return rejected(kind, Result::Reject::OutOfRange);
-        for (int ch = 0; ch < 32; ++ch) {
+        for (int ch = 0; ch < AllData::FirstOutput; ++ch) {
             const int v = byteAt(p, 3 + ch);
             if (In *in = AllData::inputRecord(ch))
                 in->auxSend[k] = v;
@@ -273,10 +273,11 @@ Result handleCopy(const QByteArray &p)
         return rejected(kind, Result::Reject::TooShort);
     const int source = byteAt(p, 1);
     const int target = byteAt(p, 2);
-    if (source < 24 && target < 24)
+    const auto isSub = [](int ch) { return ch >= AllData::FirstOutput && ch < AllData::FirstAux; };
+    if (source < AllData::MonoCount && target < AllData::MonoCount)
         AllData::copyKeepingStrip(AllData::inputChannels[source], AllData::inputChannels[target]);
-    else if (source >= 32 && source < 40 && target >= 32 && target < 40)
-        AllData::copyKeepingStrip(AllData::outputChannels[source - 32], AllData::outputChannels[target - 32]);
+    else if (isSub(source) && isSub(target))
+        AllData::copyKeepingStrip(*AllData::outputRecord(source), *AllData::outputRecord(target));
     // The mixer reports its copy done whatever the channels; so do we.
     Result r = accepted(kind);
     r.channel = target;
@@ -308,7 +309,7 @@ Result handleMp3(const QByteArray &p)
 {
     if (p.size() < 2)
         return rejected(Result::Kind::Unknown, Result::Reject::TooShort);
-    if (byteAt(p, 1) != 0x04)
+    if (byteAt(p, 1) != Mp3OpPlayMode)
         return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
     const Result::Kind kind = Result::Kind::PlayMode;
     if (p.size() < 3)
@@ -342,10 +343,11 @@ Result handleFootSwitch(const QByteArray &p)
     const int ch = byteAt(p, 1);
     const int v = byteAt(p, 2);
     const Entry *entries;
-    if (ch <= 29) {
+    // FX1-FX2 carry foot switch 1, FX3-FX4 foot switch 2.
+    if (ch < AllData::FootSwitch2Channel) {
         AllData::footSwitch1 = v;
         entries = switch1;
-    } else if (ch <= 31) {
+    } else if (ch < AllData::FirstOutput) {
         AllData::footSwitch2 = v;
         entries = switch2;
     } else {
@@ -436,7 +438,7 @@ MessageResult MixerMessage::handle(const QByteArray &payload, bool connected, bo
         return connectedOnly(Result::Kind::EqReset, connected, handleEqReset, payload);
     case MsgMp3:
         // FE messages other than 04 are nothing, connected or not.
-        if (payload.size() >= 2 && byteAt(payload, 1) != 0x04)
+        if (payload.size() >= 2 && byteAt(payload, 1) != Mp3OpPlayMode)
             return rejected(Result::Kind::Unknown, Result::Reject::Unhandled);
         return connectedOnly(Result::Kind::PlayMode, connected, handleMp3, payload);
     case MsgMixEdit:
@@ -467,11 +469,11 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
     for (int i = 44; i <= 52 && i < n; ++i) {
         const int v = byteAt(b, i);
         if (i < 48)
-            AllData::inputChannels[24 + i - 44].meter[1] = v;
+            AllData::inputChannels[AllData::MonoCount + i - 44].meter[1] = v;
         else if (i < 52)
             AllData::effectChannels[i - 48].meter[1] = v;
         else
-            AllData::outputChannels[10].meter[1] = v;
+            AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput].meter[1] = v;
     }
     s.meterBytes = qMin(n, 53);
     if (n > 53)
@@ -486,10 +488,10 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
         s.fileCount = wordAt(b, 56);
         s.currentFile = wordAt(b, 58);
     }
-    if (state == 4)
+    if (state == Mp3Idle)
         return s;
 
-    const bool recording = state == 3;
+    const bool recording = state == Mp3Recording;
     if (recording && n >= 62) {
         s.time = wordAt(b, 60);
     } else if (!recording && n >= 64) {
@@ -539,7 +541,7 @@ QString MixerMessage::fileCountText(int fileCount, int currentFile)
 
 QString MixerMessage::mp3TimeText(int state, int seconds, int totalSeconds)
 {
-    if (state == 3)
+    if (state == Mp3Recording)
         return QCoreApplication::translate("QLabel", "录音时间:") + AllData::timeText(seconds)
             + QLatin1Char(' ');
     if (totalSeconds == 0)

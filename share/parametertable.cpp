@@ -76,10 +76,10 @@ int *inputBand4Shape(In &r, int slot, int part)
     return slot >= 2 && slot < 2 + int(std::size(r.shapeSpare)) ? &r.shapeSpare[slot - 2] : nullptr;
 }
 
-constexpr ChannelSet IN = channelRange(0, 27);
-constexpr ChannelSet FX = channelRange(28, 31);
-constexpr ChannelSet OUT = channelRange(32, 42);
-constexpr ChannelSet ALL = channelRange(0, 42);
+constexpr ChannelSet IN = channelRange(0, AllData::FirstEffect - 1);
+constexpr ChannelSet FX = channelRange(AllData::FirstEffect, AllData::FirstOutput - 1);
+constexpr ChannelSet OUT = channelRange(AllData::FirstOutput, AllData::MainChannel);
+constexpr ChannelSet ALL = channelRange(0, AllData::MainChannel);
 constexpr ChannelSet ch(int c) { return channelRange(c, c); }
 
 constexpr int noSub = -1;

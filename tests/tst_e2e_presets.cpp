@@ -2,6 +2,7 @@
 // modes (recall with its DSP reports, store) and the effect-program round
 // trip, each on a fresh connection to the scripted mixer.
 #include "tst_e2efixture.h"
+#include "linkframe.h"
 
 #include <QFile>
 
@@ -110,7 +111,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!mixer->lastUploadFrame().isEmpty(), 4000);
         const QByteArray frame = mixer->lastUploadFrame();
         QCOMPARE(frame.size(), 2752);
-        QCOMPARE(frame.left(6), AllData::frameHeaderBytes());
+        QCOMPARE(frame.left(6), QByteArray(LinkFrame::frameHeader, LinkFrame::HeaderSize));
         QVERIFY(quint8(frame.at(6)) != 0);
         QCOMPARE(frame.mid(7, 2), b({0x0A, 0xB7}));
         QCOMPARE(frame.mid(9, 2), b({0xF2, 0x00}));

@@ -14,14 +14,11 @@
 #include <memory>
 
 #include "channeleditor.h"
+#include "linkframe.h"
 #include "simmixer.h"
 #include "tst_dialogrecord.h"
 
-// Frame layout: six header bytes, sequence, two length bytes, then the payload and the checksum.
-inline QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.mid(9, frame.size() - 10);
-}
+inline QByteArray payloadOf(const QByteArray &frame) { return LinkFrame::payloadOf(frame); }
 
 inline QByteArray bytes(std::initializer_list<int> list) { return SimMixer::bytes(list); }
 

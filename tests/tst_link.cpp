@@ -3,6 +3,8 @@
 #include "communication/communicationexecute.h"
 #include "share/alldata.h"
 #include "share/commandtype.h"
+#include "share/linkframe.h"
+#include "share/linkstatus.h"
 #include "linkbytes.h"
 #include "simmixer.h"
 
@@ -121,7 +123,7 @@ bool TstLink::open()
     QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
     emit driver->openTcp(SimMixer::host(), mixer->port());
     worker->sync();
-    if (status.count() != 1 || status.at(0).at(0).toInt() != 2)
+    if (status.count() != 1 || status.at(0).at(0).toInt() != LinkTcpConnected)
         return false;
     return QTest::qWaitFor([this] { return mixer->isConnected(); }, 5000);
 }
@@ -147,12 +149,12 @@ void TstLink::tcpOpen_data()
     QTest::addColumn<int>("portShift");    // added to the mixer's port
     QTest::addColumn<bool>("useMixerPort");
     QTest::addColumn<int>("status");
-    QTest::newRow("mixer port") << 0 << true << 2;
+    QTest::newRow("mixer port") << 0 << true << int(LinkTcpConnected);
     // Truncated to 16 bits this would reach the mixer: it must not.
-    QTest::newRow("port + 65536") << 65536 << true << -2;
-    QTest::newRow("port 0") << 0 << false << -2;
-    QTest::newRow("negative port") << -1 << false << -2;
-    QTest::newRow("port 65536") << 65536 << false << -2;
+    QTest::newRow("port + 65536") << 65536 << true << int(LinkTcpFailed);
+    QTest::newRow("port 0") << 0 << false << int(LinkTcpFailed);
+    QTest::newRow("negative port") << -1 << false << int(LinkTcpFailed);
+    QTest::newRow("port 65536") << 65536 << false << int(LinkTcpFailed);
 }
 
 void TstLink::tcpOpen()
@@ -166,13 +168,13 @@ void TstLink::tcpOpen()
     worker->sync();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), status);
-    QCOMPARE(worker->isOpen(), status == 2);
-    QCOMPARE(worker->linkKind(), status == 2 ? 0 : -1);
-    if (status == 2)
+    QCOMPARE(worker->isOpen(), status == LinkTcpConnected);
+    QCOMPARE(worker->linkKind(), status == LinkTcpConnected ? 0 : -1);
+    if (status == LinkTcpConnected)
         QVERIFY(QTest::qWaitFor([this] { return mixer->connectionCount() == 1; }, 5000));
     else
         SimMixer::settle(50);
-    QCOMPARE(mixer->connectionCount(), status == 2 ? 1 : 0);
+    QCOMPARE(mixer->connectionCount(), status == LinkTcpConnected ? 1 : 0);
 
     // A refused connection (nobody listens any more) fails the same way.
     const quint16 freePort = mixer->port();
@@ -181,7 +183,7 @@ void TstLink::tcpOpen()
     emit driver->openTcp(SimMixer::host(), freePort);
     worker->sync();
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), -2);
+    QCOMPARE(spy.at(0).at(0).toInt(), int(LinkTcpFailed));
     QVERIFY(!worker->isOpen());
 }
 
@@ -238,7 +240,7 @@ void TstLink::invalidPairsAreRefused()
 {
     QVERIFY(open());
     emit driver->write(ack(1), QByteArray());                       // builder gave nothing
-    emit driver->write(ack(1), frame(QByteArray(), 1).left(9));
+    emit driver->write(ack(1), frame(QByteArray(), 1).left(LinkFrame::PayloadOffset));
     emit driver->write(QByteArray(), frame(fader(1, 1), 1));        // no ack to wait for
     emit driver->write(ack(1).left(3), frame(fader(1, 1), 1));
     worker->sync();
@@ -346,7 +348,7 @@ void TstLink::resendAndGiveUp()
     QVERIFY(mixer->waitForFrames(4));
     tick();
     QCOMPARE(faults.count(), 1);
-    QCOMPARE(faults.at(0).at(0).toInt(), -2);
+    QCOMPARE(faults.at(0).at(0).toInt(), int(FaultUnacknowledged));
     QVERIFY(!worker->isOpen());
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
@@ -707,7 +709,7 @@ void TstLink::exceptionSlot()
     QVERIFY(worker->isOpen());
     linkbytes::callInWorker(*worker, [this] { worker->Exception_slot(-3); });
     QCOMPARE(faults.count(), 1);
-    QCOMPARE(faults.at(0).at(0).toInt(), -3);
+    QCOMPARE(faults.at(0).at(0).toInt(), int(FaultLinkLost));
     QVERIFY(!worker->isOpen());
 }
 
@@ -749,7 +751,7 @@ void TstLink::writeBacklogIsBounded()
         QVERIFY(QTest::qWaitFor([&] { return mixer->acks().size() == rounds * framesPerChunk; }, 10000));
     } else {
         QCOMPARE(faults.count(), 1);
-        QCOMPARE(faults.at(0).at(0).toInt(), -3);
+        QCOMPARE(faults.at(0).at(0).toInt(), int(FaultLinkLost));
         QVERIFY(!worker->isOpen());
         QVERIFY(worker->queuedFrames().isEmpty());
         // Lost after a few MB of acks, not after the whole flood.
@@ -814,8 +816,9 @@ void TstLink::builtCommandsMerge()
     const QList<QByteArray> q = worker->queuedFrames();
     QCOMPARE(q.size(), 3);
     QCOMPARE(q.at(0), last);
-    QCOMPARE(quint8(q.at(1).at(11)), quint8(0));
-    QCOMPARE(quint8(q.at(2).at(11)), quint8(1));
+    const int sub = LinkFrame::PayloadOffset + 2;
+    QCOMPARE(quint8(q.at(1).at(sub)), quint8(0));
+    QCOMPARE(quint8(q.at(2).at(sub)), quint8(1));
 }
 
 void TstLink::shutdownIsClean()

@@ -1,9 +1,11 @@
 #include <QtTest>
 
+#include "alldata.h"
 #include "communication/communicationexecute.h"
 #include "communication/inflightmessage.h"
 #include "communication/linkparser.h"
 #include "linkbytes.h"
+#include "linkframe.h"
 #include "simmixer.h"
 
 using communication::CommunicationExecute;
@@ -43,6 +45,8 @@ private slots:
     void parserUnits();
     void parserEverySplit();
     void parserStaysBounded();
+    void builtFramesParseBack_data();
+    void builtFramesParseBack();
 
     void messageKeys_data();
     void messageKeys();
@@ -240,14 +244,84 @@ void TstLinkParts::parserStaysBounded()
     for (int i = 0; i < noise.size(); i += 4096) {
         p.append(noise.mid(i, 4096));
         drain(p);
-        QVERIFY(p.buffered() <= 9 + LinkParser::MaxLength + 4);
+        QVERIFY(p.buffered() <= LinkFrame::frameSize(LinkParser::MaxLength) + LinkFrame::AckSize);
     }
     // After the noise a frame still comes through.
-    QByteArray tail(9 + LinkParser::MaxLength + 4, '\0');
+    QByteArray tail(LinkFrame::frameSize(LinkParser::MaxLength) + LinkFrame::AckSize, '\0');
     p.append(tail);
     drain(p);
     p.append(frame(bytes({0x02, 0x01, 0x00}), 1));
     QCOMPARE(drain(p).value(0), QStringLiteral("F1:020100"));
+}
+
+namespace {
+QByteArray sceneBlock() { return QByteArray(AllData::SceneSize, char(0x11)); }
+} // namespace
+
+// The builder's frames and the parser read the same layout: the frame comes
+// back whole, and the ack the builder expects is the one the mixer answers.
+void TstLinkParts::builtFramesParseBack_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("ch");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("seqBefore");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("seq");
+
+    AllData::inputChannels[5].fader = 0x64;
+    AllData::outputChannels[1].eqQ[2] = 7;
+    AllData::outputChannels[1].eqGain[2] = 130;
+    AllData::outputChannels[1].eqFreq[2] = 300;
+    QTest::newRow("fader") << int(CmdFader) << 5 << -1 << 7 << bytes({MsgFader, 5, 0x64}) << 8;
+    QTest::newRow("eq band") << int(CmdEqBand) << 33 << 2 << 0
+                             << bytes({MsgEqBand, 33, 2, 7, 130, 0x01, 0x2C}) << 1;
+    QTest::newRow("last seq before the wrap") << int(CmdHeartbeat) << int(MsgHeartbeat) << -1 << 249
+                                              << bytes({MsgHeartbeat}) << LinkFrame::MaxSeq;
+    QTest::newRow("wraps to 1") << int(CmdHeartbeat) << int(MsgHeartbeat) << -1 << LinkFrame::MaxSeq
+                                << bytes({MsgHeartbeat}) << 1;
+    QTest::newRow("scene upload, two length bytes") << int(CmdUploadScene) << int(MsgBulk) << -1 << 3
+                                                    << bytes({MsgBulk, 0}) + sceneBlock() << 4;
+    QTest::newRow("reply without ack") << int(CmdReply) << int(MsgStatus) << 127 << 3
+                                       << bytes({MsgStatus, 0x7F}) << LinkFrame::NoAckSeq;
+}
+
+void TstLinkParts::builtFramesParseBack()
+{
+    QFETCH(int, type);
+    QFETCH(int, ch);
+    QFETCH(int, a);
+    QFETCH(int, seqBefore);
+    QFETCH(QByteArray, payload);
+    QFETCH(int, seq);
+
+    AllData::sequence = seqBefore;
+    AllData::presetBuffer = sceneBlock();
+    const QByteArray built = AllData::buildCommand(type, ch, a, -1);
+    const QByteArray expected = AllData::expectedAck();
+    QCOMPARE(LinkFrame::payloadOf(built), payload);
+    QCOMPARE(built.size(), LinkFrame::MinFrameSize + payload.size());
+
+    LinkParser parser;
+    parser.append(built);
+    LinkParser::Unit unit;
+    QVERIFY(parser.next(unit));
+    QCOMPARE(unit.kind, LinkParser::Kind::Frame);
+    QCOMPARE(int(unit.seq), seq);
+    QCOMPARE(unit.payload, payload);
+    QCOMPARE(parser.buffered(), 0);
+    if (seq == LinkFrame::NoAckSeq)
+        return;
+
+    // The mixer's answer, parsed as the worker parses it, ends the wait.
+    const QByteArray answer = LinkFrame::ackFor(unit.seq);
+    QCOMPARE(answer, expected);
+    parser.append(answer);
+    QVERIFY(parser.next(unit));
+    QCOMPARE(unit.kind, LinkParser::Kind::Ack);
+    InFlightMessage inFlight;
+    QVERIFY(inFlight.set(built, expected, CommunicationExecute::ShortTimeout));
+    QVERIFY(inFlight.match(LinkFrame::ackFor(unit.seq)));
 }
 
 void TstLinkParts::messageKeys_data()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "communication/communicationexecute.h"
+#include "share/linkstatus.h"
 #include "linkbytes.h"
 #include "ptyline.h"
 #include "simmixer.h"
@@ -84,7 +85,7 @@ void TstLinkSerial::openFailure()
     QSignalSpy status(worker.get(), &CommunicationExecute::InitStatus);
     callInWorker(*worker, [this] { worker->init(QStringLiteral("/dev/m9tx-no-such-port")); });
     QCOMPARE(status.count(), 1);
-    QCOMPARE(status.at(0).at(0).toInt(), -1);
+    QCOMPARE(status.at(0).at(0).toInt(), int(LinkSerialFailed));
     QVERIFY(!worker->isOpen());
 
     // A file that is not a terminal cannot carry the link either.
@@ -94,7 +95,7 @@ void TstLinkSerial::openFailure()
     const QString path = file.fileName();
     callInWorker(*worker, [this, path] { worker->init(path); });
     QCOMPARE(status.count(), 1);
-    QCOMPARE(status.at(0).at(0).toInt(), -1);
+    QCOMPARE(status.at(0).at(0).toInt(), int(LinkSerialFailed));
     QVERIFY(!worker->isOpen());
 }
 
@@ -146,7 +147,7 @@ void TstLinkSerial::deviceVanishes()
     SimMixer::settle(200);
     worker->tickNow(3);
     QCOMPARE(faults.count(), 1);
-    QCOMPARE(faults.at(0).at(0).toInt(), -3);
+    QCOMPARE(faults.at(0).at(0).toInt(), int(FaultLinkLost));
     QVERIFY(!worker->isOpen());
     QVERIFY(worker->queuedFrames().isEmpty());
     QVERIFY(worker->inFlightFrame().isEmpty());
@@ -184,7 +185,7 @@ void TstLinkSerial::closeOfVanishedDevice()
     QVERIFY(!worker->isOpen());
     QCOMPARE(faults.count(), faultsSeen);
     if (faultsSeen)
-        QCOMPARE(faults.at(0).at(0).toInt(), -3);
+        QCOMPARE(faults.at(0).at(0).toInt(), int(FaultLinkLost));
 }
 
 void TstLinkSerial::serialThenTcp()
@@ -197,7 +198,7 @@ void TstLinkSerial::serialThenTcp()
     const quint16 port = net.port();
     callInWorker(*worker, [this, port] { worker->init(SimMixer::host(), int(port)); });
     QCOMPARE(status.count(), 1);
-    QCOMPARE(status.at(0).at(0).toInt(), 2);
+    QCOMPARE(status.at(0).at(0).toInt(), int(LinkTcpConnected));
     QCOMPARE(worker->linkKind(), 0);
     // The serial port is free again: it can be opened exclusively once more.
     QVERIFY(openWorker());

@@ -31,7 +31,7 @@ private:
     static void enterWait(WindowFixture &f, const QString &wait)
     {
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(2);
+        f->CommInitStatus(LinkTcpConnected);
         if (wait == QLatin1String("identity"))
             return;
         f.feed({0xF7, 0x0F, 0x32});
@@ -179,14 +179,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("enabled");
 
-        QTest::newRow("serial open") << 1 << QStringList{} << QStringList{"write ff f7"} << 1 << QString() << false;
-        QTest::newRow("tcp connected") << 2 << QStringList{} << QStringList{"write ff f7"} << 2 << QString()
-                                       << false;
-        QTest::newRow("serial failed, next port") << -1 << QStringList{"ttyUSB1", "ttyUSB2"}
+        QTest::newRow("serial open") << int(LinkSerialOpened) << QStringList{} << QStringList{"write ff f7"}
+                                     << int(LinkTypeSerial) << QString() << false;
+        QTest::newRow("tcp connected") << int(LinkTcpConnected) << QStringList{} << QStringList{"write ff f7"}
+                                       << int(LinkTypeNetwork) << QString() << false;
+        QTest::newRow("serial failed, next port") << int(LinkSerialFailed) << QStringList{"ttyUSB1", "ttyUSB2"}
                                                   << QStringList{"init ttyUSB1"} << 0 << QString() << false;
-        QTest::newRow("serial failed, last port: tcp") << -1 << QStringList{} << QStringList{"init 127.0.0.1:9"}
+        QTest::newRow("serial failed, last port: tcp") << int(LinkSerialFailed) << QStringList{} << QStringList{"init 127.0.0.1:9"}
                                                        << 0 << QString() << false;
-        QTest::newRow("tcp failed") << -2 << QStringList{} << QStringList{} << 0 << "conn err!" << true;
+        QTest::newRow("tcp failed") << int(LinkTcpFailed) << QStringList{} << QStringList{} << 0 << "conn err!" << true;
         QTest::newRow("unknown code") << 3 << QStringList{} << QStringList{} << 0 << QString() << false;
     }
 
@@ -227,10 +228,10 @@ private slots:
         WindowFixture f;
         f->deviceMenu(f.action("action_C"));
         f.clearRecords();
-        f->CommInitStatus(2);
+        f->CommInitStatus(LinkTcpConnected);
         QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xFF, 0xF7})});
         // The acknowledgement carries the frame's sequence number.
-        QCOMPARE(f.acks.at(0).right(1), f.frames.at(0).mid(6, 1));
+        QCOMPARE(f.acks.at(0).right(1), f.frames.at(0).mid(LinkFrame::SeqOffset, 1));
 
         const struct {
             const char *name;
@@ -262,7 +263,7 @@ private slots:
         QVERIFY(f->isEnabled());
         QVERIFY(Probe::overlay(f.get())->isHidden());
         QVERIFY(Probe::heartbeat(f.get())->isActive());
-        QCOMPARE(Probe::heartbeat(f.get())->interval(), 3000);
+        QCOMPARE(Probe::heartbeat(f.get())->interval(), int(MainWindow::HeartbeatMs));
         QVERIFY(!f->isWaitingForMixer());
         QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("已连接!")});
         QVERIFY(!f.boxes.at(0).hasParent);   // an about box
@@ -281,7 +282,7 @@ private slots:
         f.ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("USB-SERIAL CH340")}};
         f->deviceMenu(f.action("action_C"));
         QCOMPARE(f.serialInits, QStringList{"ttyUSB0"});
-        f->CommInitStatus(1);
+        f->CommInitStatus(LinkSerialOpened);
         f.feed({0xFF, 0xF7});
         QCOMPARE(f.sent().last(), bytes({0xF7, 0x0C, 0x01}));
     }
@@ -292,7 +293,7 @@ private slots:
     {
         WindowFixture f;
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(2);
+        f->CommInitStatus(LinkTcpConnected);
         f.feed({0xF7, 0x0F, 0x32});
         f.feed({0xF1, 0xF0, 0x7F});
         f.clearRecords();
@@ -363,7 +364,7 @@ private slots:
         QFETCH(int, icon);
         WindowFixture f;
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(2);
+        f->CommInitStatus(LinkTcpConnected);
         f.clearRecords();
         f.feed(answer);
         QVERIFY(f.sent().isEmpty());
@@ -410,16 +411,16 @@ private slots:
         f.clearRecords();
 
         if (how == QLatin1String("fault -2"))
-            f->CommunicationCheckout(-2);
+            f->CommunicationCheckout(FaultUnacknowledged);
         else if (how == QLatin1String("fault -3"))
-            f->CommunicationCheckout(-3);
+            f->CommunicationCheckout(FaultLinkLost);
         else if (how == QLatin1String("recall, fault -3")) {
             f.action("action_L4")->trigger();
             QVERIFY(!f->isEnabled());
             f.clearRecords();
-            f->CommunicationCheckout(-3);
+            f->CommunicationCheckout(FaultLinkLost);
         } else if (how == QLatin1String("fault -4"))
-            f->CommunicationCheckout(-4);
+            f->CommunicationCheckout(FaultWrongModel);
         else if (how == QLatin1String("F7 0F 33"))
             f.feed({0xF7, 0x0F, 0x33});
         else if (how == QLatin1String("F1 F0 7E"))
@@ -462,11 +463,11 @@ private slots:
         QTest::addColumn<QStringList>("candidates");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("-3 idle: nothing") << -3 << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("-3 idle: nothing") << int(FaultLinkLost) << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("-2 with a candidate left: next port, no box")
-            << -2 << QStringList{"ttyUSB1"} << QStringList{"init ttyUSB1"} << QStringList{};
+            << int(FaultUnacknowledged) << QStringList{"ttyUSB1"} << QStringList{"init ttyUSB1"} << QStringList{};
         QTest::newRow("-2 last candidate: time-out, no tcp")
-            << -2 << QStringList{} << QStringList{"close"} << QStringList{TimeoutText};
+            << int(FaultUnacknowledged) << QStringList{} << QStringList{"close"} << QStringList{TimeoutText};
         QTest::newRow("unknown fault") << -7 << QStringList{} << QStringList{} << QStringList{};
     }
 
@@ -490,14 +491,14 @@ private slots:
         f.ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("CH340")},
                    {QStringLiteral("ttyUSB1"), QStringLiteral("CH340")}};
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(1);
+        f->CommInitStatus(LinkSerialOpened);
         QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xFF, 0xF7})});
         f.clearRecords();
-        f->CommunicationCheckout(-2);
+        f->CommunicationCheckout(FaultUnacknowledged);
         QCOMPARE(f.events, QStringList{"init ttyUSB1"});
         QVERIFY(f.boxes.isEmpty());
         QVERIFY(!f->isEnabled());
-        f->CommInitStatus(1);
+        f->CommInitStatus(LinkSerialOpened);
         f.feed({0xF7, 0x0F, 0x32});
         f.feed({0xF1, 0xF0, 0x7F});
         QCOMPARE(Probe::connected(f.get()), 1);
@@ -511,13 +512,13 @@ private slots:
         f.ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("CH340")},
                    {QStringLiteral("ttyUSB1"), QStringLiteral("CH340")}};
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(1);
+        f->CommInitStatus(LinkSerialOpened);
         f.feed({0xF7, 0x0F, 0x32});
         f.feed({0xF1, 0xF0, 0x7F});
         QVERIFY(Probe::portCandidates(f.get()).isEmpty());
         f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
         f.clearRecords();
-        f->CommunicationCheckout(-2);
+        f->CommunicationCheckout(FaultUnacknowledged);
         QVERIFY(f.serialInits.isEmpty());
         QCOMPARE(f.boxTexts(), QStringList{TimeoutText});
     }
@@ -528,9 +529,9 @@ private slots:
         WindowFixture f;
         f.ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("CH340")}};
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(1);
+        f->CommInitStatus(LinkSerialOpened);
         f.clearRecords();
-        f->CommunicationCheckout(-3);
+        f->CommunicationCheckout(FaultLinkLost);
         QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("USB断开 !")});
         verifyLinkDown(f);
     }
@@ -570,7 +571,7 @@ private slots:
         enterWait(f, wait);
         QVERIFY(f->isWaitingForMixer());
         QVERIFY(!f->isEnabled() || !Probe::overlay(f.get())->isHidden());
-        QCOMPARE(f->answerTimeout(), 10000);
+        QCOMPARE(f->answerTimeout(), int(MainWindow::DefaultAnswerTimeoutMs));
         f.clearRecords();
         f->expireWait();
         QCOMPARE(f.boxTexts(), QStringList{TimeoutText});
@@ -594,7 +595,7 @@ private slots:
         WindowFixture f;
         f->setAnswerTimeout(100000);
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(2);
+        f->CommInitStatus(LinkTcpConnected);
         QTimer *timer = Probe::waitTimer(f.get());
         QTest::qWait(40);
         QVERIFY(timer->remainingTime() <= 100000 - 30);
@@ -808,17 +809,17 @@ private slots:
         WindowFixture f;
         if (trigger == QLatin1String("open -2")) {
             f->deviceMenu(f.action("action_C"));
-            f->CommInitStatus(-2);
+            f->CommInitStatus(LinkTcpFailed);
         } else if (trigger == QLatin1String("load")) {
             f->deviceMenu(f.action("action_C"));
-            f->CommInitStatus(2);
+            f->CommInitStatus(LinkTcpConnected);
             f.feed({0xF7, 0x0F, 0x32});
             f.feed({0xF1, 0xF0, 0x7F});
             f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
         } else {
             f.connectMixer();
             if (trigger == QLatin1String("fault -2")) {
-                f->CommunicationCheckout(-2);
+                f->CommunicationCheckout(FaultUnacknowledged);
             } else if (trigger == QLatin1String("F1 F2 7E")) {
                 f.feed({0xF1, 0xF2, 0x7E});
             } else if (trigger == QLatin1String("F1 1F 7E")) {

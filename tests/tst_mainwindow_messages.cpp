@@ -147,7 +147,7 @@ private slots:
         // arrives while it opens waits behind the rest of the current one.
         f->deviceMenu(f.action("action_D"));
         f->deviceMenu(f.action("action_C"));
-        f->CommInitStatus(2);
+        f->CommInitStatus(LinkTcpConnected);
         f.feed({0xF7, 0x0F, 0x32});
         f.feed({0xF1, 0xF0, 0x7F});
         faders.clear();

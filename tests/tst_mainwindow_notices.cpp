@@ -101,10 +101,10 @@ private:
     {
         if (what == QLatin1String("open")) {
             f->deviceMenu(f.action("action_C"));
-            f->CommInitStatus(2);
+            f->CommInitStatus(LinkTcpConnected);
         } else if (what == QLatin1String("open -2")) {
             f->deviceMenu(f.action("action_C"));
-            f->CommInitStatus(-2);
+            f->CommInitStatus(LinkTcpFailed);
         } else if (what == QLatin1String("dump")) {
             f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
         } else if (what == QLatin1String("disconnect")) {
@@ -283,8 +283,8 @@ private slots:
     {
         WindowFixture f;
         DebugLines lines;
-        f->CommunicationCheckout(-2);
-        f->CommunicationCheckout(-2);
+        f->CommunicationCheckout(FaultUnacknowledged);
+        f->CommunicationCheckout(FaultUnacknowledged);
         QCOMPARE(f.boxTexts(), QStringList{TimeoutText});
         QCOMPARE(lines.count(TimeoutLine), 0);
         f.dismissNotices();

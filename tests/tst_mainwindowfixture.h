@@ -25,6 +25,8 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "dumpfixture.h"
+#include "linkframe.h"
+#include "linkstatus.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "scriptedmixer.h"
@@ -39,15 +41,11 @@ using Probe = MainWindowProbe;
 
 inline QByteArray bytes(std::initializer_list<int> values) { return ScriptedMixer::bytes(values); }
 
-// The payload of a whole frame: after header, sequence and length, before the checksum.
-inline QByteArray payloadOf(const QByteArray &frame)
-{
-    return frame.size() < 10 ? QByteArray() : frame.mid(9, frame.size() - 10);
-}
+inline QByteArray payloadOf(const QByteArray &frame) { return LinkFrame::payloadOf(frame); }
 
 inline int sequenceOf(const QByteArray &frame)
 {
-    return frame.size() < 7 ? -1 : quint8(frame.at(6));
+    return frame.size() <= LinkFrame::SeqOffset ? -1 : quint8(frame.at(LinkFrame::SeqOffset));
 }
 
 // One modal dialog the window ran, or one notice it opened, as the test saw it.
@@ -215,7 +213,7 @@ public:
     void connectMixer()
     {
         w->deviceMenu(action("action_C"));
-        w->CommInitStatus(2);
+        w->CommInitStatus(LinkTcpConnected);
         feed({0xF7, 0x0F, 0x32});
         feed({0xF1, 0xF0, 0x7F});
         feed(DumpFixture::payload(DumpFixture::bodyFromStore()));

@@ -683,14 +683,14 @@ void TstMixerMessage::results_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("program");
 
-    QTest::newRow("connect done, not connected") << bytes({ 0xF1, 0xF0, 0x7F }) << false << false << Kind::ConnectResult << Reject::None << 0x7F << -1;
-    QTest::newRow("connect refused") << bytes({ 0xF1, 0xF0, 0x7E }) << false << false << Kind::ConnectResult << Reject::None << 0x7E << -1;
+    QTest::newRow("connect done, not connected") << bytes({ 0xF1, 0xF0, 0x7F }) << false << false << Kind::ConnectResult << Reject::None << int(ResultDone) << -1;
+    QTest::newRow("connect refused") << bytes({ 0xF1, 0xF0, 0x7E }) << false << false << Kind::ConnectResult << Reject::None << int(ResultFailed) << -1;
     QTest::newRow("connect short") << bytes({ 0xF1, 0xF0 }) << false << false << Kind::ConnectResult << Reject::TooShort << -1 << -1;
-    QTest::newRow("dsp starts") << bytes({ 0xF1, 0x00, 0x00 }) << true << false << Kind::DspReport << Reject::None << 0 << -1;
+    QTest::newRow("dsp starts") << bytes({ 0xF1, 0x00, 0x00 }) << true << false << Kind::DspReport << Reject::None << int(ResultWorking) << -1;
     QTest::newRow("dsp short") << bytes({ 0xF1, 0x00 }) << true << false << Kind::DspReport << Reject::TooShort << -1 << -1;
-    QTest::newRow("upload failed") << bytes({ 0xF1, 0xF2, 0x7E }) << true << false << Kind::SceneUploadResult << Reject::None << 0x7E << -1;
-    QTest::newRow("effect recall done") << bytes({ 0xF1, 0x1F, 9, 0x7F }) << true << true << Kind::EffectRecallResult << Reject::None << 0x7F << 9;
-    QTest::newRow("effect recall failed") << bytes({ 0xF1, 0x1F, 9, 0x7E }) << true << true << Kind::EffectRecallResult << Reject::None << 0x7E << 9;
+    QTest::newRow("upload failed") << bytes({ 0xF1, 0xF2, 0x7E }) << true << false << Kind::SceneUploadResult << Reject::None << int(ResultFailed) << -1;
+    QTest::newRow("effect recall done") << bytes({ 0xF1, 0x1F, 9, 0x7F }) << true << true << Kind::EffectRecallResult << Reject::None << int(ResultDone) << 9;
+    QTest::newRow("effect recall failed") << bytes({ 0xF1, 0x1F, 9, 0x7E }) << true << true << Kind::EffectRecallResult << Reject::None << int(ResultFailed) << 9;
     QTest::newRow("effect recall short") << bytes({ 0xF1, 0x1F, 9 }) << true << true << Kind::EffectRecallResult << Reject::TooShort << -1 << -1;
     QTest::newRow("effect recall not ours") << bytes({ 0xF1, 0x1F, 9, 0x7F }) << true << false << Kind::EffectRecallResult << Reject::Unexpected << -1 << -1;
     QTest::newRow("effect recall not connected") << bytes({ 0xF1, 0x1F, 9, 0x7F }) << false << true << Kind::EffectRecallResult << Reject::NotConnected << -1 << -1;

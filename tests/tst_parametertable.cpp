@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "alldata.h"
+#include "linkframe.h"
 #include "mixermessage.h"
 #include "parametertable.h"
 
@@ -52,10 +53,9 @@ const Probe probes[] = {
     { CmdMf, 0, 0, 2, false }, { CmdEffectType, 0, 0, 2, false },
 };
 
-// Body of a built frame: after header, sequence and length, without the checksum.
 QByteArray bodyOf(const QByteArray &frame)
 {
-    return frame.size() > 10 ? frame.mid(9, frame.size() - 10) : QByteArray();
+    return LinkFrame::payloadOf(frame);
 }
 
 QByteArray bytes(std::initializer_list<int> values)

@@ -15,6 +15,7 @@
 #include "alldata.h"
 #include "communication/communicationexecute.h"
 #include "dumpfixture.h"
+#include "linkstatus.h"
 #include "mainwindow.h"
 #include "mixerconsole.h"
 #include "tst_mainwindowprobe.h"
@@ -129,7 +130,7 @@ private slots:
         QSignalSpy opened(m_worker.get(), &CommunicationExecute::InitStatus);
         emit m_driver.open(QStringLiteral("127.0.0.1"), port);
         QTRY_COMPARE(opened.count(), 1);
-        QCOMPARE(opened.at(0).at(0).toInt(), 2);
+        QCOMPARE(opened.at(0).at(0).toInt(), int(LinkTcpConnected));
 
         // The handshake of the real mixer, then its whole state: the program's start values.
         QCOMPARE(ask(CmdSystem, MsgIdentify, MsgRequest, 0, bytes({0xF7})), bytes({0xF7, 0x0F, 0x32}));

@@ -8,6 +8,7 @@
 
 #include "alldata.h"
 #include "dumpfixture.h"
+#include "linkframe.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void TstStoreUtilities::storeStartsAtZero()
     QCOMPARE(AllData::inputChannels[0].mute, 0);
     QCOMPARE(AllData::sequence, 0);
     QVERIFY(AllData::presetBuffer.isEmpty());
-    QCOMPARE(AllData::frameHeaderBytes().toHex(' '), QByteArray("c5 67 35 31 31 30"));
+    QCOMPARE(QByteArray(LinkFrame::frameHeader, LinkFrame::HeaderSize).toHex(' '), QByteArray("c5 67 35 31 31 30"));
 }
 
 void TstStoreUtilities::classIsAPlainQObject()

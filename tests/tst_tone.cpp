@@ -14,6 +14,7 @@
 #include "dlistview.h"
 #include "dslider.h"
 #include "itemdelegate.h"
+#include "linkframe.h"
 #include "tone.h"
 
 namespace {
@@ -26,10 +27,9 @@ QByteArray body(std::initializer_list<int> values)
     return out;
 }
 
-// The body of a frame: after header, sequence and length, before the checksum.
 QByteArray bodyOf(const QByteArray &frame)
 {
-    return frame.size() > 10 ? frame.mid(9, frame.size() - 10) : QByteArray();
+    return LinkFrame::payloadOf(frame);
 }
 
 bool takenLook(const QToolButton *b)
@@ -87,7 +87,7 @@ class TstTone : public QObject
             const QByteArray frame = args.at(1).toByteArray();
             // The acknowledgement comes first and matches the frame's sequence number.
             const QByteArray ack = args.at(0).toByteArray();
-            if (ack.size() != 4 || ack.at(3) != frame.at(6))
+            if (ack.size() != LinkFrame::AckSize || ack.at(LinkFrame::AckSeqOffset) != frame.at(LinkFrame::SeqOffset))
                 out << QByteArray("bad ack");
             else
                 out << bodyOf(frame);

@@ -1,6 +1,7 @@
 #include "dumpfixture.h"
 
 #include "alldata.h"
+#include "linkframe.h"
 
 namespace {
 
@@ -262,18 +263,7 @@ QByteArray DumpFixture::payload(const QByteArray &body)
 
 QByteArray DumpFixture::frame(const QByteArray &body, int seq)
 {
-    const QByteArray p = payload(body);
-    const int length = p.size() + 1;
-    QByteArray out = AllData::frameHeaderBytes();
-    out.append(char(seq & 0xFF));
-    out.append(char((length >> 8) & 0xFF));
-    out.append(char(length & 0xFF));
-    out.append(p);
-    unsigned sum = 0;
-    for (char c : p)
-        sum += quint8(c);
-    out.append(char(sum & 0xFF));
-    return out;
+    return LinkFrame::build(seq, payload(body));
 }
 
 void DumpFixture::clearStore()

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "alldata.h"
 #include "scriptedmixer.h"
 
 namespace {
@@ -26,8 +27,8 @@ QList<QByteArray> FloodMixer::parameterPushes()
     QList<QByteArray> out;
     for (int round = 0; round < 3; ++round)
         for (int code : codes)
-            for (int ch = 0; ch < 43; ++ch) {
-                const int v = (round * 43 + ch) * 7 % 128;
+            for (int ch = 0; ch < AllData::ChannelCount; ++ch) {
+                const int v = (round * AllData::ChannelCount + ch) * 7 % 128;
                 const bool onOff = code == 0x02 || code == 0x03;
                 out << SimMixer::bytes({code, ch, onOff ? ((v & 1) ? 0x7F : 0) : v});
             }

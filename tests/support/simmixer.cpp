@@ -1,5 +1,7 @@
 #include "simmixer.h"
 
+#include "share/linkframe.h"
+
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -10,8 +12,8 @@
 #include <unistd.h>
 
 namespace {
-const QByteArray kHeader("\xC5\x67\x35\x31\x31\x30", 6);
-const QByteArray kMarker("\x65\x82\x48", 3);
+const QByteArray kHeader(LinkFrame::frameHeader, LinkFrame::HeaderSize);
+const QByteArray kMarker(LinkFrame::ackMarker, LinkFrame::MarkerSize);
 
 // True when the front of bytes could still become pattern (or already is it).
 bool startsLike(const QByteArray &bytes, const QByteArray &pattern)
@@ -166,34 +168,22 @@ QByteArray SimMixer::bytes(std::initializer_list<int> list)
 
 quint8 SimMixer::checksum(const QByteArray &payload)
 {
-    unsigned sum = 0;
-    for (char c : payload)
-        sum += quint8(c);
-    return quint8(sum);
+    return LinkFrame::checksum(payload);
 }
 
 QByteArray SimMixer::frame(const QByteArray &payload, quint8 seq)
 {
-    const int length = payload.size() + 1;
-    QByteArray out = kHeader;
-    out.append(char(seq));
-    out.append(char((length >> 8) & 0xFF));
-    out.append(char(length & 0xFF));
-    out.append(payload);
-    out.append(char(checksum(payload)));
-    return out;
+    return LinkFrame::build(seq, payload);
 }
 
 QByteArray SimMixer::ack(quint8 seq)
 {
-    QByteArray out = kMarker;
-    out.append(char(seq));
-    return out;
+    return LinkFrame::ackFor(seq);
 }
 
 quint8 SimMixer::nextSeq()
 {
-    m_seq = quint8(m_seq >= 250 ? 1 : m_seq + 1);
+    m_seq = quint8(m_seq >= LinkFrame::MaxSeq ? 1 : m_seq + 1);
     return m_seq;
 }
 
@@ -214,32 +204,33 @@ void SimMixer::parse()
         if (rest.isEmpty())
             break;
         if (startsLike(rest, kMarker)) {
-            if (rest.size() < 4)
+            if (rest.size() < LinkFrame::AckSize)
                 break;
-            const quint8 seq = quint8(rest.at(3));
+            const quint8 seq = quint8(rest.at(LinkFrame::AckSeqOffset));
             m_acks.append(seq);
-            pos += 4;
+            pos += LinkFrame::AckSize;
             emit ackReceived(seq);
             continue;
         }
         if (startsLike(rest, kHeader)) {
-            if (rest.size() < 9)
+            if (rest.size() < LinkFrame::PayloadOffset)
                 break;
-            const int length = (quint8(rest.at(7)) << 8) | quint8(rest.at(8));
+            const int length = LinkFrame::lengthAt(rest.constData());
             if (length < 1) {
                 ++pos;
                 ++m_junk;
                 continue;
             }
-            if (rest.size() < 9 + length)
+            const int size = LinkFrame::frameSize(length);
+            if (rest.size() < size)
                 break;
             Frame f;
-            f.seq = quint8(rest.at(6));
+            f.seq = quint8(rest.at(LinkFrame::SeqOffset));
             // Deep copies: rest only points into m_in.
-            f.raw = QByteArray(rest.constData(), 9 + length);
-            f.payload = QByteArray(rest.constData() + 9, length - 1);
-            f.checksumOk = checksum(f.payload) == quint8(rest.at(9 + length - 1));
-            pos += 9 + length;
+            f.raw = QByteArray(rest.constData(), size);
+            f.payload = QByteArray(rest.constData() + LinkFrame::PayloadOffset, length - 1);
+            f.checksumOk = checksum(f.payload) == quint8(rest.at(size - 1));
+            pos += size;
             m_frames.append(f);
             emit frameReceived(m_frames.size() - 1);
             answer(f);
