@@ -313,7 +313,7 @@ void ChannelEditor::loadChannel(int ch)
 {
     if (!acceptsChannel(ch))
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     // An edit box being edited finishes now, while nothing is sent.
     setFocus();
     m_channel = ch;
@@ -574,7 +574,7 @@ void ChannelEditor::valueMoved(int index, int value)
         const int attack = stored(CmdGateParams, 0, GateAttackPart);
         if (value > attack) {
             value = attack;
-            const Filling filling(this);
+            const Filling filling(m_filling);
             row.slider->setValue(value);
         }
     }
@@ -582,7 +582,7 @@ void ChannelEditor::valueMoved(int index, int value)
         return;
     if (row.role == Role::GateAttack && stored(CmdGateParams, 0, GateReleasePart) > value) {
         store(CmdGateParams, value, 0, GateReleasePart);
-        const Filling filling(this);
+        const Filling filling(m_filling);
         for (const ValueRow &other : m_valueRows)
             if (other.role == Role::GateRelease)
                 showValueRow(other);
@@ -832,7 +832,7 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
 {
     if (m_channel < 0)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     const int index = p.index;
     const int hz = qBound(20, int(p.freq), 20000);
     if (index >= 0 && index < m_bandCount) {
@@ -863,7 +863,7 @@ void ChannelEditor::resizeChart()
 {
     if (m_channel < 0)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     showCuts();
 }
 
@@ -871,7 +871,7 @@ void ChannelEditor::updateChart()
 {
     if (m_channel < 0)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     // Cuts, band types and count stay as the chart holds them.
     ChartBands block = m_chart->getBands();
     for (int b = 0; b < m_bandCount; ++b) {
@@ -896,7 +896,7 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
 {
     if (!showsCurrentChannel())
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     for (const PushRow &row : m_pushRows) {
         if (row.code != code)
             continue;
@@ -972,6 +972,7 @@ void ChannelEditor::showResult(bool queued, const char *doneSource)
 void ChannelEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        const Filling filling(m_filling);
         retranslate();
         return;
     }

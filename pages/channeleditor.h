@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "filling.h"
 #include "geq_param.h"
 
 class Chartview;
@@ -211,19 +212,6 @@ public slots:
     void on_horizontalSlider_HCut_valueChanged(int value);
 
 protected:
-    // Clears the ready flag for its lifetime; brackets nest.
-    class Filling
-    {
-    public:
-        explicit Filling(ChannelEditor *editor) : m_editor(editor) { ++m_editor->m_filling; }
-        ~Filling() { --m_editor->m_filling; }
-        Filling(const Filling &) = delete;
-        Filling &operator=(const Filling &) = delete;
-
-    private:
-        ChannelEditor *m_editor;
-    };
-
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -299,6 +287,8 @@ protected:
 
     Chartview *m_chart;
     int m_channel = -1;
+    // Filling brackets open (see Filling): the editor is not ready while any is.
+    int m_filling = 0;
 
 private:
     const SwitchRow *switchRow(int id) const;
@@ -317,7 +307,6 @@ private:
     int m_firstChannel;
     int m_lastChannel;
     int m_bandCount;
-    int m_filling = 0;
     QLabel *m_titleLabel = nullptr;
     QVector<BandWidgets> m_bands;
     CutWidgets m_cuts[2] = {};

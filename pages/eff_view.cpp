@@ -136,7 +136,7 @@ void EFF_View::loadChannel(int ch)
 {
     if (!acceptsChannel(ch))
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     ChannelEditor::loadChannel(ch);
     loadProgram();
 }
@@ -146,7 +146,7 @@ void EFF_View::loadProgram()
     const EffectChannelData *fx = record();
     if (!fx)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     ui->comboBox_effect_mode->clear();
     ui->comboBox_effect_mode->addItems(Program::typeNames(kind()));
     ui->comboBox_effect_mode->setCurrentIndex(fx->effectType - 1);
@@ -159,7 +159,7 @@ void EFF_View::setupParamPanel(int typeIndex)
 {
     if (!record())
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     setParamRanges(typeIndex);
     loadParamValues();
     // A type past the list has no parameters here: none stays live from
@@ -188,7 +188,7 @@ void EFF_View::loadParamValues()
     const EffectChannelData *fx = record();
     if (!fx)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     const int t = ui->comboBox_effect_mode->currentIndex();
     for (int n = 0; n < Program::SlotCount; ++n) {
         ui->param[n].slider->setValue(fx->effectParam[n]);

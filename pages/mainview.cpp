@@ -159,26 +159,27 @@ void MainView::enterChannel(int ch)
     if (ch < 0 || ch >= AllData::ChannelCount)
         return;
     AllData::currentChannel = ch;
-    m_ready = false;
-    if (ch >= AllData::FirstOutput) {
-        m_inputSide = false;
-        m_outputChannel = ch;
-        M9TX_TRACE() << "Out CH:" << ch;
-    } else {
-        m_inputSide = true;
-        m_inputChannel = ch;
+    {
+        const Filling filling(m_filling);
+        if (ch >= AllData::FirstOutput) {
+            m_inputSide = false;
+            m_outputChannel = ch;
+            M9TX_TRACE() << "Out CH:" << ch;
+        } else {
+            m_inputSide = true;
+            m_inputChannel = ch;
+        }
+        setPickerIndexes();
+        showEditor(ch);
+        // The other side gets a default channel; its editor loads when that side is first activated.
+        if (m_outputChannel < 0)
+            m_outputChannel = AllData::MainChannel;
+        if (m_inputChannel < 0)
+            m_inputChannel = 0;
+        setPickerIndexes();
+        // Both strips, with the mixed-to-main state of the output side.
+        syncMixEditState();
     }
-    setPickerIndexes();
-    showEditor(ch);
-    // The other side gets a default channel; its editor loads when that side is first activated.
-    if (m_outputChannel < 0)
-        m_outputChannel = AllData::MainChannel;
-    if (m_inputChannel < 0)
-        m_inputChannel = 0;
-    setPickerIndexes();
-    // Both strips, with the mixed-to-main state of the output side.
-    syncMixEditState();
-    m_ready = true;
     updateMeterVisibility();
 }
 
@@ -202,13 +203,14 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
 {
     if (index < 0 || index >= AllData::FirstOutput)
         return;
-    m_ready = false;
-    m_inputChannel = index;
-    AllData::currentChannel = index;
-    m_inputSide = true;
-    refreshStrip(InputSide);
-    showEditor(index);
-    m_ready = true;
+    {
+        const Filling filling(m_filling);
+        m_inputChannel = index;
+        AllData::currentChannel = index;
+        m_inputSide = true;
+        refreshStrip(InputSide);
+        showEditor(index);
+    }
     updateMeterVisibility();
 }
 
@@ -216,13 +218,14 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
 {
     if (index < 0 || index > 10)
         return;
-    m_ready = false;
-    m_inputSide = false;
-    m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
-    AllData::currentChannel = m_outputChannel;
-    showEditor(m_outputChannel);
-    syncMixEditState();
-    m_ready = true;
+    {
+        const Filling filling(m_filling);
+        m_inputSide = false;
+        m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
+        AllData::currentChannel = m_outputChannel;
+        showEditor(m_outputChannel);
+        syncMixEditState();
+    }
     updateMeterVisibility();
 }
 
@@ -235,11 +238,10 @@ void MainView::on_toolButton_Input_enter_clicked()
     if (m_inputChannel < 0)
         return;
     m_inputSide = true;
-    m_ready = false;
+    const Filling filling(m_filling);
     refreshStrip(InputSide);
     showEditor(m_inputChannel);
     AllData::currentChannel = m_inputChannel;
-    m_ready = true;
 }
 
 void MainView::on_toolButton_Output_enter_clicked()
@@ -251,11 +253,10 @@ void MainView::on_toolButton_Output_enter_clicked()
     if (m_outputChannel < 0)
         return;
     m_inputSide = false;
-    m_ready = false;
+    const Filling filling(m_filling);
     refreshStrip(OutputSide);
     showEditor(m_outputChannel);
     AllData::currentChannel = m_outputChannel;
-    m_ready = true;
 }
 
 // ---- the strips ----
@@ -320,7 +321,7 @@ void MainView::on_toolButton_PFL_Output_clicked()
 
 void MainView::moveFader(Side side, int value)
 {
-    if (!m_ready)
+    if (!isReady())
         return;
     const int ch = sideChannel(side);
     if (!ParameterTable::store(CmdFader, ch, value))
@@ -368,11 +369,11 @@ void MainView::updateChart(int ch)
 void MainView::syncMixEditState()
 {
     // Linking a bus keeps the main and the bus fader above 0 in the store.
-    const bool ready = m_ready;
-    m_ready = false;
-    refreshStrip(InputSide);
-    refreshStrip(OutputSide);
-    m_ready = ready;
+    {
+        const Filling filling(m_filling);
+        refreshStrip(InputSide);
+        refreshStrip(OutputSide);
+    }
     const int ch = m_outputChannel;
     if (ch >= AllData::FirstOutput && ch < AllData::MainChannel) {
         const bool linked = AllData::mixEditFlags[ch - AllData::FirstOutput] != 0;
@@ -413,7 +414,7 @@ void MainView::setSynchronized(int code, int ch, int index)
     emit setSynchronized_sign(code, ch, index);
     if (m_inputChannel < 0 || m_outputChannel < 0)
         return;
-    m_ready = false;
+    const Filling filling(m_filling);
     // Both strips re-read the store, whatever channel the push was for.
     StripValues in, out;
     readStrip(m_inputChannel, in);
@@ -436,7 +437,6 @@ void MainView::setSynchronized(int code, int ch, int index)
     default:
         break;
     }
-    m_ready = true;
 }
 
 void MainView::UpdateVumeter()
@@ -537,6 +537,7 @@ void MainView::retranslate()
 void MainView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        const Filling filling(m_filling);
         retranslate();
         return;
     }

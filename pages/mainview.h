@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "filling.h"
 #include "geq_param.h"
 
 class AuxOutputView;
@@ -51,7 +52,7 @@ public:
     // tool tip. Sends nothing.
     void syncMixEditState();
 
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return m_filling == 0; }
     int inputChannel() const { return m_inputChannel; }
     int outputChannel() const { return m_outputChannel; }
     bool inputSideActive() const { return m_inputSide; }
@@ -120,7 +121,7 @@ private:
     OutputView *m_outputView;
     AuxOutputView *m_auxOutputView;
     bool m_inputSide = true;
-    bool m_ready = true;
+    int m_filling = 0;   // open Filling brackets
     int m_inputChannel = -1;
     int m_outputChannel = -1;
     int m_mainMeterL = 0;

@@ -84,20 +84,6 @@ int toggled(int value) { return value == 0 ? 127 : 0; }
 bool isChannel(int ch) { return ch >= 0 && ch < Ui::Channels; }
 bool isBus(int ch) { return ch >= Ui::FirstOutput && ch < AllData::MainChannel; }
 
-// Clears the ready flag for a refill of the page's own widgets and sets it at
-// the end, whatever it was before.
-class Refill
-{
-public:
-    explicit Refill(bool &ready) : m_ready(ready) { m_ready = false; }
-    ~Refill() { m_ready = true; }
-    Refill(const Refill &) = delete;
-    Refill &operator=(const Refill &) = delete;
-
-private:
-    bool &m_ready;
-};
-
 // The eight group families: slot of group j at j - 1.
 using Slot = void (SelectView::*)(int);
 const Slot groupSlots[Ui::Groups] = {
@@ -184,8 +170,10 @@ void SelectView::setScrollBarStyles()
 
 void SelectView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        const Filling filling(m_filling);
         setCaptions();
+    }
     else
         QWidget::changeEvent(event);
 }
@@ -404,7 +392,8 @@ void SelectView::all_Button_allOut_slot(int num)
     if (num < 0 || num >= Ui::OutputPages || num == m_outputPage)
         return;
     {
-        Refill refill(m_ready);
+        const Filling filling(m_filling);
+        m_filled = true;
         setOutputButtonStyle(m_outputPage, false);
         m_outputPage = num;
         showFader(Ui::FirstOutput + num);
@@ -435,7 +424,7 @@ void SelectView::all_Button_enter_slot(int num)
 void SelectView::toggleAndSend(int command, int ch, int slot, QToolButton *button,
                                void (*style)(QToolButton *, int))
 {
-    if (!m_ready || !acceptsEdit(ch) || !button)
+    if (!isReady() || !acceptsEdit(ch) || !button)
         return;
     const int *cell = ParameterTable::field(command, ch, slot);
     if (!cell)
@@ -457,7 +446,7 @@ void SelectView::all_Button_PFL_slot(int num)
 
 void SelectView::all_Button_48V_slot(int num)
 {
-    if (!m_ready || !phantomButton(num))
+    if (!isReady() || !phantomButton(num))
         return;
     QMessageBox box(QMessageBox::Question, tr(""), labelText("正在操作48V？"), QMessageBox::Yes | QMessageBox::No,
                     this);
@@ -498,7 +487,7 @@ void SelectView::showFader(int ch)
 
 void SelectView::all_Slider_Fader_slot(int num)
 {
-    if (!m_ready || !acceptsEdit(num) || !ParameterTable::field(CmdFader, num))
+    if (!isReady() || !acceptsEdit(num) || !ParameterTable::field(CmdFader, num))
         return;
     applyFader(num);
     storeAndSend(CmdFader, num, stored(CmdFader, num));
@@ -507,7 +496,7 @@ void SelectView::all_Slider_Fader_slot(int num)
 void SelectView::all_Slider_PAN_slot(int num)
 {
     DSlider *pan = panSlider(num);
-    if (!m_ready || !acceptsEdit(num) || !pan)
+    if (!isReady() || !acceptsEdit(num) || !pan)
         return;
     const int value = pan->value();
     if (QLabel *label = panLabel(num))
@@ -524,7 +513,7 @@ void SelectView::sendRoute(int r, int ch)
 
 void SelectView::routeClicked(int r, int ch)
 {
-    if (!m_ready || !acceptsEdit(ch) || !routeButton(r, ch))
+    if (!isReady() || !acceptsEdit(ch) || !routeButton(r, ch))
         return;
     // The message leaves first; the look follows the stored value.
     sendRoute(r, ch);
@@ -547,7 +536,7 @@ void SelectView::all_Button_send_SUB8_slot(int num) { routeClicked(9, num); }
 
 void SelectView::all_LineEdit_slot(int CH)
 {
-    if (!m_ready || !acceptsEdit(CH))
+    if (!isReady() || !acceptsEdit(CH))
         return;
     AllData::customChannelNames[CH] = nameEditText(CH);
     AllData::saveCustomNames(AllData::customNamesFile());
@@ -623,7 +612,8 @@ int SelectView::mainMeterR() const
 
 void SelectView::refreshAll()
 {
-    Refill refill(m_ready);
+    const Filling filling(m_filling);
+    m_filled = true;
     for (int ch = 0; ch < Ui::Channels; ++ch)
         setNameEditText(ch, AllData::customChannelNames[ch]);
     for (int ch = 0; ch < Ui::Channels; ++ch)
@@ -654,7 +644,8 @@ void SelectView::refreshAll()
 
 void SelectView::setSynchronized(int code, int ch, int index)
 {
-    Refill refill(m_ready);
+    const Filling filling(m_filling);
+    m_filled = true;
     switch (code) {
     case MsgFader:
         // One fader or all of them. Every fader push also moves the buses

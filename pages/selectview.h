@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "filling.h"
+
 class QButtonGroup;
 class QDialog;
 class QEvent;
@@ -44,7 +46,8 @@ public:
     // output faders again (linking a bus raises stored faders from 0).
     void syncMixEditState();
 
-    bool isReady() const { return m_ready; }
+    // Once the page has shown the store (or a push), and while no Filling is open.
+    bool isReady() const { return m_filled && m_filling == 0; }
     // Output page shown: channel - 32 (10 the main page), -1 before the first.
     int outputPage() const { return m_outputPage; }
     // The form's widgets, read by tests and benchmarks.
@@ -133,7 +136,8 @@ private:
     QButtonGroup *m_mainRightGroup = nullptr;
     QButtonGroup *m_selectorGroup = nullptr;
     int m_outputPage = -1;
-    bool m_ready = false;
+    bool m_filled = false;
+    int m_filling = 0;
     DialogRunner m_dialogRunner;
 };
 

@@ -43,7 +43,6 @@ Tone::Tone(QWidget *parent)
         connect(bandSlider(b), &QSlider::valueChanged, this, [this, b] { AllSlider_Slot(b); });
 
     m_currentEq = 0;
-    m_ready = false;
 }
 
 Tone::~Tone()
@@ -81,6 +80,7 @@ int Tone::buttonOfInsert(int e, int v)
 
 void Tone::retranslate()
 {
+    const Filling filling(m_filling);
     ui->label_insert->setText(ChannelEditor::labelText("嵌入到"));
     setWindowTitle(ChannelEditor::labelText("音色嵌入"));
     // The button captions are made here too, so they follow the language.
@@ -101,11 +101,11 @@ void Tone::refresh()
 
 void Tone::syncFromData()
 {
-    m_ready = false;
+    const Filling filling(m_filling);
+    m_filled = true;
     ui->comboBox_insert_Eq->setCurrentIndex(m_currentEq);
     redrawChannelButtons();
     loadBandSliders(m_currentEq);
-    m_ready = true;
 }
 
 void Tone::loadBandSliders(int e)
@@ -161,22 +161,23 @@ void Tone::send(int type, int ch, int a, int b)
 
 void Tone::ToolButton_Insert(int n)
 {
-    if (!m_ready || n < 1 || n > ButtonCount)
+    if (!isReady() || n < 1 || n > ButtonCount)
         return;
     int &insert = AllData::toneInsert[m_currentEq];
     if (buttonOfInsert(m_currentEq, insert) != 0)
         insert = 0;
     else
         insert = n + (m_currentEq < GroupSize ? 0 : ButtonCount);
-    m_ready = false;
-    redrawChannelButtons();
-    m_ready = true;
+    {
+        const Filling filling(m_filling);
+        redrawChannelButtons();
+    }
     send(CmdToneInsert, FirstEqChannel + m_currentEq, insert, -1);
 }
 
 void Tone::AllSlider_Slot(int b)
 {
-    if (!m_ready || b < 0 || b >= BandCount)
+    if (!isReady() || b < 0 || b >= BandCount)
         return;
     int &gain = AllData::toneGain[m_currentEq][b];
     gain = bandSlider(b)->value();
@@ -186,13 +187,12 @@ void Tone::AllSlider_Slot(int b)
 
 void Tone::on_comboBox_insert_Eq_currentIndexChanged(int index)
 {
-    if (!m_ready || index < 0 || index >= EqCount)
+    if (!isReady() || index < 0 || index >= EqCount)
         return;
     m_currentEq = index;
-    m_ready = false;
+    const Filling filling(m_filling);
     loadBandSliders(index);
     redrawChannelButtons();
-    m_ready = true;
 }
 
 void Tone::setSynchronized(int code, int ch, int index)
@@ -200,7 +200,8 @@ void Tone::setSynchronized(int code, int ch, int index)
     const int e = ch - FirstEqChannel;
     if (e < 0 || e >= EqCount)
         return;
-    m_ready = false;
+    const Filling filling(m_filling);
+    m_filled = true;
     if (code == MsgToneGain) {
         // Only a band of the EQ on display has a widget to refresh.
         if (e == m_currentEq && index >= 0 && index < BandCount) {
@@ -210,5 +211,4 @@ void Tone::setSynchronized(int code, int ch, int index)
     } else if (code == MsgToneInsert) {
         redrawChannelButtons();
     }
-    m_ready = true;
 }

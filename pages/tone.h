@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "filling.h"
+
 class DSlider;
 class QButtonGroup;
 class QLabel;
@@ -65,7 +67,10 @@ private:
     Ui_Tone *ui;
     QButtonGroup *m_channelGroup;
     int m_currentEq = 0;
-    bool m_ready = false;
+    // Ready once the dialog has shown the store (or a push) and while no Filling is open.
+    bool isReady() const { return m_filled && m_filling == 0; }
+    bool m_filled = false;
+    int m_filling = 0;
 };
 
 #endif // TONE_H
