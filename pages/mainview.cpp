@@ -38,23 +38,12 @@ QString toolButtonText(const char *source)
     return QCoreApplication::translate("QToolButton", source);
 }
 
-// The strip fields every channel kind has.
-struct StripValues
+// The two meter levels every channel kind has.
+bool readMeters(int ch, int (&meter)[2])
 {
-    int mute = 0;
-    int pfl = 0;
-    int fader = 0;
-    int meter[2] = {};
-};
-
-bool readStrip(int ch, StripValues &v)
-{
-    return AllData::withRecord(ch, [&v](const auto &r) {
-        v.mute = r.mute;
-        v.pfl = r.pfl;
-        v.fader = r.fader;
-        v.meter[0] = r.meter[0];
-        v.meter[1] = r.meter[1];
+    return AllData::withRecord(ch, [&meter](const auto &r) {
+        meter[0] = r.meter[0];
+        meter[1] = r.meter[1];
     });
 }
 
@@ -271,16 +260,39 @@ void MainView::setPflStyle(QAbstractButton *button, int value)
     AllData::setSheet(button, value ? PflOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
+// The strip of each side shows these cells of its channel, in this order.
+const MainView::StripRow MainView::StripRows[3] = {
+    {CmdPfl, &MainView::showPfl},
+    {CmdMute, &MainView::showMute},
+    {CmdFader, &MainView::showFader},
+};
+
 void MainView::refreshStrip(Side side)
 {
-    StripValues v;
-    if (!readStrip(sideChannel(side), v))
+    for (const StripRow &row : StripRows)
+        (this->*row.show)(side);
+}
+
+void MainView::showPfl(Side side)
+{
+    if (const int *pfl = ParameterTable::field(CmdPfl, sideChannel(side)))
+        setPflStyle(side == InputSide ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, *pfl);
+}
+
+void MainView::showMute(Side side)
+{
+    if (const int *mute = ParameterTable::field(CmdMute, sideChannel(side)))
+        setMuteStyle(side == InputSide ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, *mute);
+}
+
+void MainView::showFader(Side side)
+{
+    const int *fader = ParameterTable::field(CmdFader, sideChannel(side));
+    if (!fader)
         return;
     const bool in = side == InputSide;
-    setPflStyle(in ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, v.pfl);
-    setMuteStyle(in ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, v.mute);
-    (in ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(v.fader);
-    AllData::setFaderLabel(in ? ui->label_Input_Vol : ui->label_Output_Vol, v.fader);
+    (in ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(*fader);
+    AllData::setFaderLabel(in ? ui->label_Input_Vol : ui->label_Output_Vol, *fader);
 }
 
 void MainView::toggleStripSwitch(Side side, int command)
@@ -414,43 +426,29 @@ void MainView::setSynchronized(int code, int ch, int index)
     emit setSynchronized_sign(code, ch, index);
     if (m_inputChannel < 0 || m_outputChannel < 0)
         return;
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    if (pushed.isEmpty())
+        return;
+    // Both strips show their own channel's cells again, whatever channel the push named.
     const Filling filling(m_filling);
-    // Both strips re-read the store, whatever channel the push was for.
-    StripValues in, out;
-    readStrip(m_inputChannel, in);
-    readStrip(m_outputChannel, out);
-    switch (code) {
-    case MsgMute:
-        setMuteStyle(ui->toolButton_Mute_Input, in.mute);
-        setMuteStyle(ui->toolButton_Mute_Output, out.mute);
-        break;
-    case MsgPfl:
-        setPflStyle(ui->toolButton_PFL_Input, in.pfl);
-        setPflStyle(ui->toolButton_PFL_Output, out.pfl);
-        break;
-    case MsgFader:
-        ui->horizontalSlider_Input->setValue(in.fader);
-        AllData::setFaderLabel(ui->label_Input_Vol, in.fader);
-        ui->horizontalSlider_Output->setValue(out.fader);
-        AllData::setFaderLabel(ui->label_Output_Vol, out.fader);
-        break;
-    default:
-        break;
-    }
+    for (const StripRow &row : StripRows)
+        for (Side side : {InputSide, OutputSide})
+            if (pushed.names(row.command, sideChannel(side), 0))
+                (this->*row.show)(side);
 }
 
 void MainView::UpdateVumeter()
 {
-    StripValues v;
-    if (m_inputChannel >= 0 && readStrip(m_inputChannel, v)) {
-        ui->vumeter_in_L->setLeftValue(v.meter[0]);
+    int meter[2] = {};
+    if (m_inputChannel >= 0 && readMeters(m_inputChannel, meter)) {
+        ui->vumeter_in_L->setLeftValue(meter[0]);
         if (m_inputChannel > 23)
-            ui->vumeter_in_R->setLeftValue(v.meter[1]);
+            ui->vumeter_in_R->setLeftValue(meter[1]);
     }
-    if (m_outputChannel >= 0 && readStrip(m_outputChannel, v)) {
-        ui->vumeter_out_L->setLeftValue(v.meter[0]);
+    if (m_outputChannel >= 0 && readMeters(m_outputChannel, meter)) {
+        ui->vumeter_out_L->setLeftValue(meter[0]);
         if (m_outputChannel == AllData::MainChannel)
-            ui->vumeter_out_R->setLeftValue(v.meter[1]);
+            ui->vumeter_out_R->setLeftValue(meter[1]);
     }
 }
 

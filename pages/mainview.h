@@ -96,7 +96,16 @@ protected:
 private:
     // One side of the page and the widgets of its strip.
     enum Side { InputSide, OutputSide };
+    // A cell a strip shows and its show step, for loads and pushes alike.
+    struct StripRow {
+        int command;
+        void (MainView::*show)(Side side);
+    };
+    static const StripRow StripRows[3];
     void refreshStrip(Side side);
+    void showPfl(Side side);
+    void showMute(Side side);
+    void showFader(Side side);
     void showEditor(int ch);
     void toggleStripSwitch(Side side, int command);
     void moveFader(Side side, int value);

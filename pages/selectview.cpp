@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <iterator>
+
 #include "alldata.h"
 #include "channeleditor.h"
 #include "dslider.h"
@@ -160,6 +162,19 @@ void SelectView::bindFamilies()
         ui->lineEdit_Name[ch]->setValidator(nameValidator);
         connect(ui->lineEdit_Name[ch], &QLineEdit::textChanged, this, [this, ch] { all_LineEdit_slot(ch); });
     }
+
+    // The families as pushes find them: the cell each strip shows, filed
+    // under the code that announces its command.
+    QVector<Family> families = {
+        {CmdMute, 0, &SelectView::showMute},       {CmdPfl, 0, &SelectView::showPfl},
+        {CmdFader, 0, &SelectView::showFader},     {CmdPan, 0, &SelectView::showPan},
+        {CmdPhantom, 0, &SelectView::showPhantom}, {CmdToMainL, 0, &SelectView::showMainRoute},
+        {CmdToMainR, 1, &SelectView::showMainRoute},
+    };
+    for (int j = 0; j < Ui::Groups; ++j)
+        families.append({CmdSubAssign, j, &SelectView::showGroupRoute});
+    for (const Family &family : families)
+        m_familiesBy[ParameterTable::pushCodeOf(family.command)].append(family);
 }
 
 void SelectView::setScrollBarStyles()
@@ -474,7 +489,7 @@ void SelectView::applyFader(int ch)
     }
 }
 
-void SelectView::showFader(int ch)
+void SelectView::showFader(int ch, int)
 {
     DSlider *fader = faderSlider(ch);
     if (!fader)
@@ -483,6 +498,41 @@ void SelectView::showFader(int ch)
     AllData::setFaderLabel(levelLabel(ch), value);
     const QSignalBlocker blocker(fader);
     fader->setValue(value);
+}
+
+void SelectView::showPfl(int ch, int)
+{
+    setPflStyle(pflButton(ch), stored(CmdPfl, ch));
+}
+
+void SelectView::showMute(int ch, int)
+{
+    setMuteStyle(muteButton(ch), stored(CmdMute, ch));
+}
+
+void SelectView::showPhantom(int ch, int)
+{
+    setPhantomStyle(phantomButton(ch), stored(CmdPhantom, ch));
+}
+
+void SelectView::showPan(int ch, int)
+{
+    if (DSlider *pan = panSlider(ch)) {
+        pan->setValue(stored(CmdPan, ch));
+        panLabel(ch)->setText(AllData::panText(stored(CmdPan, ch)));
+    }
+}
+
+void SelectView::showMainRoute(int ch, int slot)
+{
+    // Slot 0 left, 1 right: routes 0 and 1, of a source strip or a bus page.
+    setRouteButtonStyle(slot, ch);
+    setOutputRouteStyle(slot, ch);
+}
+
+void SelectView::showGroupRoute(int ch, int slot)
+{
+    setRouteButtonStyle(slot + 2, ch);
 }
 
 void SelectView::all_Slider_Fader_slot(int num)
@@ -617,18 +667,15 @@ void SelectView::refreshAll()
     for (int ch = 0; ch < Ui::Channels; ++ch)
         setNameEditText(ch, AllData::customChannelNames[ch]);
     for (int ch = 0; ch < Ui::Channels; ++ch)
-        setPflStyle(pflButton(ch), stored(CmdPfl, ch));
+        showPfl(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
-        setMuteStyle(muteButton(ch), stored(CmdMute, ch));
+        showMute(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
         showFader(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
-        if (DSlider *pan = panSlider(ch)) {
-            pan->setValue(stored(CmdPan, ch));
-            panLabel(ch)->setText(AllData::panText(stored(CmdPan, ch)));
-        }
+        showPan(ch);
     for (int ch = 0; ch < Ui::RoutedStrips; ++ch) {
-        setPhantomStyle(phantomButton(ch), stored(CmdPhantom, ch));
+        showPhantom(ch);
         for (int r = 0; r < 2 + Ui::Groups; ++r)
             setRouteButtonStyle(r, ch);
     }
@@ -646,46 +693,17 @@ void SelectView::setSynchronized(int code, int ch, int index)
 {
     const Filling filling(m_filling);
     m_filled = true;
-    switch (code) {
-    case MsgFader:
-        // One fader or all of them. Every fader push also moves the buses
-        // mixed into main in the store, whichever channel it names.
-        if (ch == AllData::AllChannels) {
-            for (int c = 0; c < Ui::Channels; ++c)
-                showFader(c);
-            break;
-        }
-        showFader(ch);
-        for (int bus = 0; bus < AllData::MixBusCount; ++bus)
-            if (AllData::mixEditFlags[bus] != 0 && Ui::FirstOutput + bus != ch)
-                showFader(Ui::FirstOutput + bus);
-        break;
-    case MsgMute:
-        setMuteStyle(muteButton(ch), stored(CmdMute, ch));
-        break;
-    case MsgPfl:
-        setPflStyle(pflButton(ch), stored(CmdPfl, ch));
-        break;
-    case MsgPan:
-        if (DSlider *pan = panSlider(ch)) {
-            pan->setValue(stored(CmdPan, ch));
-            panLabel(ch)->setText(AllData::panText(stored(CmdPan, ch)));
-        }
-        break;
-    case MsgToMain:
-        if (index == 0 || index == 1) {
-            setRouteButtonStyle(index, ch);
-            setOutputRouteStyle(index, ch);
-        }
-        break;
-    case MsgSubAssign:
-        if (index >= 0 && index < Ui::Groups)
-            setRouteButtonStyle(index + 2, ch);
-        break;
-    case MsgPhantom:
-        setPhantomStyle(phantomButton(ch), stored(CmdPhantom, ch));
-        break;
-    default:
-        break;
+    if (code < 0 || code >= int(std::size(m_familiesBy)) || m_familiesBy[code].isEmpty())
+        return;
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    // Every strip shows its own channel (OwnChannel): the strips of the
+    // channels the push stored show their cells again, a fader push's buses
+    // that follow the main fader and a block's every channel included.
+    for (ChannelSet channels = pushed.channels() & channelRange(0, Ui::Channels - 1); channels;
+         channels &= channels - 1) {
+        const int c = qCountTrailingZeroBits(channels);
+        for (const Family &family : m_familiesBy[code])
+            if (pushed.names(family.command, c, family.slot))
+                (this->*family.show)(c, family.slot);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "alldata.h"
 #include "channeleditor.h"
+#include "parametertable.h"
 #include "ui_tone.h"
 
 namespace {
@@ -112,10 +113,14 @@ void Tone::loadBandSliders(int e)
 {
     if (e < 0 || e >= EqCount)
         return;
-    for (int b = 0; b < BandCount; ++b) {
-        bandSlider(b)->setValue(AllData::toneGain[e][b]);
-        bandLabel(b)->setText(bandText(AllData::toneGain[e][b]));
-    }
+    for (int b = 0; b < BandCount; ++b)
+        showBand(e, b);
+}
+
+void Tone::showBand(int e, int b)
+{
+    bandSlider(b)->setValue(AllData::toneGain[e][b]);
+    bandLabel(b)->setText(bandText(AllData::toneGain[e][b]));
 }
 
 void Tone::redrawChannelButtons()
@@ -202,13 +207,20 @@ void Tone::setSynchronized(int code, int ch, int index)
         return;
     const Filling filling(m_filling);
     m_filled = true;
-    if (code == MsgToneGain) {
-        // Only a band of the EQ on display has a widget to refresh.
-        if (e == m_currentEq && index >= 0 && index < BandCount) {
-            bandSlider(index)->setValue(AllData::toneGain[e][index]);
-            bandLabel(index)->setText(bandText(AllData::toneGain[e][index]));
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    // The bands show the EQ on display, only for a push of that EQ (OwnChannel):
+    // the others' gains have no widget here.
+    const int shown = FirstEqChannel + m_currentEq;
+    if (pushed.stored(shown))
+        for (int b = 0; b < BandCount; ++b)
+            if (pushed.names(CmdToneGain, shown, b))
+                showBand(m_currentEq, b);
+    // The channel buttons show the insertions of the displayed EQ's group,
+    // again for a push of one of them (OwnChannel).
+    const int first = m_currentEq < GroupSize ? 0 : GroupSize;
+    for (int g = first; g < first + GroupSize; ++g)
+        if (pushed.stored(FirstEqChannel + g) && pushed.names(CmdToneInsert, FirstEqChannel + g, 0)) {
+            redrawChannelButtons();
+            break;
         }
-    } else if (code == MsgToneInsert) {
-        redrawChannelButtons();
-    }
 }

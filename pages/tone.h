@@ -61,6 +61,8 @@ protected:
 private:
     void syncFromData();
     void loadBandSliders(int e);
+    // Band b of EQ e on its slider and label, as a load and a push show it.
+    void showBand(int e, int b);
     void redrawChannelButtons();
     void send(int type, int ch, int a, int b);
 
