@@ -460,6 +460,14 @@ bool ParameterTable::store(int command, int ch, int value, int slot, int part)
     return true;
 }
 
+int *ParameterTable::cell(int command, int ch, int slot, int part)
+{
+    const ParameterRow *r = declared(command);
+    if (!r || !channelIn(r->sentFor | r->storedFor, ch))
+        return nullptr;
+    return cellOf(*r, ch, slotSent(*r, slot), part);
+}
+
 int ParameterTable::inEffectValue(int command)
 {
     const ParameterRow *r = row(command);
@@ -605,7 +613,7 @@ ParameterRow::Key ParameterTable::queueKey(int code, int second)
 bool PushedCells::names(int command, int ch, int slot, int part) const
 {
     const ParameterRow *r = ParameterTable::declared(command);
-    if (!r || m_rows == 0 || r->pushCode != m_first->pushCode)
+    if (!r || m_rows == 0 || r->pushCode != m_first->pushCode || !channelIn(r->sentFor | r->storedFor, ch))
         return false;
     const int *cell = cellOf(*r, ch, slotSent(*r, slot), part);
     if (!cell)

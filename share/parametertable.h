@@ -133,6 +133,9 @@ public:
     // command is no table parameter, is not sent for ch, or slot/part is outside.
     static int *field(int command, int ch, int slot = 0, int part = 0);
     static bool store(int command, int ch, int value, int slot = 0, int part = 0);
+    // The cell of any declared command for ch, slot and part, whichever
+    // direction covers ch: the cell a page's row shows. Null where the record has none.
+    static int *cell(int command, int ch, int slot = 0, int part = 0);
     static int inEffectValue(int command);
 
     // Frame of a table parameter for ch (a = slot), empty when it has none;
