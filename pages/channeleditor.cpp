@@ -204,7 +204,7 @@ void ChannelEditor::setBandWidgets(const QVector<BandWidgets> &bands)
         // A pushed band is selected in the chart, which takes the new values
         // through the selection (a load draws the whole chart with nothing
         // selected): only a push of the shown channel moves the selection.
-        file({Shown::Band, b, CmdEqBand, b, 0, OwnChannel | SelectsInChart});
+        file({Shown::Band, b, CmdEqBand, b, 0, OwnChannel | SelectsInChart, nullptr});
     }
 }
 
@@ -224,15 +224,15 @@ void ChannelEditor::setCutWidgets(const CutWidgets &low, const CutWidgets &high)
     const int type[2] = {CmdLowCutType, CmdHighCutType};
     for (int side = 0; side < 2; ++side) {
         // As a band: the pushed cut's handle is selected and the chart follows it there.
-        file({Shown::CutFreq, side, freq[side], 0, 0, OwnChannel | SelectsInChart});
-        file({Shown::CutType, side, type[side], 0, 0, m_cuts[side].typeFlags});
+        file({Shown::CutFreq, side, freq[side], 0, 0, OwnChannel | SelectsInChart, nullptr});
+        file({Shown::CutType, side, type[side], 0, 0, m_cuts[side].typeFlags, nullptr});
     }
 }
 
 void ChannelEditor::addSwitchRows(const QVector<SwitchRow> &rows)
 {
     for (const SwitchRow &row : rows) {
-        file({Shown::Switch, int(m_switchRows.size()), row.command, row.slot, 0, row.flags});
+        file({Shown::Switch, int(m_switchRows.size()), row.command, row.slot, 0, row.flags, nullptr});
         m_switchRows.append(row);
         if (row.button)
             m_buttonGroup->addButton(row.button, row.id);
@@ -243,7 +243,7 @@ void ChannelEditor::addValueRows(const QVector<ValueRow> &rows)
 {
     for (const ValueRow &row : rows) {
         const int index = m_valueRows.size();
-        file({Shown::Value, index, row.command, row.slot, row.part, row.flags});
+        file({Shown::Value, index, row.command, row.slot, row.part, row.flags, nullptr});
         m_valueRows.append(row);
         // A double-click puts a pan or balance at its centre.
         if (auto *slider = qobject_cast<DSlider *>(row.slider); slider && row.text == Text::Pan)
@@ -255,7 +255,7 @@ void ChannelEditor::addValueRows(const QVector<ValueRow> &rows)
 
 void ChannelEditor::addOwnRow(int id, int command, int slot, unsigned flags)
 {
-    file({Shown::Own, id, command, slot, 0, flags});
+    file({Shown::Own, id, command, slot, 0, flags, nullptr});
 }
 
 void ChannelEditor::file(const Shown &shown)
@@ -338,6 +338,10 @@ void ChannelEditor::loadChannel(int ch)
     // An edit box being edited finishes now, while nothing is sent.
     setFocus();
     m_channel = ch;
+    // The cells the rows show from now on, for the pushes to find them by.
+    for (QVector<Shown> &rows : m_shownBy)
+        for (Shown &row : rows)
+            row.cell = ParameterTable::cell(row.command, ch, row.slot, row.part);
     m_chart->setCutHandlesEnabled(true);
     showTitle();
     m_chart->setHighCutVisible(true);
@@ -911,8 +915,7 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
     const PushedCells pushed = ParameterTable::pushed(code, ch, index);
     const Filling filling(m_filling);
     for (const Shown &row : m_shownBy[code])
-        if (pushed.names(row.command, m_channel, row.slot, row.part)
-            && (!(row.flags & OwnChannel) || pushed.stored(m_channel)))
+        if (pushed.namesCell(row.cell, m_channel, row.part) && (!(row.flags & OwnChannel) || pushed.stored(m_channel)))
             showAgain(row);
 }
 

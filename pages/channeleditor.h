@@ -299,6 +299,7 @@ private:
         int slot;
         int part;
         unsigned flags;
+        const int *cell;    // of the shown channel, looked up when it is loaded
     };
     void file(const Shown &shown);
     void showAgain(const Shown &shown);

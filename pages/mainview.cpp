@@ -431,10 +431,13 @@ void MainView::setSynchronized(int code, int ch, int index)
         return;
     // Both strips show their own channel's cells again, whatever channel the push named.
     const Filling filling(m_filling);
-    for (const StripRow &row : StripRows)
+    for (const StripRow &row : StripRows) {
+        if (ParameterTable::pushCodeOf(row.command) != code)
+            continue;
         for (Side side : {InputSide, OutputSide})
             if (pushed.names(row.command, sideChannel(side), 0))
                 (this->*row.show)(side);
+    }
 }
 
 void MainView::UpdateVumeter()

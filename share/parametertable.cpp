@@ -613,10 +613,34 @@ ParameterRow::Key ParameterTable::queueKey(int code, int second)
 bool PushedCells::names(int command, int ch, int slot, int part) const
 {
     const ParameterRow *r = ParameterTable::declared(command);
-    if (!r || m_rows == 0 || r->pushCode != m_first->pushCode || !channelIn(r->sentFor | r->storedFor, ch))
+    if (!r || m_rows == 0 || r->pushCode != m_first->pushCode)
         return false;
-    const int *cell = cellOf(*r, ch, slotSent(*r, slot), part);
-    if (!cell)
+    return namesCell(ParameterTable::cell(command, ch, slot, part), ch, part);
+}
+
+bool PushedCells::namesCell(const int *cell, int ch, int part) const
+{
+    if (!cell || m_rows == 0)
         return false;
-    return m_anySlot || cell == pushedCell(m_first, m_rows, ch, m_sub, part);
+    return m_anySlot || cell == pushedCell(ch, part);
+}
+
+const int *PushedCells::pushedCell(int ch, int part) const
+{
+    if (part < 0 || part >= Parts)
+        return nullptr;
+    if (ch != m_cachedChannel) {
+        m_cachedChannel = ch;
+        m_cachedParts = 0;
+    }
+    if (!(m_cachedParts & (1u << part))) {
+        m_cached[part] = ::pushedCell(m_first, m_rows, ch, m_sub, part);
+        m_cachedParts |= 1u << part;
+    }
+    return m_cached[part];
+}
+
+int PushedCells::code() const
+{
+    return m_first ? m_first->pushCode : 0;
 }

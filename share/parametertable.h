@@ -102,18 +102,29 @@ public:
     // the cell of command at (slot, part) of channel ch: the page showing that
     // cell shows it again. The channel the sync named plays no part here.
     bool names(int command, int ch, int slot, int part = 0) const;
+    // The same for a cell a page has looked up before (ParameterTable::cell
+    // of a command this sync announces, for ch and part): no row is read.
+    bool namesCell(const int *cell, int ch, int part = 0) const;
     // Whether ch is one of the channels the sync stored cells of.
     bool stored(int ch) const { return channelIn(m_channels, ch); }
     ChannelSet channels() const { return m_channels; }
     bool isEmpty() const { return m_rows == 0; }
+    int code() const;
 
 private:
     friend class ParameterTable;
+    enum { Parts = 4 };
+    const int *pushedCell(int ch, int part) const;
+
     const ParameterRow *m_first = nullptr;
     int m_rows = 0;
     ChannelSet m_channels = 0;
     int m_sub = 0;
     bool m_anySlot = false;
+    // The cells of one channel the sync names, looked up once per part.
+    mutable int m_cachedChannel = -1;
+    mutable unsigned m_cachedParts = 0;
+    mutable const int *m_cached[Parts] = {};
 };
 
 class ParameterTable
