@@ -4,6 +4,7 @@
 #include "share/linkframe.h"
 #include "share/linkstatus.h"
 #include "share/messagecode.h"
+#include "share/parametertable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -30,33 +31,13 @@ using LinkFrame::PayloadOffset;
 // Bytes taken from the device at a time; the parser keeps what it could not use yet.
 constexpr qint64 ReadChunk = 64 * 1024;
 
-// How a queued frame of one code is matched against a newer one.
-enum class KeyShape { None, Code, CodeSub, CodeChannel, CodeChannelSub, CodeChannelPosition };
+// How a queued frame of one code is matched against a newer one: the
+// parameter table declares it with each command.
+using KeyShape = ParameterRow::Key;
 
 KeyShape shapeOf(quint8 code, quint8 second)
 {
-    switch (code) {
-    case MsgEqBand: case MsgDelay: case MsgBandShape: case MsgFxSend: case MsgToMain:
-    case MsgSubAssign: case MsgAuxSend: case MsgAuxPrePost: case MsgToneGain:
-        return KeyShape::CodeChannelSub;
-    case MsgEffectParam:
-        return KeyShape::CodeChannelPosition;
-    case MsgFader: case MsgMute: case MsgPfl: case MsgLowCutFreq: case MsgHighCutFreq:
-    case MsgLowCutType: case MsgHighCutType: case MsgEqSwitch: case MsgCompSwitch:
-    case MsgCompParams: case MsgGateSwitch: case MsgGateParams: case MsgPan: case MsgPhantom:
-    case MsgPhase: case MsgInputGain: case MsgFootSwitch:
-    case MsgToneInsert: case MsgMfSet:
-    case MsgMixEdit:        // code and bus
-        return KeyShape::CodeChannel;
-    case MsgRecordDevice: case MsgPlayDevice:
-        return KeyShape::Code;
-    case MsgMp3:
-        return second == 0x04 ? KeyShape::CodeSub : KeyShape::None;   // play mode only
-    default:
-        // Requests, uploads, user modes, copy, saves, reset, heartbeat ...; and
-        // effect programs, each of which the mixer answers on its own.
-        return KeyShape::None;
-    }
+    return ParameterTable::queueKey(code, second);
 }
 } // namespace
 

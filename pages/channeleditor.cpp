@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <iterator>
 
 #include "alldata.h"
 #include "chartview.h"
@@ -200,6 +201,10 @@ void ChannelEditor::setBandWidgets(const QVector<BandWidgets> &bands)
             w.q->setLocale(editLocale());
             connect(w.q, &QAbstractSpinBox::editingFinished, this, [this, b] { all_DoubleSpinBox_Q_slot(b); });
         }
+        // A pushed band is selected in the chart, which takes the new values
+        // through the selection (a load draws the whole chart with nothing
+        // selected): only a push of the shown channel moves the selection.
+        file({Shown::Band, b, CmdEqBand, b, 0, OwnChannel | SelectsInChart, nullptr});
     }
 }
 
@@ -215,11 +220,19 @@ void ChannelEditor::setCutWidgets(const CutWidgets &low, const CutWidgets &high)
         if (cut.label)
             cut.label->setTextFormat(Qt::PlainText);
     }
+    const int freq[2] = {CmdLowCutFreq, CmdHighCutFreq};
+    const int type[2] = {CmdLowCutType, CmdHighCutType};
+    for (int side = 0; side < 2; ++side) {
+        // As a band: the pushed cut's handle is selected and the chart follows it there.
+        file({Shown::CutFreq, side, freq[side], 0, 0, OwnChannel | SelectsInChart, nullptr});
+        file({Shown::CutType, side, type[side], 0, 0, m_cuts[side].typeFlags, nullptr});
+    }
 }
 
 void ChannelEditor::addSwitchRows(const QVector<SwitchRow> &rows)
 {
     for (const SwitchRow &row : rows) {
+        file({Shown::Switch, int(m_switchRows.size()), row.command, row.slot, 0, row.flags, nullptr});
         m_switchRows.append(row);
         if (row.button)
             m_buttonGroup->addButton(row.button, row.id);
@@ -230,6 +243,7 @@ void ChannelEditor::addValueRows(const QVector<ValueRow> &rows)
 {
     for (const ValueRow &row : rows) {
         const int index = m_valueRows.size();
+        file({Shown::Value, index, row.command, row.slot, row.part, row.flags, nullptr});
         m_valueRows.append(row);
         // A double-click puts a pan or balance at its centre.
         if (auto *slider = qobject_cast<DSlider *>(row.slider); slider && row.text == Text::Pan)
@@ -239,9 +253,16 @@ void ChannelEditor::addValueRows(const QVector<ValueRow> &rows)
     }
 }
 
-void ChannelEditor::setPushRows(const QVector<PushRow> &rows)
+void ChannelEditor::addOwnRow(int id, int command, int slot, unsigned flags)
 {
-    m_pushRows = rows;
+    file({Shown::Own, id, command, slot, 0, flags, nullptr});
+}
+
+void ChannelEditor::file(const Shown &shown)
+{
+    // A row whose command is never announced is never shown again by a push.
+    if (const int code = ParameterTable::pushCodeOf(shown.command))
+        m_shownBy[code].append(shown);
 }
 
 void ChannelEditor::setCaptions(const QVector<Caption> &captions)
@@ -313,10 +334,14 @@ void ChannelEditor::loadChannel(int ch)
 {
     if (!acceptsChannel(ch))
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     // An edit box being edited finishes now, while nothing is sent.
     setFocus();
     m_channel = ch;
+    // The cells the rows show from now on, for the pushes to find them by.
+    for (QVector<Shown> &rows : m_shownBy)
+        for (Shown &row : rows)
+            row.cell = ParameterTable::cell(row.command, ch, row.slot, row.part);
     m_chart->setCutHandlesEnabled(true);
     showTitle();
     m_chart->setHighCutVisible(true);
@@ -394,22 +419,30 @@ void ChannelEditor::loadChart()
 
 void ChannelEditor::showBands()
 {
-    for (int b = 0; b < m_bands.size(); ++b) {
-        setBandGain(b, shownGain(stored(CmdEqBand, b, 0)));
-        setBandFreq(b, float(shownHz(stored(CmdEqBand, b, 2))));
-        setBandQ(b, shownQ(stored(CmdEqBand, b, 1)));
-    }
+    for (int b = 0; b < m_bands.size(); ++b)
+        showBand(b);
+}
+
+void ChannelEditor::showBand(int band)
+{
+    setBandGain(band, shownGain(stored(CmdEqBand, band, 0)));
+    setBandFreq(band, float(shownHz(stored(CmdEqBand, band, 2))));
+    setBandQ(band, shownQ(stored(CmdEqBand, band, 1)));
 }
 
 void ChannelEditor::showCuts()
 {
-    const int freqCommand[2] = { CmdLowCutFreq, CmdHighCutFreq };
-    for (int side = 0; side < 2; ++side) {
-        if (m_cuts[side].label)
-            m_cuts[side].label->setText(hzText(shownHz(stored(freqCommand[side]))));
-        if (m_cuts[side].slider)
-            m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
-    }
+    showCut(0);
+    showCut(1);
+}
+
+void ChannelEditor::showCut(int side)
+{
+    // The slider's place comes from the chart's scale and cut.
+    if (m_cuts[side].label)
+        m_cuts[side].label->setText(hzText(shownHz(stored(side == 0 ? CmdLowCutFreq : CmdHighCutFreq))));
+    if (m_cuts[side].slider)
+        m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
 }
 
 void ChannelEditor::showCutTypes()
@@ -418,11 +451,10 @@ void ChannelEditor::showCutTypes()
     refreshCutType(1);
 }
 
-void ChannelEditor::showValueRows(int command)
+void ChannelEditor::showValueRows()
 {
     for (const ValueRow &row : m_valueRows)
-        if (command < 0 || row.command == command)
-            showValueRow(row);
+        showValueRow(row);
 }
 
 void ChannelEditor::showValueRow(const ValueRow &row)
@@ -466,14 +498,6 @@ const ChannelEditor::SwitchRow *ChannelEditor::switchRow(int id) const
         if (row.id == id)
             return &row;
     return nullptr;
-}
-
-void ChannelEditor::refreshButtons(int id)
-{
-    if (m_channel < 0)
-        return;
-    if (const SwitchRow *row = switchRow(id))
-        refreshSwitch(*row, true);
 }
 
 void ChannelEditor::refreshAllButtons()
@@ -574,7 +598,7 @@ void ChannelEditor::valueMoved(int index, int value)
         const int attack = stored(CmdGateParams, 0, GateAttackPart);
         if (value > attack) {
             value = attack;
-            const Filling filling(this);
+            const Filling filling(m_filling);
             row.slider->setValue(value);
         }
     }
@@ -582,7 +606,7 @@ void ChannelEditor::valueMoved(int index, int value)
         return;
     if (row.role == Role::GateAttack && stored(CmdGateParams, 0, GateReleasePart) > value) {
         store(CmdGateParams, value, 0, GateReleasePart);
-        const Filling filling(this);
+        const Filling filling(m_filling);
         for (const ValueRow &other : m_valueRows)
             if (other.role == Role::GateRelease)
                 showValueRow(other);
@@ -699,13 +723,9 @@ void ChannelEditor::refreshEqBand(int band)
     if (band < 0 || band >= m_bandCount)
         return;
     selectInChart(band);
-    const float db = shownGain(stored(CmdEqBand, band, 0));
-    const int hz = shownHz(stored(CmdEqBand, band, 2));
-    const float q = shownQ(stored(CmdEqBand, band, 1));
-    setBandGain(band, db);
-    setBandFreq(band, float(hz));
-    setBandQ(band, q);
-    m_chart->setSelectedBand(db, float(hz), q);
+    showBand(band);
+    m_chart->setSelectedBand(shownGain(stored(CmdEqBand, band, 0)), float(shownHz(stored(CmdEqBand, band, 2))),
+                             shownQ(stored(CmdEqBand, band, 1)));
 }
 
 // ---- cut filters ----
@@ -763,12 +783,8 @@ void ChannelEditor::cutSliderMoved(int side, int value)
 void ChannelEditor::refreshCutFreq(int side)
 {
     selectInChart(side == 0 ? int(Chartview::LowCutHandle) : int(Chartview::HighCutHandle));
-    const int hz = shownHz(stored(side == 0 ? CmdLowCutFreq : CmdHighCutFreq));
-    if (m_cuts[side].label)
-        m_cuts[side].label->setText(hzText(hz));
-    m_chart->setSelectedCutFrequency(side, hz);
-    if (m_cuts[side].slider)
-        m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
+    m_chart->setSelectedCutFrequency(side, shownHz(stored(side == 0 ? CmdLowCutFreq : CmdHighCutFreq)));
+    showCut(side);
 }
 
 void ChannelEditor::refreshCutType(int side)
@@ -832,7 +848,7 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
 {
     if (m_channel < 0)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     const int index = p.index;
     const int hz = qBound(20, int(p.freq), 20000);
     if (index >= 0 && index < m_bandCount) {
@@ -863,7 +879,7 @@ void ChannelEditor::resizeChart()
 {
     if (m_channel < 0)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     showCuts();
 }
 
@@ -871,7 +887,7 @@ void ChannelEditor::updateChart()
 {
     if (m_channel < 0)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     // Cuts, band types and count stay as the chart holds them.
     ChartBands block = m_chart->getBands();
     for (int b = 0; b < m_bandCount; ++b) {
@@ -894,42 +910,32 @@ bool ChannelEditor::showsCurrentChannel() const
 
 void ChannelEditor::setSynchronized(int code, int ch, int index)
 {
-    if (!showsCurrentChannel())
+    if (!showsCurrentChannel() || code < 0 || code >= int(std::size(m_shownBy)) || m_shownBy[code].isEmpty())
         return;
-    const Filling filling(this);
-    for (const PushRow &row : m_pushRows) {
-        if (row.code != code)
-            continue;
-        if (row.ownChannelOnly && ch != m_channel)
-            return;
-        switch (row.action) {
-        case Push::LowCutFreq: refreshCutFreq(0); break;
-        case Push::HighCutFreq: refreshCutFreq(1); break;
-        case Push::LowCutType: refreshCutType(0); break;
-        case Push::HighCutType: refreshCutType(1); break;
-        case Push::EqBand: refreshEqBand(index); break;
-        case Push::Buttons:
-            if (row.count == 0)
-                refreshButtons(row.first);
-            else if (index >= 0 && index < row.count)
-                refreshButtons(row.first + index);
-            break;
-        case Push::Values:
-            for (const ValueRow &value : m_valueRows)
-                if (value.command == row.first && (row.count == 0 || value.slot == index))
-                    showValueRow(value);
-            break;
-        case Push::Own: refreshFromPush(code, ch, index); break;
-        }
-        return;
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    const Filling filling(m_filling);
+    for (const Shown &row : m_shownBy[code])
+        if (pushed.namesCell(row.cell, m_channel, row.part) && (!(row.flags & OwnChannel) || pushed.stored(m_channel)))
+            showAgain(row);
+}
+
+void ChannelEditor::showAgain(const Shown &row)
+{
+    // The load's own show step of each row; a selection in the chart
+    // (SelectsInChart) comes with the band's and the cut's.
+    switch (row.kind) {
+    case Shown::Switch: refreshSwitch(m_switchRows.at(row.index), true); break;
+    case Shown::Value: showValueRow(m_valueRows.at(row.index)); break;
+    case Shown::Band: refreshEqBand(row.index); break;
+    case Shown::CutFreq: refreshCutFreq(row.index); break;
+    case Shown::CutType: refreshCutType(row.index); break;
+    case Shown::Own: showOwnRow(row.index); break;
     }
 }
 
-void ChannelEditor::refreshFromPush(int code, int ch, int index)
+void ChannelEditor::showOwnRow(int id)
 {
-    Q_UNUSED(code)
-    Q_UNUSED(ch)
-    Q_UNUSED(index)
+    Q_UNUSED(id)
 }
 
 // ---- copy ----
@@ -972,6 +978,7 @@ void ChannelEditor::showResult(bool queued, const char *doneSource)
 void ChannelEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        const Filling filling(m_filling);
         retranslate();
         return;
     }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "filling.h"
 #include "geq_param.h"
 
 class Chartview;
@@ -27,10 +28,11 @@ class QToolButton;
 
 // What every channel editor of the channel page shares. An editor builds its
 // form, then hands the base its widgets as rows (bands, cuts, switches, value
-// sliders, pushes, captions); the base stores every edit in the shown
-// channel's record, sends it, fills the widgets and the shared chart from the
-// store, and answers the mixer's pushes. The channel page calls only the
-// virtual operations below.
+// sliders, rows of its own, captions), each naming the table cell it shows;
+// the base stores every edit in the shown channel's record, sends it, fills
+// the widgets and the shared chart from the store, and answers the mixer's
+// pushes: the rows whose cells a push stored are shown again as a load shows
+// them. The channel page calls only the virtual operations below.
 class ChannelEditor : public QWidget
 {
     Q_OBJECT
@@ -69,13 +71,14 @@ public:
         GateRelease,    // the operator cannot move the release above the attack
         Focused         // acts only while the slider itself holds the keyboard focus
     };
-    // What a mixer push refreshes.
-    enum class Push {
-        LowCutFreq, HighCutFreq, LowCutType, HighCutType,
-        EqBand,     // band = index, checked against the band count
-        Buttons,    // refreshButtons(first + index), index checked against count; count 0: first alone
-        Values,     // value rows of command first; count 1: only the row whose slot is the index
-        Own         // the editor's refreshFromPush
+    // How a widget row follows a mixer push besides being shown again as a
+    // load shows it. A row is shown again for a push of its cell's command and
+    // slot whatever channel the push names (it shows the shown channel's cell);
+    // each use of a flag says why it differs.
+    enum PushFlag : unsigned {
+        NoFlag = 0,
+        OwnChannel = 1,     // only for a push that stored the shown channel's cell
+        SelectsInChart = 2  // selected in the chart, which takes its new value through the selection
     };
 
     struct BandWidgets {
@@ -88,6 +91,7 @@ public:
         QComboBox *type;
         QAbstractSlider *slider;
         QLabel *label;
+        unsigned typeFlags = NoFlag;    // of the filter type row
     };
     // One button of allButtonSlot_SW. The stored value is the cell of command
     // (and slot) in the shown channel's record.
@@ -102,6 +106,7 @@ public:
         QAbstractButton *partner;   // Shape: the other button of the pair
         int band;                   // Shape: chart band 0 or 3
         const char *question;       // asked first (QLabel context), null for none
+        unsigned flags = NoFlag;    // PushFlag
     };
     struct ValueRow {
         QAbstractSlider *slider;
@@ -112,13 +117,7 @@ public:
         int a;
         Text text;
         Role role;
-    };
-    struct PushRow {
-        int code;
-        bool ownChannelOnly;        // acts only for a push of the shown channel
-        Push action;
-        int first;
-        int count;
+        unsigned flags = NoFlag;    // PushFlag
     };
     // A text set again on a language change, translated in context "QLabel".
     struct Caption {
@@ -211,19 +210,6 @@ public slots:
     void on_horizontalSlider_HCut_valueChanged(int value);
 
 protected:
-    // Clears the ready flag for its lifetime; brackets nest.
-    class Filling
-    {
-    public:
-        explicit Filling(ChannelEditor *editor) : m_editor(editor) { ++m_editor->m_filling; }
-        ~Filling() { --m_editor->m_filling; }
-        Filling(const Filling &) = delete;
-        Filling &operator=(const Filling &) = delete;
-
-    private:
-        ChannelEditor *m_editor;
-    };
-
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -231,8 +217,8 @@ protected:
     virtual void retranslate();
     // The title before the custom name; an empty text leaves the title alone.
     virtual QString titleCaption() const;
-    // Push rows of kind Own.
-    virtual void refreshFromPush(int code, int ch, int index);
+    // Shows again a row of addOwnRow after a push stored its cell.
+    virtual void showOwnRow(int id);
 
     // ---- registration (from the editor's constructor, after setupUi) ----
     void setTitleLabel(QLabel *label);
@@ -240,7 +226,8 @@ protected:
     void setCutWidgets(const CutWidgets &low, const CutWidgets &high);
     void addSwitchRows(const QVector<SwitchRow> &rows);
     void addValueRows(const QVector<ValueRow> &rows);
-    void setPushRows(const QVector<PushRow> &rows);
+    // A row the editor shows itself (showOwnRow(id)), for the cell of command at slot.
+    void addOwnRow(int id, int command, int slot, unsigned flags = NoFlag);
     void setCaptions(const QVector<Caption> &captions);
     // A copy menu on button: entry i copies the shown channel onto channel
     // firstTarget + i; texts are the entries. Called again on a language change.
@@ -267,10 +254,11 @@ protected:
     static QString customNameSuffix(int ch);
     void loadChart();
     void showBands();
+    void showBand(int band);
     void showCuts();
+    void showCut(int side);
     void showCutTypes();
-    void showValueRows(int command = -1);
-    void refreshButtons(int id);
+    void showValueRows();
     void refreshAllButtons();
     void updateCopyActions();
 
@@ -299,8 +287,23 @@ protected:
 
     Chartview *m_chart;
     int m_channel = -1;
+    // Filling brackets open (see Filling): the editor is not ready while any is.
+    int m_filling = 0;
 
 private:
+    // A widget row as pushes find it: the cell it shows and its kind of show step.
+    struct Shown {
+        enum Kind { Switch, Value, Band, CutFreq, CutType, Own } kind;
+        int index;      // its switch or value row, band, side, or the editor's own id
+        int command;
+        int slot;
+        int part;
+        unsigned flags;
+        const int *cell;    // of the shown channel, looked up when it is loaded
+    };
+    void file(const Shown &shown);
+    void showAgain(const Shown &shown);
+
     const SwitchRow *switchRow(int id) const;
     void refreshSwitch(const SwitchRow &row, bool touchChart);
     void showValueRow(const ValueRow &row);
@@ -317,13 +320,13 @@ private:
     int m_firstChannel;
     int m_lastChannel;
     int m_bandCount;
-    int m_filling = 0;
     QLabel *m_titleLabel = nullptr;
     QVector<BandWidgets> m_bands;
     CutWidgets m_cuts[2] = {};
     QVector<SwitchRow> m_switchRows;
     QVector<ValueRow> m_valueRows;
-    QVector<PushRow> m_pushRows;
+    // By the code that announces their command: found at once for each push.
+    QVector<Shown> m_shownBy[256];
     QVector<Caption> m_captions;
     QButtonGroup *m_buttonGroup;
     QMenu *m_copyMenu = nullptr;

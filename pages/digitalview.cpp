@@ -13,7 +13,6 @@ DigitalView::DigitalView(Chartview *chart, QWidget *parent)
     ui->setupUi(this);
     registerForm({ui->titleRow.title, ui->routeStrip, ui->cutColumn, ui->band, ui->scrollArea, 100});
     registerSendsAndCompressor(ui->horizontalSlider_Pan, ui->label_PAN, ui->send, ui->compHeader.onOff, ui->comp);
-    setPushRows(commonPushes(100) + sendsAndCompressorPushes());
 
     // The source texts differ from the other editors' (short threshold and
     // ratio captions, ASCII colons after the band captions).

@@ -39,8 +39,10 @@ EFF_View::EFF_View(Chartview *chart, QWidget *parent)
     for (const Ui_EFF_View::BandColumn &b : ui->band)
         bands.append({b.gain, b.gainEdit, b.freqEdit, b.q});
     setBandWidgets(bands);
-    setCutWidgets({ui->cut[0].type, ui->cut[0].slider, ui->cut[0].value},
-                  {ui->cut[1].type, ui->cut[1].slider, ui->cut[1].value});
+    // Every push acts for the processor shown only (OwnChannel on each row):
+    // one for another processor changes nothing here, the chart selection included.
+    setCutWidgets({ui->cut[0].type, ui->cut[0].slider, ui->cut[0].value, OwnChannel},
+                  {ui->cut[1].type, ui->cut[1].slider, ui->cut[1].value, OwnChannel});
     setupComboPopup(ui->comboBox_effect_mode);
     setupComboPopup(ui->comboBox_UserMode);
 
@@ -51,41 +53,27 @@ EFF_View::EFF_View(Chartview *chart, QWidget *parent)
     QAbstractButton *pass4 = ui->band[3].peak;
     QAbstractButton *shelf4 = ui->band[3].shelf;
     addSwitchRows({
-        {107, ui->toolButton_eq_sw, CmdEqSwitch, 0, -1, A::ToggleEq, L::EqSwitch, nullptr, 0, nullptr},
-        {108, shelf1, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, pass1, 0, nullptr},
-        {109, shelf4, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, pass4, 3, nullptr},
-        {110, pass1, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, shelf1, 0, nullptr},
-        {111, pass4, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, shelf4, 3, nullptr},
+        {107, ui->toolButton_eq_sw, CmdEqSwitch, 0, -1, A::ToggleEq, L::EqSwitch, nullptr, 0, nullptr, OwnChannel},
+        {108, shelf1, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, pass1, 0, nullptr, OwnChannel},
+        {109, shelf4, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, pass4, 3, nullptr, OwnChannel},
+        {110, pass1, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, shelf1, 0, nullptr, OwnChannel},
+        {111, pass4, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, shelf4, 3, nullptr, OwnChannel},
     });
 
     QVector<ValueRow> sends;
     for (int n = 0; n < SendCount; ++n)
         sends.append({ui->send[n].slider, ui->send[n].value, Sends[n].command, Sends[n].slot, 0, Sends[n].slot,
-                      Text::Fader, Role::Plain});
+                      Text::Fader, Role::Plain, OwnChannel});
     addValueRows(sends);
 
     // The effect parameters are no table parameters: their wire index
     // depends on the processor kind.
-    for (int n = 0; n < Program::SlotCount; ++n)
+    for (int n = 0; n < Program::SlotCount; ++n) {
         connect(ui->param[n].slider, &QAbstractSlider::valueChanged, this, [this, n] { allSliderSlot_mode(n); });
-
-    // Every push acts for the processor shown only: one for another
-    // processor changes nothing here, the chart selection included.
-    using P = Push;
-    setPushRows({
-        {MsgLowCutFreq, true, P::LowCutFreq, 0, 0},
-        {MsgHighCutFreq, true, P::HighCutFreq, 0, 0},
-        {MsgLowCutType, true, P::LowCutType, 0, 0},
-        {MsgHighCutType, true, P::HighCutType, 0, 0},
-        {MsgEqSwitch, true, P::Buttons, 107, 0},
-        {MsgEqBand, true, P::EqBand, 0, 0},
-        {MsgBandShape, true, P::Buttons, 108, 2},
-        {MsgToMain, true, P::Values, CmdToMainL, 0},
-        {MsgSubAssign, true, P::Values, CmdSubAssign, 1},
-        {MsgEffectParam, true, P::Own, 0, 0},
-        // A program change the mixer refused: the main window has put back the running one.
-        {MsgEffectProgram, true, P::Own, 0, 0},
-    });
+        addOwnRow(FirstParamRow + n, CmdEffectParam, n, OwnChannel);
+    }
+    // The program: its type, its parameter panel and the user program.
+    addOwnRow(ProgramRow, CmdEffectType, 0, OwnChannel);
 
     setCaptions({
         {ui->label_T_EQ, "均衡器"}, {ui->label_T_SEND, "音量派送"}, {ui->label_T_GAIN, "增益(dB)："},
@@ -136,7 +124,7 @@ void EFF_View::loadChannel(int ch)
 {
     if (!acceptsChannel(ch))
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     ChannelEditor::loadChannel(ch);
     loadProgram();
 }
@@ -146,7 +134,7 @@ void EFF_View::loadProgram()
     const EffectChannelData *fx = record();
     if (!fx)
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     ui->comboBox_effect_mode->clear();
     ui->comboBox_effect_mode->addItems(Program::typeNames(kind()));
     ui->comboBox_effect_mode->setCurrentIndex(fx->effectType - 1);
@@ -159,7 +147,7 @@ void EFF_View::setupParamPanel(int typeIndex)
 {
     if (!record())
         return;
-    const Filling filling(this);
+    const Filling filling(m_filling);
     setParamRanges(typeIndex);
     loadParamValues();
     // A type past the list has no parameters here: none stays live from
@@ -185,16 +173,20 @@ void EFF_View::setParamRanges(int typeIndex)
 
 void EFF_View::loadParamValues()
 {
+    const Filling filling(m_filling);
+    for (int n = 0; n < Program::SlotCount; ++n)
+        showParam(n);
+}
+
+void EFF_View::showParam(int n)
+{
     const EffectChannelData *fx = record();
-    if (!fx)
+    if (!fx || n < 0 || n >= Program::SlotCount)
         return;
-    const Filling filling(this);
-    const int t = ui->comboBox_effect_mode->currentIndex();
-    for (int n = 0; n < Program::SlotCount; ++n) {
-        ui->param[n].slider->setValue(fx->effectParam[n]);
-        // The label shows the stored value, also where the slider's range clamps it.
-        Program::setLabel(kind(), t, n, ui->param[n].value, fx->effectParam[n]);
-    }
+    const Filling filling(m_filling);
+    ui->param[n].slider->setValue(fx->effectParam[n]);
+    // The label shows the stored value, also where the slider's range clamps it.
+    Program::setLabel(kind(), ui->comboBox_effect_mode->currentIndex(), n, ui->param[n].value, fx->effectParam[n]);
 }
 
 // ---- the operator's edits ----
@@ -239,14 +231,12 @@ void EFF_View::SaveMenu_slot(int num)
 
 // ---- pushes and language ----
 
-void EFF_View::refreshFromPush(int code, int ch, int index)
+void EFF_View::showOwnRow(int id)
 {
-    Q_UNUSED(ch)
-    Q_UNUSED(index)
-    if (code == MsgEffectParam)
-        loadParamValues();
-    else if (code == MsgEffectProgram)
+    if (id == ProgramRow)
         loadProgram();
+    else
+        showParam(id - FirstParamRow);
 }
 
 void EFF_View::retranslate()

@@ -41,13 +41,16 @@ private slots:
 protected:
     QString titleCaption() const override;
     void retranslate() override;
-    void refreshFromPush(int code, int ch, int index) override;
+    void showOwnRow(int id) override;
 
 private:
     EffectChannelData *record() const;
     int kind() const;
     // The effect-type list of the processor shown, its type, user program and panel.
     void loadProgram();
+    void showParam(int n);
+    // Ids of the rows the editor shows itself.
+    enum : int { ProgramRow = 0, FirstParamRow = 1 };
     void buildSaveMenu();
 
     Ui_EFF_View *ui;

@@ -36,32 +36,17 @@ void InputSideEditor::registerForm(const Form &form)
         switches.append({2 + i, form.routes.route[2 + i], CmdSubAssign, i, i, A::Toggle, L::Route, nullptr, 0, nullptr});
     const FormParts::BandColumn &band1 = form.bands[0];
     const FormParts::BandColumn &band4 = form.bands[3];
+    // A shape's refresh selects its band in the chart: a push for another
+    // channel must not move the operator's selection.
     switches += {
         {form.eqSwitchId, form.cuts.eqSwitch, CmdEqSwitch, 0, -1, A::ToggleEq, L::EqSwitch, nullptr, 0, nullptr},
-        {109, band1.shelf, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, band1.peak, 0, nullptr},
-        {110, band4.shelf, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, band4.peak, 3, nullptr},
-        {111, band1.peak, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, band1.shelf, 0, nullptr},
-        {112, band4.peak, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, band4.shelf, 3, nullptr},
+        {109, band1.shelf, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, band1.peak, 0, nullptr, OwnChannel},
+        {110, band4.shelf, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, band4.peak, 3, nullptr, OwnChannel},
+        {111, band1.peak, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, band1.shelf, 0, nullptr, OwnChannel},
+        {112, band4.peak, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, band4.shelf, 3, nullptr, OwnChannel},
     };
     addSwitchRows(switches);
     styleScrollBar(form.scrollArea);
-}
-
-QVector<ChannelEditor::PushRow> InputSideEditor::commonPushes(int eqSwitchId)
-{
-    using P = Push;
-    // Sub-indexes are checked against each family's size before they select anything.
-    return {
-        {MsgLowCutFreq, true, P::LowCutFreq, 0, 0},
-        {MsgHighCutFreq, true, P::HighCutFreq, 0, 0},
-        {MsgLowCutType, false, P::LowCutType, 0, 0},
-        {MsgHighCutType, false, P::HighCutType, 0, 0},
-        {MsgEqSwitch, false, P::Buttons, eqSwitchId, 0},
-        {MsgEqBand, true, P::EqBand, 0, 0},
-        {MsgBandShape, true, P::Buttons, 109, 2},
-        {MsgToMain, false, P::Buttons, 0, 2},
-        {MsgSubAssign, false, P::Buttons, 2, 8},
-    };
 }
 
 void InputSideEditor::registerSendsAndCompressor(QAbstractSlider *pan, QLabel *panLabel,
@@ -87,18 +72,6 @@ void InputSideEditor::registerSendsAndCompressor(QAbstractSlider *pan, QLabel *p
         {comp[2].slider, comp[2].value, CmdCompParams, 0, 0, -1, T::Threshold, R::Plain},
         {comp[3].slider, comp[3].value, CmdCompParams, 0, 1, -1, T::Ratio, R::Plain},
     });
-}
-
-QVector<ChannelEditor::PushRow> InputSideEditor::sendsAndCompressorPushes()
-{
-    using P = Push;
-    return {
-        {MsgCompSwitch, false, P::Buttons, 101, 0},
-        {MsgCompParams, false, P::Values, CmdCompParams, 0},
-        {MsgPan, false, P::Values, CmdPan, 0},
-        {MsgAuxSend, false, P::Values, CmdAuxSend, 0},
-        {MsgAuxPrePost, false, P::Buttons, 102, 2},
-    };
 }
 
 void InputSideEditor::retranslate()

@@ -8,7 +8,7 @@ class QAbstractSlider;
 
 // The stereo, digital and return editors: four EQ bands, the cut column, the
 // routing strip and the band shapes of their FormParts forms, registered with
-// the ids and pushes the three share. Each adds rows of its own; an editor of
+// the ids the three share. Each adds rows of its own; an editor of
 // one channel shows its title from the first language change on.
 class InputSideEditor : public ChannelEditor
 {
@@ -27,14 +27,11 @@ protected:
     };
     // Title, bands, cuts, routing ids 0-9, the EQ switch, shapes 109-112, the scroll bar.
     void registerForm(const Form &form);
-    // Cut frequencies and types, EQ switch and bands, band shapes, routing.
-    static QVector<PushRow> commonPushes(int eqSwitchId);
 
     // Pan, the aux sends with their pre/post buttons (ids 102, 103) and the
     // compressor (switch id 101): the stereo and digital editors.
     void registerSendsAndCompressor(QAbstractSlider *pan, QLabel *panLabel, const FormParts::SendRow send[2],
                                     QToolButton *compSwitch, const FormParts::ParamRow comp[4]);
-    static QVector<PushRow> sendsAndCompressorPushes();
 
     void retranslate() override;
 

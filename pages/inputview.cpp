@@ -27,17 +27,21 @@ InputView::InputView(Chartview *chart, QWidget *parent)
         {0, ui->toolButton_to_L, CmdToMainL, 0, 0, A::Toggle, L::Route, nullptr, 0, nullptr},
         {1, ui->toolButton_to_R, CmdToMainR, 1, 1, A::Toggle, L::Route, nullptr, 0, nullptr},
     };
+    // The group assignments follow only their own channel's pushes, as the
+    // mixer reports an assignment for the channel it changed.
     for (int i = 0; i < 8; ++i)
-        switches.append({2 + i, subs[i], CmdSubAssign, i, i, A::Toggle, L::Route, nullptr, 0, nullptr});
+        switches.append({2 + i, subs[i], CmdSubAssign, i, i, A::Toggle, L::Route, nullptr, 0, nullptr, OwnChannel});
+    // A shape's refresh selects its band in the chart: a push for another
+    // channel must not move the operator's selection.
     switches += {
         {100, ui->toolButton_eq_sw, CmdEqSwitch, 0, -1, A::ToggleEq, L::EqSwitch, nullptr, 0, nullptr},
         {101, ui->toolButton_comp_sw, CmdCompSwitch, 0, -1, A::Toggle, L::OnOff, nullptr, 0, nullptr},
         {102, ui->toolButton_auxiliary_Fader1, CmdAuxPrePost, 0, 0, A::Toggle, L::PrePost, nullptr, 0, nullptr},
         {103, ui->toolButton_auxiliary_Fader2, CmdAuxPrePost, 1, 1, A::Toggle, L::PrePost, nullptr, 0, nullptr},
-        {109, ui->toolButton_ls1, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, ui->toolButton_pass1, 0, nullptr},
-        {110, ui->toolButton_ls5, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, ui->toolButton_pass5, 3, nullptr},
-        {111, ui->toolButton_pass1, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, ui->toolButton_ls1, 0, nullptr},
-        {112, ui->toolButton_pass5, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, ui->toolButton_ls5, 3, nullptr},
+        {109, ui->toolButton_ls1, CmdBand1Shape, 0, 0, A::SetOn, L::Shape, ui->toolButton_pass1, 0, nullptr, OwnChannel},
+        {110, ui->toolButton_ls5, CmdBand4Shape, 1, 1, A::SetOn, L::Shape, ui->toolButton_pass5, 3, nullptr, OwnChannel},
+        {111, ui->toolButton_pass1, CmdBand1Shape, 0, 0, A::SetOff, L::Shape, ui->toolButton_ls1, 0, nullptr, OwnChannel},
+        {112, ui->toolButton_pass5, CmdBand4Shape, 1, 1, A::SetOff, L::Shape, ui->toolButton_ls5, 3, nullptr, OwnChannel},
         {113, ui->toolButton_48V, CmdPhantom, 0, -1, A::Toggle, L::Switch, nullptr, 0, "正在操作48V？"},
         {114, ui->toolButton_gate_sw, CmdGateSwitch, 0, -1, A::Toggle, L::OnOff, nullptr, 0, nullptr},
     };
@@ -61,37 +65,15 @@ InputView::InputView(Chartview *chart, QWidget *parent)
         {ui->horizontalSlider_release, ui->label_release_Comp, CmdCompParams, 0, 3, -1, T::Milliseconds, R::Plain},
         {ui->horizontalSlider_Limiter, ui->label_Limiter_Comp, CmdCompParams, 0, 0, -1, T::Threshold, R::Plain},
         {ui->horizontalSlider_ratio, ui->label_ratio_Comp, CmdCompParams, 0, 1, -1, T::Ratio, R::Plain},
+        // The gate values follow only their own channel's pushes: the four
+        // come as one, with the release limit the attack sets.
         {ui->horizontalSlider_Start_time_Gate, ui->label_Start_time_Gate, CmdGateParams, 0, 1, -1, T::Milliseconds,
-         R::GateAttack},
+         R::GateAttack, OwnChannel},
         {ui->horizontalSlider_release_Gate, ui->label_release_Gate, CmdGateParams, 0, 3, -1, T::Milliseconds,
-         R::GateRelease},
+         R::GateRelease, OwnChannel},
         {ui->horizontalSlider_Limiter_Gate, ui->label_Limiter_Gate, CmdGateParams, 0, 0, -1, T::GateThreshold,
-         R::Plain},
-        {ui->horizontalSlider_Hold, ui->label_Hold, CmdGateParams, 0, 2, -1, T::Milliseconds, R::Plain},
-    });
-
-    using P = Push;
-    setPushRows({
-        {MsgLowCutFreq, true, P::LowCutFreq, 0, 0},
-        {MsgHighCutFreq, true, P::HighCutFreq, 0, 0},
-        {MsgLowCutType, false, P::LowCutType, 0, 0},
-        {MsgHighCutType, false, P::HighCutType, 0, 0},
-        {MsgEqSwitch, false, P::Buttons, 100, 0},
-        {MsgEqBand, true, P::EqBand, 0, 0},
-        {MsgCompSwitch, false, P::Buttons, 101, 0},
-        {MsgCompParams, false, P::Values, CmdCompParams, 0},
-        {MsgGateSwitch, false, P::Buttons, 114, 0},
-        {MsgGateParams, true, P::Values, CmdGateParams, 0},
-        {MsgDelay, false, P::Values, CmdDelay, 0},
-        {MsgBandShape, true, P::Buttons, 109, 2},
-        {MsgPan, false, P::Values, CmdPan, 0},
-        {MsgFxSend, false, P::Values, CmdFxSend, 0},
-        {MsgToMain, false, P::Buttons, 0, 2},
-        {MsgSubAssign, true, P::Buttons, 2, 8},
-        {MsgAuxSend, false, P::Values, CmdAuxSend, 0},
-        {MsgAuxPrePost, false, P::Buttons, 102, 2},
-        {MsgPhantom, false, P::Buttons, 113, 0},
-        {MsgInputGain, false, P::Values, CmdInputGain, 0},
+         R::Plain, OwnChannel},
+        {ui->horizontalSlider_Hold, ui->label_Hold, CmdGateParams, 0, 2, -1, T::Milliseconds, R::Plain, OwnChannel},
     });
 
     setCaptions({

@@ -14,14 +14,11 @@ MainOutputView::MainOutputView(Chartview *chart, QWidget *parent)
     using T = Text;
     using R = Role;
     Rows own;
+    // Own channel only, as the rest of an output page.
     own.values = {
-        {ui->horizontalSlider_Pan, ui->label_PAN, CmdPan, 0, 0, -1, T::Pan, R::Focused},
-        {ui->horizontalSlider_Delay_L, ui->label_Delay_L, CmdDelay, 0, 0, 0, T::Delay04, R::Focused},
-        {ui->horizontalSlider_Delay_R, ui->label_Delay_R, CmdDelay, 1, 0, 1, T::Delay04, R::Focused},
-    };
-    own.pushes = {
-        {MsgDelay, true, Push::Values, CmdDelay, 1},
-        {MsgPan, true, Push::Values, CmdPan, 0},
+        {ui->horizontalSlider_Pan, ui->label_PAN, CmdPan, 0, 0, -1, T::Pan, R::Focused, OwnChannel},
+        {ui->horizontalSlider_Delay_L, ui->label_Delay_L, CmdDelay, 0, 0, 0, T::Delay04, R::Focused, OwnChannel},
+        {ui->horizontalSlider_Delay_R, ui->label_Delay_R, CmdDelay, 1, 0, 1, T::Delay04, R::Focused, OwnChannel},
     };
     own.captions = {{ui->label_T_DELAY_L, "延时-左："}, {ui->label_T_DELAY_R, "延时-右："}};
     rows += own;

@@ -38,23 +38,12 @@ QString toolButtonText(const char *source)
     return QCoreApplication::translate("QToolButton", source);
 }
 
-// The strip fields every channel kind has.
-struct StripValues
+// The two meter levels every channel kind has.
+bool readMeters(int ch, int (&meter)[2])
 {
-    int mute = 0;
-    int pfl = 0;
-    int fader = 0;
-    int meter[2] = {};
-};
-
-bool readStrip(int ch, StripValues &v)
-{
-    return AllData::withRecord(ch, [&v](const auto &r) {
-        v.mute = r.mute;
-        v.pfl = r.pfl;
-        v.fader = r.fader;
-        v.meter[0] = r.meter[0];
-        v.meter[1] = r.meter[1];
+    return AllData::withRecord(ch, [&meter](const auto &r) {
+        meter[0] = r.meter[0];
+        meter[1] = r.meter[1];
     });
 }
 
@@ -159,26 +148,27 @@ void MainView::enterChannel(int ch)
     if (ch < 0 || ch >= AllData::ChannelCount)
         return;
     AllData::currentChannel = ch;
-    m_ready = false;
-    if (ch >= AllData::FirstOutput) {
-        m_inputSide = false;
-        m_outputChannel = ch;
-        M9TX_TRACE() << "Out CH:" << ch;
-    } else {
-        m_inputSide = true;
-        m_inputChannel = ch;
+    {
+        const Filling filling(m_filling);
+        if (ch >= AllData::FirstOutput) {
+            m_inputSide = false;
+            m_outputChannel = ch;
+            M9TX_TRACE() << "Out CH:" << ch;
+        } else {
+            m_inputSide = true;
+            m_inputChannel = ch;
+        }
+        setPickerIndexes();
+        showEditor(ch);
+        // The other side gets a default channel; its editor loads when that side is first activated.
+        if (m_outputChannel < 0)
+            m_outputChannel = AllData::MainChannel;
+        if (m_inputChannel < 0)
+            m_inputChannel = 0;
+        setPickerIndexes();
+        // Both strips, with the mixed-to-main state of the output side.
+        syncMixEditState();
     }
-    setPickerIndexes();
-    showEditor(ch);
-    // The other side gets a default channel; its editor loads when that side is first activated.
-    if (m_outputChannel < 0)
-        m_outputChannel = AllData::MainChannel;
-    if (m_inputChannel < 0)
-        m_inputChannel = 0;
-    setPickerIndexes();
-    // Both strips, with the mixed-to-main state of the output side.
-    syncMixEditState();
-    m_ready = true;
     updateMeterVisibility();
 }
 
@@ -202,13 +192,14 @@ void MainView::on_comboBox_INCH_currentIndexChanged(int index)
 {
     if (index < 0 || index >= AllData::FirstOutput)
         return;
-    m_ready = false;
-    m_inputChannel = index;
-    AllData::currentChannel = index;
-    m_inputSide = true;
-    refreshStrip(InputSide);
-    showEditor(index);
-    m_ready = true;
+    {
+        const Filling filling(m_filling);
+        m_inputChannel = index;
+        AllData::currentChannel = index;
+        m_inputSide = true;
+        refreshStrip(InputSide);
+        showEditor(index);
+    }
     updateMeterVisibility();
 }
 
@@ -216,13 +207,14 @@ void MainView::on_comboBox_OUTCH_currentIndexChanged(int index)
 {
     if (index < 0 || index > 10)
         return;
-    m_ready = false;
-    m_inputSide = false;
-    m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
-    AllData::currentChannel = m_outputChannel;
-    showEditor(m_outputChannel);
-    syncMixEditState();
-    m_ready = true;
+    {
+        const Filling filling(m_filling);
+        m_inputSide = false;
+        m_outputChannel = index == 0 ? int(AllData::MainChannel) : index + 31;
+        AllData::currentChannel = m_outputChannel;
+        showEditor(m_outputChannel);
+        syncMixEditState();
+    }
     updateMeterVisibility();
 }
 
@@ -235,11 +227,10 @@ void MainView::on_toolButton_Input_enter_clicked()
     if (m_inputChannel < 0)
         return;
     m_inputSide = true;
-    m_ready = false;
+    const Filling filling(m_filling);
     refreshStrip(InputSide);
     showEditor(m_inputChannel);
     AllData::currentChannel = m_inputChannel;
-    m_ready = true;
 }
 
 void MainView::on_toolButton_Output_enter_clicked()
@@ -251,11 +242,10 @@ void MainView::on_toolButton_Output_enter_clicked()
     if (m_outputChannel < 0)
         return;
     m_inputSide = false;
-    m_ready = false;
+    const Filling filling(m_filling);
     refreshStrip(OutputSide);
     showEditor(m_outputChannel);
     AllData::currentChannel = m_outputChannel;
-    m_ready = true;
 }
 
 // ---- the strips ----
@@ -270,16 +260,39 @@ void MainView::setPflStyle(QAbstractButton *button, int value)
     AllData::setSheet(button, value ? PflOnStyle : ChannelEditor::SwitchOffStyle);
 }
 
+// The strip of each side shows these cells of its channel, in this order.
+const MainView::StripRow MainView::StripRows[3] = {
+    {CmdPfl, &MainView::showPfl},
+    {CmdMute, &MainView::showMute},
+    {CmdFader, &MainView::showFader},
+};
+
 void MainView::refreshStrip(Side side)
 {
-    StripValues v;
-    if (!readStrip(sideChannel(side), v))
+    for (const StripRow &row : StripRows)
+        (this->*row.show)(side);
+}
+
+void MainView::showPfl(Side side)
+{
+    if (const int *pfl = ParameterTable::field(CmdPfl, sideChannel(side)))
+        setPflStyle(side == InputSide ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, *pfl);
+}
+
+void MainView::showMute(Side side)
+{
+    if (const int *mute = ParameterTable::field(CmdMute, sideChannel(side)))
+        setMuteStyle(side == InputSide ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, *mute);
+}
+
+void MainView::showFader(Side side)
+{
+    const int *fader = ParameterTable::field(CmdFader, sideChannel(side));
+    if (!fader)
         return;
     const bool in = side == InputSide;
-    setPflStyle(in ? ui->toolButton_PFL_Input : ui->toolButton_PFL_Output, v.pfl);
-    setMuteStyle(in ? ui->toolButton_Mute_Input : ui->toolButton_Mute_Output, v.mute);
-    (in ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(v.fader);
-    AllData::setFaderLabel(in ? ui->label_Input_Vol : ui->label_Output_Vol, v.fader);
+    (in ? ui->horizontalSlider_Input : ui->horizontalSlider_Output)->setValue(*fader);
+    AllData::setFaderLabel(in ? ui->label_Input_Vol : ui->label_Output_Vol, *fader);
 }
 
 void MainView::toggleStripSwitch(Side side, int command)
@@ -320,7 +333,7 @@ void MainView::on_toolButton_PFL_Output_clicked()
 
 void MainView::moveFader(Side side, int value)
 {
-    if (!m_ready)
+    if (!isReady())
         return;
     const int ch = sideChannel(side);
     if (!ParameterTable::store(CmdFader, ch, value))
@@ -368,11 +381,11 @@ void MainView::updateChart(int ch)
 void MainView::syncMixEditState()
 {
     // Linking a bus keeps the main and the bus fader above 0 in the store.
-    const bool ready = m_ready;
-    m_ready = false;
-    refreshStrip(InputSide);
-    refreshStrip(OutputSide);
-    m_ready = ready;
+    {
+        const Filling filling(m_filling);
+        refreshStrip(InputSide);
+        refreshStrip(OutputSide);
+    }
     const int ch = m_outputChannel;
     if (ch >= AllData::FirstOutput && ch < AllData::MainChannel) {
         const bool linked = AllData::mixEditFlags[ch - AllData::FirstOutput] != 0;
@@ -413,44 +426,32 @@ void MainView::setSynchronized(int code, int ch, int index)
     emit setSynchronized_sign(code, ch, index);
     if (m_inputChannel < 0 || m_outputChannel < 0)
         return;
-    m_ready = false;
-    // Both strips re-read the store, whatever channel the push was for.
-    StripValues in, out;
-    readStrip(m_inputChannel, in);
-    readStrip(m_outputChannel, out);
-    switch (code) {
-    case MsgMute:
-        setMuteStyle(ui->toolButton_Mute_Input, in.mute);
-        setMuteStyle(ui->toolButton_Mute_Output, out.mute);
-        break;
-    case MsgPfl:
-        setPflStyle(ui->toolButton_PFL_Input, in.pfl);
-        setPflStyle(ui->toolButton_PFL_Output, out.pfl);
-        break;
-    case MsgFader:
-        ui->horizontalSlider_Input->setValue(in.fader);
-        AllData::setFaderLabel(ui->label_Input_Vol, in.fader);
-        ui->horizontalSlider_Output->setValue(out.fader);
-        AllData::setFaderLabel(ui->label_Output_Vol, out.fader);
-        break;
-    default:
-        break;
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    if (pushed.isEmpty())
+        return;
+    // Both strips show their own channel's cells again, whatever channel the push named.
+    const Filling filling(m_filling);
+    for (const StripRow &row : StripRows) {
+        if (ParameterTable::pushCodeOf(row.command) != code)
+            continue;
+        for (Side side : {InputSide, OutputSide})
+            if (pushed.names(row.command, sideChannel(side), 0))
+                (this->*row.show)(side);
     }
-    m_ready = true;
 }
 
 void MainView::UpdateVumeter()
 {
-    StripValues v;
-    if (m_inputChannel >= 0 && readStrip(m_inputChannel, v)) {
-        ui->vumeter_in_L->setLeftValue(v.meter[0]);
+    int meter[2] = {};
+    if (m_inputChannel >= 0 && readMeters(m_inputChannel, meter)) {
+        ui->vumeter_in_L->setLeftValue(meter[0]);
         if (m_inputChannel > 23)
-            ui->vumeter_in_R->setLeftValue(v.meter[1]);
+            ui->vumeter_in_R->setLeftValue(meter[1]);
     }
-    if (m_outputChannel >= 0 && readStrip(m_outputChannel, v)) {
-        ui->vumeter_out_L->setLeftValue(v.meter[0]);
+    if (m_outputChannel >= 0 && readMeters(m_outputChannel, meter)) {
+        ui->vumeter_out_L->setLeftValue(meter[0]);
         if (m_outputChannel == AllData::MainChannel)
-            ui->vumeter_out_R->setLeftValue(v.meter[1]);
+            ui->vumeter_out_R->setLeftValue(meter[1]);
     }
 }
 
@@ -537,6 +538,7 @@ void MainView::retranslate()
 void MainView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        const Filling filling(m_filling);
         retranslate();
         return;
     }

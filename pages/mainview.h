@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "filling.h"
 #include "geq_param.h"
 
 class AuxOutputView;
@@ -51,7 +52,7 @@ public:
     // tool tip. Sends nothing.
     void syncMixEditState();
 
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return m_filling == 0; }
     int inputChannel() const { return m_inputChannel; }
     int outputChannel() const { return m_outputChannel; }
     bool inputSideActive() const { return m_inputSide; }
@@ -95,7 +96,16 @@ protected:
 private:
     // One side of the page and the widgets of its strip.
     enum Side { InputSide, OutputSide };
+    // A cell a strip shows and its show step, for loads and pushes alike.
+    struct StripRow {
+        int command;
+        void (MainView::*show)(Side side);
+    };
+    static const StripRow StripRows[3];
     void refreshStrip(Side side);
+    void showPfl(Side side);
+    void showMute(Side side);
+    void showFader(Side side);
     void showEditor(int ch);
     void toggleStripSwitch(Side side, int command);
     void moveFader(Side side, int value);
@@ -120,7 +130,7 @@ private:
     OutputView *m_outputView;
     AuxOutputView *m_auxOutputView;
     bool m_inputSide = true;
-    bool m_ready = true;
+    int m_filling = 0;   // open Filling brackets
     int m_inputChannel = -1;
     int m_outputChannel = -1;
     int m_mainMeterL = 0;

@@ -22,7 +22,6 @@ protected:
     {
         QVector<SwitchRow> switches;
         QVector<ValueRow> values;
-        QVector<PushRow> pushes;
         QVector<Caption> captions;
         Rows &operator+=(const Rows &other);
     };

@@ -13,19 +13,15 @@ OutputView::OutputView(Chartview *chart, QWidget *parent)
     rows += routingRows(*ui);
     rows += compressorRows(*ui);
     // A group shows one delay, the left one; the right delay and MF rows are
-    // hidden but kept in step with the store.
+    // hidden but kept in step with the store (a delay push of index 1 moves
+    // the hidden right one). Own bus only, as the rest of the page.
     using T = Text;
     using R = Role;
     Rows own;
     own.values = {
-        {ui->horizontalSlider_Delay, ui->label_Delay, CmdDelay, 0, 0, 0, T::Delay04, R::Focused},
-        {ui->horizontalSlider_Delay_R, ui->label_Delay_R, CmdDelay, 1, 0, 1, T::Delay04, R::Focused},
-        {ui->horizontalSlider_MF, ui->label_MF, CmdMf, 0, 0, -1, T::Mf, R::Focused},
-    };
-    // A delay push refreshes only the row of its own index: index 1 moves the hidden right delay.
-    own.pushes = {
-        {MsgDelay, true, Push::Values, CmdDelay, 1},
-        {MsgMf, true, Push::Values, CmdMf, 0},
+        {ui->horizontalSlider_Delay, ui->label_Delay, CmdDelay, 0, 0, 0, T::Delay04, R::Focused, OwnChannel},
+        {ui->horizontalSlider_Delay_R, ui->label_Delay_R, CmdDelay, 1, 0, 1, T::Delay04, R::Focused, OwnChannel},
+        {ui->horizontalSlider_MF, ui->label_MF, CmdMf, 0, 0, -1, T::Mf, R::Focused, OwnChannel},
     };
     own.captions = {
         {ui->toolButton_Copy, "复制"}, {ui->label_T_MF, "移频"}, {ui->label_T_DELAY, "延时："},

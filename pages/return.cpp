@@ -19,11 +19,9 @@ Return::Return(Chartview *chart, QWidget *parent)
 {
     ui->setupUi(this);
     registerForm({ui->titleRow.title, ui->routeStrip, ui->cutColumn, ui->band, ui->scrollArea, EqSwitchId});
+    // The phase follows only its own channel's pushes, as on the outputs.
     addSwitchRows({
-        {PhaseId, ui->toolButton_Phase, CmdPhase, 0, -1, Action::Toggle, Look::Phase, nullptr, 0, nullptr},
-    });
-    setPushRows(commonPushes(EqSwitchId) + QVector<PushRow>{
-        {MsgPhase, true, Push::Buttons, PhaseId, 0},
+        {PhaseId, ui->toolButton_Phase, CmdPhase, 0, -1, Action::Toggle, Look::Phase, nullptr, 0, nullptr, OwnChannel},
     });
     setCaptions({
         {ui->cutColumn.caption, "均衡器"}, {ui->bandCaptions.gain, "增益(dB):"}, {ui->bandCaptions.freq, "频率(Hz):"},

@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <iterator>
+
 #include "alldata.h"
 #include "channeleditor.h"
 #include "dslider.h"
@@ -83,20 +85,6 @@ int toggled(int value) { return value == 0 ? 127 : 0; }
 
 bool isChannel(int ch) { return ch >= 0 && ch < Ui::Channels; }
 bool isBus(int ch) { return ch >= Ui::FirstOutput && ch < AllData::MainChannel; }
-
-// Clears the ready flag for a refill of the page's own widgets and sets it at
-// the end, whatever it was before.
-class Refill
-{
-public:
-    explicit Refill(bool &ready) : m_ready(ready) { m_ready = false; }
-    ~Refill() { m_ready = true; }
-    Refill(const Refill &) = delete;
-    Refill &operator=(const Refill &) = delete;
-
-private:
-    bool &m_ready;
-};
 
 // The eight group families: slot of group j at j - 1.
 using Slot = void (SelectView::*)(int);
@@ -174,6 +162,19 @@ void SelectView::bindFamilies()
         ui->lineEdit_Name[ch]->setValidator(nameValidator);
         connect(ui->lineEdit_Name[ch], &QLineEdit::textChanged, this, [this, ch] { all_LineEdit_slot(ch); });
     }
+
+    // The families as pushes find them: the cell each strip shows, filed
+    // under the code that announces its command.
+    QVector<Family> families = {
+        {CmdMute, 0, &SelectView::showMute},       {CmdPfl, 0, &SelectView::showPfl},
+        {CmdFader, 0, &SelectView::showFader},     {CmdPan, 0, &SelectView::showPan},
+        {CmdPhantom, 0, &SelectView::showPhantom}, {CmdToMainL, 0, &SelectView::showMainRoute},
+        {CmdToMainR, 1, &SelectView::showMainRoute},
+    };
+    for (int j = 0; j < Ui::Groups; ++j)
+        families.append({CmdSubAssign, j, &SelectView::showGroupRoute});
+    for (const Family &family : families)
+        m_familiesBy[ParameterTable::pushCodeOf(family.command)].append(family);
 }
 
 void SelectView::setScrollBarStyles()
@@ -184,8 +185,10 @@ void SelectView::setScrollBarStyles()
 
 void SelectView::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        const Filling filling(m_filling);
         setCaptions();
+    }
     else
         QWidget::changeEvent(event);
 }
@@ -404,7 +407,8 @@ void SelectView::all_Button_allOut_slot(int num)
     if (num < 0 || num >= Ui::OutputPages || num == m_outputPage)
         return;
     {
-        Refill refill(m_ready);
+        const Filling filling(m_filling);
+        m_filled = true;
         setOutputButtonStyle(m_outputPage, false);
         m_outputPage = num;
         showFader(Ui::FirstOutput + num);
@@ -435,7 +439,7 @@ void SelectView::all_Button_enter_slot(int num)
 void SelectView::toggleAndSend(int command, int ch, int slot, QToolButton *button,
                                void (*style)(QToolButton *, int))
 {
-    if (!m_ready || !acceptsEdit(ch) || !button)
+    if (!isReady() || !acceptsEdit(ch) || !button)
         return;
     const int *cell = ParameterTable::field(command, ch, slot);
     if (!cell)
@@ -457,7 +461,7 @@ void SelectView::all_Button_PFL_slot(int num)
 
 void SelectView::all_Button_48V_slot(int num)
 {
-    if (!m_ready || !phantomButton(num))
+    if (!isReady() || !phantomButton(num))
         return;
     QMessageBox box(QMessageBox::Question, tr(""), labelText("正在操作48V？"), QMessageBox::Yes | QMessageBox::No,
                     this);
@@ -485,7 +489,7 @@ void SelectView::applyFader(int ch)
     }
 }
 
-void SelectView::showFader(int ch)
+void SelectView::showFader(int ch, int)
 {
     DSlider *fader = faderSlider(ch);
     if (!fader)
@@ -496,9 +500,44 @@ void SelectView::showFader(int ch)
     fader->setValue(value);
 }
 
+void SelectView::showPfl(int ch, int)
+{
+    setPflStyle(pflButton(ch), stored(CmdPfl, ch));
+}
+
+void SelectView::showMute(int ch, int)
+{
+    setMuteStyle(muteButton(ch), stored(CmdMute, ch));
+}
+
+void SelectView::showPhantom(int ch, int)
+{
+    setPhantomStyle(phantomButton(ch), stored(CmdPhantom, ch));
+}
+
+void SelectView::showPan(int ch, int)
+{
+    if (DSlider *pan = panSlider(ch)) {
+        pan->setValue(stored(CmdPan, ch));
+        panLabel(ch)->setText(AllData::panText(stored(CmdPan, ch)));
+    }
+}
+
+void SelectView::showMainRoute(int ch, int slot)
+{
+    // Slot 0 left, 1 right: routes 0 and 1, of a source strip or a bus page.
+    setRouteButtonStyle(slot, ch);
+    setOutputRouteStyle(slot, ch);
+}
+
+void SelectView::showGroupRoute(int ch, int slot)
+{
+    setRouteButtonStyle(slot + 2, ch);
+}
+
 void SelectView::all_Slider_Fader_slot(int num)
 {
-    if (!m_ready || !acceptsEdit(num) || !ParameterTable::field(CmdFader, num))
+    if (!isReady() || !acceptsEdit(num) || !ParameterTable::field(CmdFader, num))
         return;
     applyFader(num);
     storeAndSend(CmdFader, num, stored(CmdFader, num));
@@ -507,7 +546,7 @@ void SelectView::all_Slider_Fader_slot(int num)
 void SelectView::all_Slider_PAN_slot(int num)
 {
     DSlider *pan = panSlider(num);
-    if (!m_ready || !acceptsEdit(num) || !pan)
+    if (!isReady() || !acceptsEdit(num) || !pan)
         return;
     const int value = pan->value();
     if (QLabel *label = panLabel(num))
@@ -524,7 +563,7 @@ void SelectView::sendRoute(int r, int ch)
 
 void SelectView::routeClicked(int r, int ch)
 {
-    if (!m_ready || !acceptsEdit(ch) || !routeButton(r, ch))
+    if (!isReady() || !acceptsEdit(ch) || !routeButton(r, ch))
         return;
     // The message leaves first; the look follows the stored value.
     sendRoute(r, ch);
@@ -547,7 +586,7 @@ void SelectView::all_Button_send_SUB8_slot(int num) { routeClicked(9, num); }
 
 void SelectView::all_LineEdit_slot(int CH)
 {
-    if (!m_ready || !acceptsEdit(CH))
+    if (!isReady() || !acceptsEdit(CH))
         return;
     AllData::customChannelNames[CH] = nameEditText(CH);
     AllData::saveCustomNames(AllData::customNamesFile());
@@ -623,22 +662,20 @@ int SelectView::mainMeterR() const
 
 void SelectView::refreshAll()
 {
-    Refill refill(m_ready);
+    const Filling filling(m_filling);
+    m_filled = true;
     for (int ch = 0; ch < Ui::Channels; ++ch)
         setNameEditText(ch, AllData::customChannelNames[ch]);
     for (int ch = 0; ch < Ui::Channels; ++ch)
-        setPflStyle(pflButton(ch), stored(CmdPfl, ch));
+        showPfl(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
-        setMuteStyle(muteButton(ch), stored(CmdMute, ch));
+        showMute(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
         showFader(ch);
     for (int ch = 0; ch < Ui::Channels; ++ch)
-        if (DSlider *pan = panSlider(ch)) {
-            pan->setValue(stored(CmdPan, ch));
-            panLabel(ch)->setText(AllData::panText(stored(CmdPan, ch)));
-        }
+        showPan(ch);
     for (int ch = 0; ch < Ui::RoutedStrips; ++ch) {
-        setPhantomStyle(phantomButton(ch), stored(CmdPhantom, ch));
+        showPhantom(ch);
         for (int r = 0; r < 2 + Ui::Groups; ++r)
             setRouteButtonStyle(r, ch);
     }
@@ -654,47 +691,19 @@ void SelectView::refreshAll()
 
 void SelectView::setSynchronized(int code, int ch, int index)
 {
-    Refill refill(m_ready);
-    switch (code) {
-    case MsgFader:
-        // One fader or all of them. Every fader push also moves the buses
-        // mixed into main in the store, whichever channel it names.
-        if (ch == AllData::AllChannels) {
-            for (int c = 0; c < Ui::Channels; ++c)
-                showFader(c);
-            break;
-        }
-        showFader(ch);
-        for (int bus = 0; bus < AllData::MixBusCount; ++bus)
-            if (AllData::mixEditFlags[bus] != 0 && Ui::FirstOutput + bus != ch)
-                showFader(Ui::FirstOutput + bus);
-        break;
-    case MsgMute:
-        setMuteStyle(muteButton(ch), stored(CmdMute, ch));
-        break;
-    case MsgPfl:
-        setPflStyle(pflButton(ch), stored(CmdPfl, ch));
-        break;
-    case MsgPan:
-        if (DSlider *pan = panSlider(ch)) {
-            pan->setValue(stored(CmdPan, ch));
-            panLabel(ch)->setText(AllData::panText(stored(CmdPan, ch)));
-        }
-        break;
-    case MsgToMain:
-        if (index == 0 || index == 1) {
-            setRouteButtonStyle(index, ch);
-            setOutputRouteStyle(index, ch);
-        }
-        break;
-    case MsgSubAssign:
-        if (index >= 0 && index < Ui::Groups)
-            setRouteButtonStyle(index + 2, ch);
-        break;
-    case MsgPhantom:
-        setPhantomStyle(phantomButton(ch), stored(CmdPhantom, ch));
-        break;
-    default:
-        break;
+    const Filling filling(m_filling);
+    m_filled = true;
+    if (code < 0 || code >= int(std::size(m_familiesBy)) || m_familiesBy[code].isEmpty())
+        return;
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    // Every strip shows its own channel (OwnChannel): the strips of the
+    // channels the push stored show their cells again, a fader push's buses
+    // that follow the main fader and a block's every channel included.
+    for (ChannelSet channels = pushed.channels() & channelRange(0, Ui::Channels - 1); channels;
+         channels &= channels - 1) {
+        const int c = qCountTrailingZeroBits(channels);
+        for (const Family &family : m_familiesBy[code])
+            if (pushed.names(family.command, c, family.slot))
+                (this->*family.show)(c, family.slot);
     }
 }

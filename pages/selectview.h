@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "filling.h"
+
 class QButtonGroup;
 class QDialog;
 class QEvent;
@@ -44,7 +46,8 @@ public:
     // output faders again (linking a bus raises stored faders from 0).
     void syncMixEditState();
 
-    bool isReady() const { return m_ready; }
+    // Once the page has shown the store (or a push), and while no Filling is open.
+    bool isReady() const { return m_filled && m_filling == 0; }
     // Output page shown: channel - 32 (10 the main page), -1 before the first.
     int outputPage() const { return m_outputPage; }
     // The form's widgets, read by tests and benchmarks.
@@ -114,8 +117,22 @@ private:
     void sendRoute(int r, int ch);
     void routeClicked(int r, int ch);
     void applyFader(int ch);
-    // The stored fader of ch on its slider and level label, sending nothing.
-    void showFader(int ch);
+    // The show steps of the families, of a load and a push alike: the stored
+    // value of ch (and slot) on its strip, sending nothing. The fader: on its
+    // slider and level label.
+    void showFader(int ch, int slot = 0);
+    void showPfl(int ch, int slot = 0);
+    void showMute(int ch, int slot = 0);
+    void showPhantom(int ch, int slot = 0);
+    void showPan(int ch, int slot = 0);
+    void showMainRoute(int ch, int slot);
+    void showGroupRoute(int ch, int slot);
+    // A family of strips: the cell of command at slot each strip shows, and its show step.
+    struct Family {
+        int command;
+        int slot;
+        void (SelectView::*show)(int ch, int slot);
+    };
     // The store's side of every edit, through the parameter table: the value
     // of a command's cell (0 without one), and the store-then-send step.
     static int stored(int command, int ch, int slot = 0);
@@ -133,7 +150,10 @@ private:
     QButtonGroup *m_mainRightGroup = nullptr;
     QButtonGroup *m_selectorGroup = nullptr;
     int m_outputPage = -1;
-    bool m_ready = false;
+    // By the code that announces their command: found at once for each push.
+    QVector<Family> m_familiesBy[256];
+    bool m_filled = false;
+    int m_filling = 0;
     DialogRunner m_dialogRunner;
 };
 

@@ -26,20 +26,13 @@ StereoView::StereoView(Chartview *chart, QWidget *parent)
     using T = Text;
     using R = Role;
     const FormParts::ParamRow *gate = ui->gate;
+    // The gate values follow only their own channel's pushes, as on the mono inputs.
     addValueRows({
         {ui->horizontalSlider_Gain, ui->label_Gain, CmdInputGain, 0, 0, -1, T::InputGain, R::Plain},
-        {gate[0].slider, gate[0].value, CmdGateParams, 0, 1, -1, T::Milliseconds, R::GateAttack},
-        {gate[1].slider, gate[1].value, CmdGateParams, 0, 3, -1, T::Milliseconds, R::GateRelease},
-        {gate[2].slider, gate[2].value, CmdGateParams, 0, 0, -1, T::GateThreshold, R::Plain},
-        {gate[3].slider, gate[3].value, CmdGateParams, 0, 2, -1, T::Milliseconds, R::Plain},
-    });
-
-    using P = Push;
-    setPushRows(commonPushes(100) + sendsAndCompressorPushes() + QVector<PushRow>{
-        {MsgGateSwitch, false, P::Buttons, 114, 0},
-        {MsgGateParams, true, P::Values, CmdGateParams, 0},
-        {MsgPhantom, false, P::Buttons, 113, 0},
-        {MsgInputGain, false, P::Values, CmdInputGain, 0},
+        {gate[0].slider, gate[0].value, CmdGateParams, 0, 1, -1, T::Milliseconds, R::GateAttack, OwnChannel},
+        {gate[1].slider, gate[1].value, CmdGateParams, 0, 3, -1, T::Milliseconds, R::GateRelease, OwnChannel},
+        {gate[2].slider, gate[2].value, CmdGateParams, 0, 0, -1, T::GateThreshold, R::Plain, OwnChannel},
+        {gate[3].slider, gate[3].value, CmdGateParams, 0, 2, -1, T::Milliseconds, R::Plain, OwnChannel},
     });
 
     // In this form the gate's captions are the ones ending in _2.

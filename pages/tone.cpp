@@ -5,6 +5,7 @@
 
 #include "alldata.h"
 #include "channeleditor.h"
+#include "parametertable.h"
 #include "ui_tone.h"
 
 namespace {
@@ -43,7 +44,6 @@ Tone::Tone(QWidget *parent)
         connect(bandSlider(b), &QSlider::valueChanged, this, [this, b] { AllSlider_Slot(b); });
 
     m_currentEq = 0;
-    m_ready = false;
 }
 
 Tone::~Tone()
@@ -81,6 +81,7 @@ int Tone::buttonOfInsert(int e, int v)
 
 void Tone::retranslate()
 {
+    const Filling filling(m_filling);
     ui->label_insert->setText(ChannelEditor::labelText("嵌入到"));
     setWindowTitle(ChannelEditor::labelText("音色嵌入"));
     // The button captions are made here too, so they follow the language.
@@ -101,21 +102,25 @@ void Tone::refresh()
 
 void Tone::syncFromData()
 {
-    m_ready = false;
+    const Filling filling(m_filling);
+    m_filled = true;
     ui->comboBox_insert_Eq->setCurrentIndex(m_currentEq);
     redrawChannelButtons();
     loadBandSliders(m_currentEq);
-    m_ready = true;
 }
 
 void Tone::loadBandSliders(int e)
 {
     if (e < 0 || e >= EqCount)
         return;
-    for (int b = 0; b < BandCount; ++b) {
-        bandSlider(b)->setValue(AllData::toneGain[e][b]);
-        bandLabel(b)->setText(bandText(AllData::toneGain[e][b]));
-    }
+    for (int b = 0; b < BandCount; ++b)
+        showBand(e, b);
+}
+
+void Tone::showBand(int e, int b)
+{
+    bandSlider(b)->setValue(AllData::toneGain[e][b]);
+    bandLabel(b)->setText(bandText(AllData::toneGain[e][b]));
 }
 
 void Tone::redrawChannelButtons()
@@ -161,22 +166,23 @@ void Tone::send(int type, int ch, int a, int b)
 
 void Tone::ToolButton_Insert(int n)
 {
-    if (!m_ready || n < 1 || n > ButtonCount)
+    if (!isReady() || n < 1 || n > ButtonCount)
         return;
     int &insert = AllData::toneInsert[m_currentEq];
     if (buttonOfInsert(m_currentEq, insert) != 0)
         insert = 0;
     else
         insert = n + (m_currentEq < GroupSize ? 0 : ButtonCount);
-    m_ready = false;
-    redrawChannelButtons();
-    m_ready = true;
+    {
+        const Filling filling(m_filling);
+        redrawChannelButtons();
+    }
     send(CmdToneInsert, FirstEqChannel + m_currentEq, insert, -1);
 }
 
 void Tone::AllSlider_Slot(int b)
 {
-    if (!m_ready || b < 0 || b >= BandCount)
+    if (!isReady() || b < 0 || b >= BandCount)
         return;
     int &gain = AllData::toneGain[m_currentEq][b];
     gain = bandSlider(b)->value();
@@ -186,13 +192,12 @@ void Tone::AllSlider_Slot(int b)
 
 void Tone::on_comboBox_insert_Eq_currentIndexChanged(int index)
 {
-    if (!m_ready || index < 0 || index >= EqCount)
+    if (!isReady() || index < 0 || index >= EqCount)
         return;
     m_currentEq = index;
-    m_ready = false;
+    const Filling filling(m_filling);
     loadBandSliders(index);
     redrawChannelButtons();
-    m_ready = true;
 }
 
 void Tone::setSynchronized(int code, int ch, int index)
@@ -200,15 +205,22 @@ void Tone::setSynchronized(int code, int ch, int index)
     const int e = ch - FirstEqChannel;
     if (e < 0 || e >= EqCount)
         return;
-    m_ready = false;
-    if (code == MsgToneGain) {
-        // Only a band of the EQ on display has a widget to refresh.
-        if (e == m_currentEq && index >= 0 && index < BandCount) {
-            bandSlider(index)->setValue(AllData::toneGain[e][index]);
-            bandLabel(index)->setText(bandText(AllData::toneGain[e][index]));
+    const Filling filling(m_filling);
+    m_filled = true;
+    const PushedCells pushed = ParameterTable::pushed(code, ch, index);
+    // The bands show the EQ on display, only for a push of that EQ (OwnChannel):
+    // the others' gains have no widget here.
+    const int shown = FirstEqChannel + m_currentEq;
+    if (pushed.stored(shown))
+        for (int b = 0; b < BandCount; ++b)
+            if (pushed.names(CmdToneGain, shown, b))
+                showBand(m_currentEq, b);
+    // The channel buttons show the insertions of the displayed EQ's group,
+    // again for a push of one of them (OwnChannel).
+    const int first = m_currentEq < GroupSize ? 0 : GroupSize;
+    for (int g = first; g < first + GroupSize; ++g)
+        if (pushed.stored(FirstEqChannel + g) && pushed.names(CmdToneInsert, FirstEqChannel + g, 0)) {
+            redrawChannelButtons();
+            break;
         }
-    } else if (code == MsgToneInsert) {
-        redrawChannelButtons();
-    }
-    m_ready = true;
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include "filling.h"
+
 class DSlider;
 class QButtonGroup;
 class QLabel;
@@ -59,13 +61,18 @@ protected:
 private:
     void syncFromData();
     void loadBandSliders(int e);
+    // Band b of EQ e on its slider and label, as a load and a push show it.
+    void showBand(int e, int b);
     void redrawChannelButtons();
     void send(int type, int ch, int a, int b);
 
     Ui_Tone *ui;
     QButtonGroup *m_channelGroup;
     int m_currentEq = 0;
-    bool m_ready = false;
+    // Ready once the dialog has shown the store (or a push) and while no Filling is open.
+    bool isReady() const { return m_filled && m_filling == 0; }
+    bool m_filled = false;
+    int m_filling = 0;
 };
 
 #endif // TONE_H

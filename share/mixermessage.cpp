@@ -43,7 +43,7 @@ Result accepted(Result::Kind kind)
 // ---- single-parameter pushes ----
 
 // Shortest payload of each push, code byte included; 0 = not a push. The
-// channel parameters take theirs from the parameter table.
+// parameters the table decodes take theirs from it.
 int pushLength(int code)
 {
     if (const int n = ParameterTable::pushLength(code))
@@ -79,24 +79,21 @@ Result handlePush(const QByteArray &p, bool connected)
                 fx->effectParam[slot] = byteAt(p, 4);
         }
         break;
-    case MsgToneGain: {
+    case MsgToneGain:
+        // The table's cells check the graphic EQ and the band.
         index = byteAt(p, 2);
-        const int e = ch - AllData::ToneChannelBase;
-        if (e >= 0 && e < AllData::ToneCount && index < AllData::ToneBands)
-            AllData::toneGain[e][index] = byteAt(p, 3);
+        if (int *cell = ParameterTable::pushedField(code, ch, index))
+            *cell = byteAt(p, 3);
         break;
-    }
-    case MsgToneInsert: {
+    case MsgToneInsert:
         index = byteAt(p, 2);   // the signal carries the value
-        const int e = ch - AllData::ToneChannelBase;
-        if (e >= 0 && e < AllData::ToneCount)
-            AllData::toneInsert[e] = index;
+        if (int *cell = ParameterTable::pushedField(code, ch, 0))
+            *cell = index;
         break;
-    }
     default:
         // Every other code that reaches here is a table parameter.
         index = ParameterTable::storePush(p);
-        if (code == MsgFader)
+        if (ParameterTable::pushedRow(code)->movesLinkedBuses)
             MixerMessage::applyMixEditStep(AllData::MixBusCount);
         break;
     }
@@ -215,7 +212,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
         for (int ch = 0; ch < AllData::ChannelCount; ++ch)
             AllData::withRecord(ch, [&](auto &r) { r.fader = byteAt(p, 3 + ch); });
         MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
-        r.syncs.append({ MsgFader, AllData::AllChannels, 0 });
+        r.syncs.append({ MsgFader, ParameterTable::row(CmdFader)->blockChannel, 0 });
         break;
     case BulkEqGains: {
         const int ch = byteAt(p, 2);
@@ -243,7 +240,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
             return rejected(kind, Result::Reject::OutOfRange);
         for (int ch = 0; ch < 16; ++ch)
             AllData::inputChannels[ch].fxSend[k] = byteAt(p, 3 + ch);
-        r.syncs.append({ MsgFxSend, 0, 0 });
+        r.syncs.append({ MsgFxSend, ParameterTable::row(CmdFxSend)->blockChannel, 0 });
         break;
     }
     case BulkAuxSends: {
@@ -257,7 +254,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
             else
                 AllData::effectRecord(ch)->auxSend[k] = v;
         }
-        r.syncs.append({ MsgAuxSend, 0, 0 });
+        r.syncs.append({ MsgAuxSend, ParameterTable::row(CmdAuxSend)->blockChannel, 0 });
         break;
     }
     }
@@ -516,8 +513,13 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
 void MixerMessage::applyMixEditStep(int busCount)
 {
     for (int i = 0; i < busCount && i < AllData::MixBusCount; ++i)
-        if (AllData::mixEditFlags[i] == 127)
+        if (followsMainFader(i))
             AllData::followMainFader(i);
+}
+
+bool MixerMessage::followsMainFader(int bus)
+{
+    return bus >= 0 && bus < AllData::MixBusCount && AllData::mixEditFlags[bus] == 127;
 }
 
 int MixerMessage::effectParamSlot(int channel, int effectType, int position)
