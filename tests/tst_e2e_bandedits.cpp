@@ -67,14 +67,6 @@ class E2eBandEdits : public E2eKindsBase
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(startWindow()); }
-    void cleanupTestCase() { tearDown(); }
-    void init()
-    {
-        seedKinds();
-        QCOMPARE(Probe::connected(window.get()), 1);
-    }
-
     void gainSliders_data() { kinds::addKindRows(gainSliderCases()); }
     void gainSliders() { runEditRow(gainSliderCases()); }
     void typedGains_data() { kinds::addKindRows(typedGainCases()); }
@@ -88,4 +80,5 @@ private slots:
 };
 
 QTEST_MAIN(E2eBandEdits)
+#include "moc_tst_e2ekinds.cpp"
 #include "tst_e2e_bandedits.moc"

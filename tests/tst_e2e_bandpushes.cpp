@@ -65,14 +65,6 @@ class E2eBandPushes : public E2eKindsBase
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(startWindow()); }
-    void cleanupTestCase() { tearDown(); }
-    void init()
-    {
-        seedKinds();
-        QCOMPARE(Probe::connected(window.get()), 1);
-    }
-
     void entering_data();
     void entering();
     void bands_data() { kinds::addKindRows(bandCases()); }
@@ -127,4 +119,5 @@ void E2eBandPushes::entering()
 }
 
 QTEST_MAIN(E2eBandPushes)
+#include "moc_tst_e2ekinds.cpp"
 #include "tst_e2e_bandpushes.moc"

@@ -64,14 +64,6 @@ class E2eCutEdits : public E2eKindsBase
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(startWindow()); }
-    void cleanupTestCase() { tearDown(); }
-    void init()
-    {
-        seedKinds();
-        QCOMPARE(Probe::connected(window.get()), 1);
-    }
-
     void eqSwitch_data() { kinds::addKindRows(switchCases()); }
     void eqSwitch() { runEditRow(switchCases()); }
     void shapeButtons_data() { kinds::addKindRows(shapeCases(), withShapes<EditCase>); }
@@ -85,4 +77,5 @@ private slots:
 };
 
 QTEST_MAIN(E2eCutEdits)
+#include "moc_tst_e2ekinds.cpp"
 #include "tst_e2e_cutedits.moc"

@@ -77,14 +77,6 @@ class E2eCutPushes : public E2eKindsBase
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(startWindow()); }
-    void cleanupTestCase() { tearDown(); }
-    void init()
-    {
-        seedKinds();
-        QCOMPARE(Probe::connected(window.get()), 1);
-    }
-
     void cuts_data() { kinds::addKindRows(cutCases()); }
     void cuts() { runPushRow(cutCases()); }
     void cutTypes_data() { kinds::addKindRows(cutTypeCases()); }
@@ -100,4 +92,5 @@ private slots:
 };
 
 QTEST_MAIN(E2eCutPushes)
+#include "moc_tst_e2ekinds.cpp"
 #include "tst_e2e_cutpushes.moc"

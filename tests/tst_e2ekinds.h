@@ -163,23 +163,32 @@ inline void addOtherChannelRows(const QVector<PushCase> &cases)
 
 } // namespace e2e
 
-// Base of the end-to-end tables over editor kinds: one connection serves the class.
+// Base of the end-to-end tables over editor kinds: one connection serves the
+// class, and every test starts from the seeded kinds. A suite includes
+// "moc_tst_e2ekinds.cpp" for these slots.
 class E2eKindsBase : public E2eEditorBase
 {
-protected:
-    bool startWindow()
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
     {
-        if (!setUp() || !connectAndLoad())
-            return false;
+        QVERIFY(setUp());
+        QVERIFY(connectAndLoad());
         // The sliders the operator holds need a window with the keyboard focus.
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            return false;
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanupTestCase() { tearDown(); }
+    void init()
+    {
         dialogs.clear();
-        return true;
+        kinds::seedEveryKind();
+        QCOMPARE(Probe::connected(window.get()), 1);
     }
 
+protected:
     // The edit of the current data row (columns "kind" and "row").
     void runEditRow(const QVector<e2e::EditCase> &cases)
     {
@@ -204,12 +213,6 @@ protected:
         QFETCH(int, other);
         const e2e::EditorKind &k = kinds::kindAt(kind);
         runPush(cases.at(row).push(k, other), k.held);
-    }
-
-    void seedKinds()
-    {
-        dialogs.clear();
-        kinds::seedEveryKind();
     }
 };
 
