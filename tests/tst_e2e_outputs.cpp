@@ -124,16 +124,7 @@ private:
     QWidget *editor(int ch) const { return page()->editorFor(ch); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(setUp());
-        QVERIFY(connectAndLoad());
-        // The sliders the operator holds need a window with the keyboard focus.
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        dialogs.clear();
-    }
+    void initTestCase() { QVERIFY(startShownAndActive()); }
     void cleanupTestCase() { tearDown(); }
     void init()
     {

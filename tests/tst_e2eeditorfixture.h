@@ -146,6 +146,17 @@ class E2eEditorBase : public E2eBase
 protected:
     MainView *page() const { return Probe::mainView(window.get()); }
 
+    // Connects and loads, then shows the window with the keyboard focus, which
+    // the sliders the operator holds need.
+    bool startShownAndActive()
+    {
+        if (!setUp() || !connectAndLoad())
+            return false;
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
     // The channel entered as from the overview's strip.
     void enterFromOverview(int ch) { emit Probe::selectView(window.get())->enterInterface(ch); }
 

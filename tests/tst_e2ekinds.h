@@ -171,15 +171,7 @@ class E2eKindsBase : public E2eEditorBase
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(setUp());
-        QVERIFY(connectAndLoad());
-        // The sliders the operator holds need a window with the keyboard focus.
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void initTestCase() { QVERIFY(startShownAndActive()); }
     void cleanupTestCase() { tearDown(); }
     void init()
     {
