@@ -1,9 +1,9 @@
 // The stereo, digital and return editors on their own, each with the shared
 // chart beside it: what they refuse before and outside their channels, that
-// loading and pushes never send, the sub-indexes and cut types a push must
-// not act on, the texts of a language change (which leave the chart alone),
-// plain-text titles, typed numbers in any locale, the Q of a chart drag, and
-// that no control sends a command its channel does not have.
+// loading and pushes never send, the routing sub-indexes a push must not act
+// on, the texts of a language change (which leave the chart alone),
+// plain-text titles, and that no control sends a command its channel does not
+// have. Their EQ and cut rows are tested over every editor kind (tst_editoreq).
 #include <QtTest>
 
 #include <QAbstractSlider>
@@ -172,16 +172,10 @@ private slots:
     void titles();
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
-    void pushedCutTypesOutsideTheCombo_data();
-    void pushedCutTypesOutsideTheCombo();
     void pushesWhileAnotherEditorIsInUse_data();
     void pushesWhileAnotherEditorIsInUse();
     void languageChange_data();
     void languageChange();
-    void chartDragStoresRoundedQ_data();
-    void chartDragStoresRoundedQ();
-    void typedNumbersIgnoreTheLocale_data();
-    void typedNumbersIgnoreTheLocale();
     void onlyCommandsOfTheChannel_data();
     void onlyCommandsOfTheChannel();
 };
@@ -335,9 +329,7 @@ void TstInputSide::pushIndexesAreChecked_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("index");
     struct Row { int code, index; };
-    const QList<Row> common = {{MsgEqBand, 4}, {MsgEqBand, 30}, {MsgEqBand, -1}, {MsgBandShape, 2},
-                               {MsgBandShape, -1}, {MsgToMain, 2}, {MsgToMain, -1}, {MsgSubAssign, 8},
-                               {MsgSubAssign, -1}};
+    const QList<Row> common = {{MsgToMain, 2}, {MsgToMain, -1}, {MsgSubAssign, 8}, {MsgSubAssign, -1}};
     const QList<Row> sends = {{MsgAuxPrePost, 2}, {MsgAuxPrePost, -1}};
     for (int k = Stereo; k <= Ret; ++k) {
         for (const Row &r : common + (k == Ret ? QList<Row>() : sends))
@@ -363,43 +355,6 @@ void TstInputSide::pushIndexesAreChecked()
     QCOMPARE(p.chart->getBands().type[3], bands.type[3]);
     QVERIFY(p.spy->isEmpty());
     QVERIFY(p.editor->isReady());
-}
-
-void TstInputSide::pushedCutTypesOutsideTheCombo_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("shown");
-    for (int k = Stereo; k <= Ret; ++k) {
-        QTest::addRow("%s 6", kindNames[k]) << k << 6 << 6;
-        QTest::addRow("%s 0", kindNames[k]) << k << 0 << 0;
-        QTest::addRow("%s 7", kindNames[k]) << k << 7 << 0;
-        QTest::addRow("%s 127", kindNames[k]) << k << 127 << 0;
-        QTest::addRow("%s -1", kindNames[k]) << k << -1 << 0;
-    }
-}
-
-// A pushed filter type the combo offers is shown in the combo and the chart;
-// any other shows as off there, as a load shows it, and stays in the store.
-void TstInputSide::pushedCutTypesOutsideTheCombo()
-{
-    QFETCH(int, kind);
-    QFETCH(int, stored);
-    QFETCH(int, shown);
-    Page p(kind);
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    AllData::currentChannel = ch;
-    AllData::inputChannels[ch].lowCutType = stored;
-    AllData::inputChannels[ch].highCutType = stored;
-    p.editor->setSynchronized(MsgLowCutType, ch, 0);
-    p.editor->setSynchronized(MsgHighCutType, ch, 0);
-    QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), shown);
-    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), shown);
-    QCOMPARE(p.chart->getBands().lowCutType, shown);
-    QCOMPARE(p.chart->getBands().highCutType, shown);
-    QCOMPARE(AllData::inputChannels[ch].lowCutType, stored);
-    QVERIFY(p.spy->isEmpty());
 }
 
 void TstInputSide::pushesWhileAnotherEditorIsInUse_data() { kinds(); }
@@ -497,66 +452,6 @@ void TstInputSide::languageChange()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputSide::chartDragStoresRoundedQ_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<float>("q");
-    QTest::addColumn<int>("stored");
-    for (int k = Stereo; k <= Ret; ++k) {
-        QTest::addRow("%s 0.75", kindNames[k]) << k << 0.75f << 8;
-        QTest::addRow("%s 1.27", kindNames[k]) << k << 1.27f << 13;
-        QTest::addRow("%s 2.96", kindNames[k]) << k << 2.96f << 30;
-    }
-}
-
-// A chart drag stores Q as round(q x 10) and sends the band three times.
-void TstInputSide::chartDragStoresRoundedQ()
-{
-    QFETCH(int, kind);
-    QFETCH(float, q);
-    QFETCH(int, stored);
-    Page p(kind);
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    p.editor->applyChartEdit(GEQ_Param{-4.5f, q, 1002, 1});
-    QCOMPARE(AllData::inputChannels[ch].eqQ[1], stored);
-    const QByteArray band = QByteArray::fromHex("09") + char(ch) + char(1) + char(stored) + char(75) + char(1)
-        + char(216);
-    QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
-    QVERIFY(p.editor->isReady());
-}
-
-void TstInputSide::typedNumbersIgnoreTheLocale_data() { kinds(); }
-
-// Band edits and Q boxes read a decimal point and no group separators whatever the system locale.
-void TstInputSide::typedNumbersIgnoreTheLocale()
-{
-    QFETCH(int, kind);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Page p(kind);
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    auto *gain = p.w<QLineEdit>("lineEdit_EQ_DB2");
-    gain->setText(QStringLiteral("2,5"));
-    QVERIFY(!gain->hasAcceptableInput());
-    gain->setText(QStringLiteral("2.5"));
-    QVERIFY(gain->hasAcceptableInput());
-    emit gain->editingFinished();
-    QCOMPARE(AllData::inputChannels[ch].eqGain[1], 145);
-    auto *freq = p.w<QLineEdit>("lineEdit_EQ_Freq2");
-    freq->setText(QStringLiteral("1.003"));
-    QVERIFY(!freq->hasAcceptableInput());
-    QCOMPARE(p.payloads().size(), 1);
-    // The Q box beside them reads and shows the same notation.
-    auto *q = p.w<QDoubleSpinBox>("doubleSpinBox_Q2");
-    QCOMPARE(q->text(), QStringLiteral("0.8"));
-    q->selectAll();
-    QTest::keyClicks(q, QStringLiteral("2.5"));
-    QTest::keyClick(q, Qt::Key_Return);
-    QCOMPARE(AllData::inputChannels[ch].eqQ[1], 25);
-    QCOMPARE(q->text(), QStringLiteral("2.5"));
 }
 
 void TstInputSide::onlyCommandsOfTheChannel_data()
