@@ -57,28 +57,7 @@ struct KindPage : EditorPage<ChartProbe>
     }
     kinds::EqCells cells() const { return kinds::eqCells(kind.ch); }
     int last() const { return kind.bands - 1; }
-    // Everything the editor shows: names, sheets, visibility, texts and values.
-    QStringList shown() const
-    {
-        QStringList out;
-        for (QWidget *x : editor->findChildren<QWidget *>()) {
-            QString s = x->objectName() + QLatin1Char('=') + x->styleSheet() + (x->isHidden() ? "|h" : "|v");
-            if (auto *l = qobject_cast<QLabel *>(x))
-                s += QLatin1Char('|') + l->text();
-            else if (auto *b = qobject_cast<QAbstractButton *>(x))
-                s += QLatin1Char('|') + b->text();
-            else if (auto *sl = qobject_cast<QAbstractSlider *>(x))
-                s += QLatin1Char('|') + QString::number(sl->value());
-            else if (auto *e = qobject_cast<QLineEdit *>(x))
-                s += QLatin1Char('|') + e->text();
-            else if (auto *c = qobject_cast<QComboBox *>(x))
-                s += QLatin1Char('|') + QString::number(c->currentIndex());
-            else if (auto *q = qobject_cast<QDoubleSpinBox *>(x))
-                s += QLatin1Char('|') + QString::number(q->value());
-            out << s;
-        }
-        return out;
-    }
+    QStringList shown() const { return everythingShown(editor); }
     // The EQ switch's text and look, and whether the chart draws the EQ bypassed.
     QString eqSwitchShown() const
     {

@@ -6,7 +6,13 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -31,6 +37,32 @@ inline QList<QByteArray> payloadsOf(const QSignalSpy &spy)
     QList<QByteArray> out;
     for (const QList<QVariant> &call : spy)
         out << payloadOf(call.at(1).toByteArray());
+    return out;
+}
+
+// Everything an editor shows, widget by named widget: sheet, visibility, and
+// text, value or index.
+inline QStringList everythingShown(const QWidget *editor)
+{
+    QStringList out;
+    for (QWidget *x : editor->findChildren<QWidget *>()) {
+        if (x->objectName().isEmpty() || x->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString s = x->objectName() + QLatin1Char('=') + x->styleSheet() + (x->isHidden() ? "|h" : "|v");
+        if (auto *l = qobject_cast<QLabel *>(x))
+            s += QLatin1Char('|') + l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(x))
+            s += QLatin1Char('|') + b->text();
+        else if (auto *sl = qobject_cast<QAbstractSlider *>(x))
+            s += QLatin1Char('|') + QString::number(sl->value());
+        else if (auto *e = qobject_cast<QLineEdit *>(x))
+            s += QLatin1Char('|') + e->text();
+        else if (auto *c = qobject_cast<QComboBox *>(x))
+            s += QLatin1Char('|') + QString::number(c->currentIndex());
+        else if (auto *q = qobject_cast<QDoubleSpinBox *>(x))
+            s += QLatin1Char('|') + QString::number(q->value());
+        out << s;
+    }
     return out;
 }
 
