@@ -1,6 +1,7 @@
 // Every kind of channel editor on its own, with the shared chart beside it:
 // its EQ and cut rows as one table over the editor kinds. Each test is one
-// behaviour over the kinds and its own cases: the EQ switch (any non-zero
+// behaviour over the kinds and its own cases: nothing acts before a load,
+// channels of other editors load nothing; the EQ switch (any non-zero
 // value bypasses) and the shape buttons (which set, never toggle); typed band
 // values, limited and read in any locale; the Q box; chart drags of bands and
 // cut handles, Q rounded as the box shows it; cut steps; and the pushes of
@@ -102,11 +103,11 @@ class TstEditorEq : public QObject
     // The page of the data row's kind, entered unless told otherwise. The
     // rows of one kind in one test share a page: each load fills it from
     // the store anew.
-    KindPage &open(bool enter = true, bool active = false)
+    KindPage &open(bool enter = true, bool active = false, bool fresh = false)
     {
         QFETCH(int, kind);
         const QByteArray pageOf = QByteArray(QTest::currentTestFunction()) + ' ' + QByteArray::number(kind);
-        if (!m_page || m_pageOf != pageOf) {
+        if (!m_page || m_pageOf != pageOf || fresh) {
             m_page.reset();
             m_page.reset(new KindPage(kindAt(kind), active));
             m_pageOf = pageOf;
@@ -129,6 +130,10 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void cleanupTestCase() { m_page.reset(); }
 
+    void nothingActsBeforeALoad_data() { everyKind(); }
+    void nothingActsBeforeALoad();
+    void otherChannelsLoadNothing_data() { everyKind(); }
+    void otherChannelsLoadNothing();
     void eqSwitch_data();
     void eqSwitch();
     void shapeButtonsSetNotToggle_data() { everyKind(true); }
@@ -166,6 +171,69 @@ private slots:
     void outOfRangeStoreValuesReachTheChartChecked_data() { everyKind(); }
     void outOfRangeStoreValuesReachTheChartChecked();
 };
+
+// Until a channel is loaded no control, push, chart call or focus request
+// stores, sends or asks anything, and the chart stays unloaded.
+void TstEditorEq::nothingActsBeforeALoad()
+{
+    KindPage &p = open(false, false, true);
+    const int ch = p.kind.ch;
+    AllData::currentChannel = ch;
+    const DumpFixture::Snapshot before = DumpFixture::snapshot();
+    QCOMPARE(p.editor->channel(), -1);
+    QVERIFY(!p.editor->isReady());
+    workEveryControl(p.editor);
+    AllData::currentChannel = -1;
+    p.editor->setSynchronized(MsgEqBand, -1, 0);
+    AllData::currentChannel = ch;
+    for (int code : {int(MsgEqBand), int(MsgEqSwitch), int(MsgBandShape), int(MsgLowCutFreq), int(MsgHighCutType),
+                     int(MsgPan), int(MsgToMain)})
+        p.editor->setSynchronized(code, ch, 0);
+    p.editor->applyChartEdit(GEQ_Param{3.0f, 2.0f, 1000, 1});
+    p.editor->applyChartEdit(GEQ_Param{0.0f, 0.0f, 500, 100});
+    p.editor->updateChart();
+    p.editor->resizeChart();
+    p.editor->focusBand(0);
+    QVERIFY(p.spy->isEmpty());
+    QVERIFY(DumpFixture::snapshot() == before);
+    QCOMPARE(p.dialogs.size(), 0);
+    QCOMPARE(p.chart->getBands().count, -1);
+}
+
+// A channel the editor does not edit loads nothing, before and after a load:
+// the editor stays as it was, ready once loaded.
+void TstEditorEq::otherChannelsLoadNothing()
+{
+    KindPage &p = open(false, false, true);
+    QList<int> others;
+    for (int ch : {-1, 0, 5, 23, 24, 25, 26, 27, 28, 31, 32, 39, 40, 41, 42, 43, 242, 243})
+        if (ch < p.kind.first || ch > p.kind.last)
+            others << ch;
+    auto loadEach = [&] {
+        QStringList after;
+        for (int ch : others) {
+            p.editor->loadChannel(ch);
+            after << QStringLiteral("%1: channel %2, ready %3").arg(ch).arg(p.editor->channel()).arg(p.editor->isReady());
+        }
+        return after;
+    };
+    auto expected = [&](int channel, bool ready) {
+        QStringList out;
+        for (int ch : others)
+            out << QStringLiteral("%1: channel %2, ready %3").arg(ch).arg(channel).arg(ready);
+        return out;
+    };
+    QCOMPARE(loadEach(), expected(-1, false));
+    p.enter();
+    const QStringList shown = p.shown();
+    const QString title = p.w<QLabel>("label_title")->text();
+    p.cells().gain[0] = 10;   // a reload would show it
+    *p.cells().lowCutFreq = 10;
+    QCOMPARE(loadEach(), expected(p.kind.ch, true));
+    QCOMPARE(p.shown(), shown);
+    QCOMPARE(p.w<QLabel>("label_title")->text(), title);
+    QVERIFY(p.spy->isEmpty());
+}
 
 void TstEditorEq::eqSwitch_data()
 {

@@ -13,7 +13,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -64,6 +66,30 @@ inline QStringList everythingShown(const QWidget *editor)
         out << s;
     }
     return out;
+}
+
+// Works every control of an editor once (a button with a menu aside: it
+// would run the menu).
+inline void workEveryControl(QWidget *editor)
+{
+    for (QToolButton *b : editor->findChildren<QToolButton *>())
+        if (!b->menu())
+            b->click();
+    for (QAbstractSlider *s : editor->findChildren<QAbstractSlider *>())
+        if (!s->objectName().startsWith(QLatin1String("qt_")) && !s->objectName().isEmpty())
+            s->setValue(s->value() == s->maximum() ? s->minimum() : s->maximum());
+    for (QComboBox *c : editor->findChildren<QComboBox *>())
+        c->setCurrentIndex(3);
+    for (QLineEdit *e : editor->findChildren<QLineEdit *>()) {
+        if (!e->objectName().startsWith(QLatin1String("lineEdit_EQ")))
+            continue;
+        e->setText(QStringLiteral("5"));
+        emit e->editingFinished();
+    }
+    for (QDoubleSpinBox *q : editor->findChildren<QDoubleSpinBox *>()) {
+        q->setValue(2.0);
+        emit q->editingFinished();
+    }
 }
 
 // The chart on top and the editors below it in one shown window. The editor

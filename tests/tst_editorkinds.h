@@ -26,6 +26,7 @@ struct EditorKind
 {
     const char *name;        // first word of each data row
     const char *className;
+    int first, last;         // the channels the editor edits
     int ch;                  // the channel the tables work
     const char *title;       // what its title shows (UTF-8)
     int sibling;             // another channel of the same editor, -1 for none
@@ -43,18 +44,18 @@ inline const QVector<EditorKind> &editorKinds()
 {
     // The return and aux editors have no slider outside their EQ: the page's strip fader stands in.
     static const QVector<EditorKind> all = {
-        {"input", "InputView", 5, "通道6", 6, "通道7", 24, 4, true, "horizontalSlider_Pan", make<InputView>},
-        {"stereo", "StereoView", 24, "立体声通道1", 25, "立体声通道2", 5, 4, true, "horizontalSlider_Pan",
+        {"input", "InputView", 0, 23, 5, "通道6", 6, "通道7", 24, 4, true, "horizontalSlider_Pan", make<InputView>},
+        {"stereo", "StereoView", 24, 25, 24, "立体声通道1", 25, "立体声通道2", 5, 4, true, "horizontalSlider_Pan",
          make<StereoView>},
-        {"digital", "DigitalView", 26, "数字通道", -1, nullptr, 5, 4, true, "horizontalSlider_Pan", make<DigitalView>},
-        {"return", "Return", 27, "返回通道", -1, nullptr, 5, 4, true, "horizontalSlider_Input", make<Return>},
-        {"effect", "EFF_View", 28, "效果通道1", 29, "效果通道2", 5, 4, true, "horizontalSlider_MAIN_VOL_SEND",
+        {"digital", "DigitalView", 26, 26, 26, "数字通道", -1, nullptr, 5, 4, true, "horizontalSlider_Pan", make<DigitalView>},
+        {"return", "Return", 27, 27, 27, "返回通道", -1, nullptr, 5, 4, true, "horizontalSlider_Input", make<Return>},
+        {"effect", "EFF_View", 28, 31, 28, "效果通道1", 29, "效果通道2", 5, 4, true, "horizontalSlider_MAIN_VOL_SEND",
          make<EFF_View>},
-        {"group", "OutputView", 32, "编组输出1", 33, "编组输出2", 5, 15, false, "horizontalSlider_Delay",
+        {"group", "OutputView", 32, 39, 32, "编组输出1", 33, "编组输出2", 5, 15, false, "horizontalSlider_Delay",
          make<OutputView>},
-        {"aux", "AuxOutputView", 41, "辅助输出2", 40, "辅助输出1", 5, 15, false, "horizontalSlider_Input",
+        {"aux", "AuxOutputView", 40, 41, 41, "辅助输出2", 40, "辅助输出1", 5, 15, false, "horizontalSlider_Input",
          make<AuxOutputView>},
-        {"main", "MainOutputView", 42, "主通道", -1, nullptr, 5, 15, false, "horizontalSlider_Delay_L",
+        {"main", "MainOutputView", 42, 42, 42, "主通道", -1, nullptr, 5, 15, false, "horizontalSlider_Delay_L",
          make<MainOutputView>},
     };
     return all;

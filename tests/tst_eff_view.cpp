@@ -186,18 +186,6 @@ private slots:
         QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
     }
 
-    void channelsOutsideTheRangeLoadNothing()
-    {
-        Page &p = *page;
-        p.view->loadChannel(29);
-        for (int ch : {27, 32, -1, 242}) {
-            p.view->loadChannel(ch);
-            QCOMPARE(p.view->channel(), 29);
-            QCOMPARE(p.w<QLabel>("label_title")->text(), QStringLiteral("效果通道2"));
-        }
-        QVERIFY(p.spy->isEmpty());
-    }
-
     // No operator slot acts before a processor is loaded, and nothing reads
     // a record that is no processor's.
     void nothingActsBeforeALoad()

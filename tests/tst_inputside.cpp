@@ -1,9 +1,10 @@
 // The stereo, digital and return editors on their own, each with the shared
-// chart beside it: what they refuse before and outside their channels, that
-// loading and pushes never send, the routing sub-indexes a push must not act
-// on, the texts of a language change (which leave the chart alone),
-// plain-text titles, and that no control sends a command its channel does not
-// have. Their EQ and cut rows are tested over every editor kind (tst_editoreq).
+// chart beside it: that loading and pushes never send, the routing
+// sub-indexes a push must not act on, the texts of a language change (which
+// leave the chart alone), plain-text titles, and that no control sends a
+// command its channel does not have. Their EQ and cut rows, and what they
+// refuse before a load and outside their channels, are tested over every
+// editor kind (tst_editoreq).
 #include <QtTest>
 
 #include <QAbstractSlider>
@@ -100,27 +101,6 @@ private:
             showAt(1000, 640);
         }
         QStringList shown() const { return everythingShown(editor); }
-        // Works every control of the editor once.
-        void workEverything()
-        {
-            for (QToolButton *b : editor->findChildren<QToolButton *>())
-                b->click();
-            for (QAbstractSlider *s : editor->findChildren<QAbstractSlider *>())
-                if (!s->objectName().startsWith(QLatin1String("qt_")) && !s->objectName().isEmpty())
-                    s->setValue(s->value() == s->maximum() ? s->minimum() : s->maximum());
-            for (QComboBox *c : editor->findChildren<QComboBox *>())
-                c->setCurrentIndex(3);
-            for (QLineEdit *e : editor->findChildren<QLineEdit *>()) {
-                if (!e->objectName().startsWith(QLatin1String("lineEdit_EQ")))
-                    continue;
-                e->setText(QStringLiteral("5"));
-                emit e->editingFinished();
-            }
-            for (QDoubleSpinBox *q : editor->findChildren<QDoubleSpinBox *>()) {
-                q->setValue(2.0);
-                emit q->editingFinished();
-            }
-        }
     };
 
     QByteArray snapshot() const
@@ -139,12 +119,8 @@ private slots:
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void nothingActsBeforeALoad_data();
-    void nothingActsBeforeALoad();
     void loadingShowsAndSendsNothing_data();
     void loadingShowsAndSendsNothing();
-    void otherChannelsLoadNothing_data();
-    void otherChannelsLoadNothing();
     void titles_data();
     void titles();
     void pushIndexesAreChecked_data();
@@ -162,30 +138,6 @@ void kinds()
     QTest::addColumn<int>("kind");
     for (int k = Stereo; k <= Ret; ++k)
         QTest::newRow(kindNames[k]) << k;
-}
-
-void TstInputSide::nothingActsBeforeALoad_data() { kinds(); }
-
-// Until a channel is loaded no control, push or chart call stores or sends.
-void TstInputSide::nothingActsBeforeALoad()
-{
-    QFETCH(int, kind);
-    Page p(kind);
-    const QByteArray before = snapshot();
-    QCOMPARE(p.editor->channel(), -1);
-    QVERIFY(!p.editor->isReady());
-    p.workEverything();
-    AllData::currentChannel = -1;
-    p.editor->setSynchronized(MsgEqBand, -1, 0);
-    AllData::currentChannel = kindChannel[kind];
-    p.editor->setSynchronized(MsgPan, kindChannel[kind], 0);
-    p.editor->applyChartEdit(GEQ_Param{3.0f, 2.0f, 1000, 1});
-    p.editor->applyChartEdit(GEQ_Param{0.0f, 0.0f, 500, 100});
-    p.editor->updateChart();
-    p.editor->resizeChart();
-    QVERIFY(p.spy->isEmpty());
-    QVERIFY(snapshot() == before);
-    QCOMPARE(p.chart->getBands().count, -1);
 }
 
 void TstInputSide::loadingShowsAndSendsNothing_data() { kinds(); }
@@ -236,38 +188,6 @@ void TstInputSide::loadingShowsAndSendsNothing()
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QLatin1String(ChannelEditor::SwitchOffStyle));
     }
-}
-
-void TstInputSide::otherChannelsLoadNothing_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("other");
-    for (int k = Stereo; k <= Ret; ++k)
-        for (int other : {-1, 0, 23, 26, 27, 28, 42, 243})
-            if (other != kindChannel[k])
-                QTest::addRow("%s %d", kindNames[k], other) << k << other;
-}
-
-// A channel the editor does not edit changes nothing, before and after a load:
-// the editor stays as it was, ready once loaded.
-void TstInputSide::otherChannelsLoadNothing()
-{
-    QFETCH(int, kind);
-    QFETCH(int, other);
-    Page p(kind);
-    p.editor->loadChannel(other);
-    QCOMPARE(p.editor->channel(), -1);
-    QVERIFY(!p.editor->isReady());
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    const QStringList shown = p.shown();
-    AllData::inputChannels[ch].pan = 10;   // a reload would show it
-    AllData::inputChannels[ch].eqGain[0] = 10;
-    p.editor->loadChannel(other);
-    QCOMPARE(p.editor->channel(), ch);
-    QVERIFY(p.editor->isReady());
-    QCOMPARE(p.shown(), shown);
-    QVERIFY(p.spy->isEmpty());
 }
 
 void TstInputSide::titles_data()
@@ -451,7 +371,7 @@ void TstInputSide::onlyCommandsOfTheChannel()
     Page p(kind);
     const int ch = kindChannel[kind];
     p.editor->loadChannel(ch);
-    p.workEverything();
+    workEveryControl(p.editor);
     QVERIFY(!p.spy->isEmpty());
     QByteArray seen;
     for (const QByteArray &payload : p.payloads()) {

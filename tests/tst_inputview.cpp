@@ -94,9 +94,6 @@ private slots:
 
     void loadingShowsTheRecordAndSendsNothing_data();
     void loadingShowsTheRecordAndSendsNothing();
-    void channelsOutsideTheRangeLoadNothing_data();
-    void channelsOutsideTheRangeLoadNothing();
-    void nothingActsBeforeALoad();
     void storedReleaseAboveAttackIsShownAsStored();
     void releaseCannotBeMovedAboveAttack();
     void attackBelowReleaseBringsReleaseDown();
@@ -170,47 +167,6 @@ void TstInputView::loadingShowsTheRecordAndSendsNothing()
     QCOMPARE(b.highCutFreq, float(AllData::freqIndexToHz(2500)));
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
     QCOMPARE(p.w<DSlider>("horizontalSlider_LCut")->value(), p.chart->cutFreqToSlider(0));
-}
-
-void TstInputView::channelsOutsideTheRangeLoadNothing_data()
-{
-    QTest::addColumn<int>("ch");
-    QTest::newRow("stereo") << 24;
-    QTest::newRow("main") << 42;
-    QTest::newRow("negative") << -1;
-    QTest::newRow("all channels") << 242;
-}
-
-void TstInputView::channelsOutsideTheRangeLoadNothing()
-{
-    QFETCH(int, ch);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    AllData::inputChannels[24].inputGain = 3;
-    const QString title = p.w<QLabel>("label_title")->text();
-    p.view->loadChannel(ch);
-    QCOMPARE(p.view->channel(), 5);
-    QCOMPARE(p.w<QLabel>("label_title")->text(), title);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_Gain")->value(), 40);
-    QVERIFY(p.view->isReady());
-    QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputView::nothingActsBeforeALoad()
-{
-    Page &p = *page;
-    const DumpFixture::Snapshot before = DumpFixture::snapshot();
-    QVERIFY(!p.view->isReady());
-    p.w<DSlider>("horizontalSlider_Gain")->setValue(70);
-    p.w<DSlider>("horizontalSlider_DB2")->setValue(200);
-    p.w<QComboBox>("comboBox_H")->setCurrentIndex(5);
-    p.w<QToolButton>("toolButton_to_R")->click();
-    p.view->applyChartEdit(GEQ_Param{3.0f, 2.0f, 1000, 1});
-    p.view->setSynchronized(MsgEqBand, 0, 1);
-    p.view->updateChart();
-    p.view->resizeChart();
-    QVERIFY(p.spy->isEmpty());
-    QVERIFY(DumpFixture::snapshot() == before);
 }
 
 void TstInputView::storedReleaseAboveAttackIsShownAsStored()

@@ -117,8 +117,6 @@ private slots:
     void loadingShowsTheRecordAndSendsNothing();
     void loadingWithAFocusedSliderSendsNothing_data() { kinds(); }
     void loadingWithAFocusedSliderSendsNothing();
-    void channelsOutsideTheRangeLoadNothing_data();
-    void channelsOutsideTheRangeLoadNothing();
     void hiddenWidgets_data() { kinds(); }
     void hiddenWidgets();
     void switches_data();
@@ -257,37 +255,6 @@ void TstOutputEditors::loadingWithAFocusedSliderSendsNothing()
     QVERIFY(p.spy->isEmpty());
     QCOMPARE(r.delay[0], 5);
     QCOMPARE(r.balance, 60);
-}
-
-void TstOutputEditors::channelsOutsideTheRangeLoadNothing_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<int>("ch");
-    QTest::newRow("group: effect") << Group << 31;
-    QTest::newRow("group: AUX1") << Group << 40;
-    QTest::newRow("group: main") << Group << 42;
-    QTest::newRow("group: all") << Group << 242;
-    QTest::newRow("aux: SUB8") << Aux << 39;
-    QTest::newRow("aux: main") << Aux << 42;
-    QTest::newRow("main: AUX2") << Main << 41;
-    QTest::newRow("main: 43") << Main << 43;
-    QTest::newRow("main: -1") << Main << -1;
-}
-
-void TstOutputEditors::channelsOutsideTheRangeLoadNothing()
-{
-    QFETCH(Kind, kind);
-    QFETCH(int, ch);
-    Page &p = open(kind);
-    p.view->loadChannel(ch);
-    QCOMPARE(p.view->channel(), -1);
-    QVERIFY(!p.view->isReady());
-    p.enter(channelOf(kind));
-    const QString title = p.w<QLabel>("label_title")->text();
-    p.view->loadChannel(ch);
-    QCOMPARE(p.view->channel(), channelOf(kind));
-    QCOMPARE(p.w<QLabel>("label_title")->text(), title);
-    QVERIFY(p.spy->isEmpty());
 }
 
 void TstOutputEditors::hiddenWidgets()
