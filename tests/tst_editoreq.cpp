@@ -1,12 +1,13 @@
 // Every kind of channel editor on its own, with the shared chart beside it:
 // its EQ and cut rows as one table over the editor kinds. Each test is one
 // behaviour over the kinds and its own cases: nothing acts before a load,
-// channels of other editors load nothing; the EQ switch (any non-zero
-// value bypasses) and the shape buttons (which set, never toggle); typed band
-// values, limited and read in any locale; the Q box; chart drags of bands and
-// cut handles, Q rounded as the box shows it; cut steps; and the pushes of
-// cut types the combo lacks, of an exact high cut, of indexes outside the
-// bands and shapes, and of another channel's shapes. Loading and pushes never send.
+// channels of other editors load nothing, titles are plain text; the EQ
+// switch (any non-zero value bypasses) and the shape buttons (which set,
+// never toggle); typed band values, limited and read in any locale; the Q
+// box; chart drags of bands and cut handles, Q rounded as the box shows it;
+// cut steps; and the pushes of cut types the combo lacks, of an exact high
+// cut, of indexes outside the bands and shapes, and of another channel's
+// shapes. Loading and pushes never send.
 #include <QtTest>
 
 #include <QComboBox>
@@ -134,6 +135,8 @@ private slots:
     void nothingActsBeforeALoad();
     void otherChannelsLoadNothing_data() { everyKind(); }
     void otherChannelsLoadNothing();
+    void titles_data();
+    void titles();
     void eqSwitch_data();
     void eqSwitch();
     void shapeButtonsSetNotToggle_data() { everyKind(true); }
@@ -232,6 +235,39 @@ void TstEditorEq::otherChannelsLoadNothing()
     QCOMPARE(loadEach(), expected(p.kind.ch, true));
     QCOMPARE(p.shown(), shown);
     QCOMPARE(p.w<QLabel>("label_title")->text(), title);
+    QVERIFY(p.spy->isEmpty());
+}
+
+void TstEditorEq::titles_data()
+{
+    QTest::addColumn<int>("sibling");   // the title of the kind's other channel
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    forEveryKind([](int k, const EditorKind &kind) {
+        QTest::addRow("%s", kind.name) << 0 << QString() << k;
+        QTest::addRow("%s: named with markup", kind.name) << 0 << QStringLiteral("<b>Kick</b>") << k;
+        if (kind.sibling >= 0)
+            QTest::addRow("%s: the other channel, named", kind.name) << 1 << QStringLiteral("Keys") << k;
+    });
+}
+
+// The title with the operator's name in brackets, shown as plain text; a
+// name cleared is gone at the next load.
+void TstEditorEq::titles()
+{
+    QFETCH(int, sibling);
+    QFETCH(QString, name);
+    KindPage &p = open(false);
+    const int ch = sibling ? p.kind.sibling : p.kind.ch;
+    const QString title = QString::fromUtf8(sibling ? p.kind.siblingTitle : p.kind.title);
+    AllData::customChannelNames[ch] = name;
+    p.enter(ch);
+    auto *label = p.w<QLabel>("label_title");
+    QCOMPARE(label->text(), name.isEmpty() ? title : title + QLatin1Char('[') + name + QLatin1Char(']'));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    AllData::customChannelNames[ch].clear();
+    p.enter(ch);
+    QCOMPARE(label->text(), title);
     QVERIFY(p.spy->isEmpty());
 }
 

@@ -655,15 +655,6 @@ private slots:
         AllData::customChannelNames[29].clear();
     }
 
-    void titleIsPlainText()
-    {
-        Page &p = *page;
-        AllData::customChannelNames[30] = QStringLiteral("<i>Vocal</i>");
-        p.loadWithType(30, 1);
-        QCOMPARE(p.w<QLabel>("label_title")->text(), QStringLiteral("效果通道3[<i>Vocal</i>]"));
-        QCOMPARE(p.w<QLabel>("label_title")->textFormat(), Qt::PlainText);
-        AllData::customChannelNames[30].clear();
-    }
 };
 
 QTEST_MAIN(TstEffView)

@@ -1,10 +1,10 @@
 // The stereo, digital and return editors on their own, each with the shared
 // chart beside it: that loading and pushes never send, the routing
 // sub-indexes a push must not act on, the texts of a language change (which
-// leave the chart alone), plain-text titles, and that no control sends a
-// command its channel does not have. Their EQ and cut rows, and what they
-// refuse before a load and outside their channels, are tested over every
-// editor kind (tst_editoreq).
+// leave the chart alone), and that no control sends a command its channel
+// does not have. Their EQ and cut rows, their titles, and what they refuse
+// before a load and outside their channels are tested over every editor kind
+// (tst_editoreq).
 #include <QtTest>
 
 #include <QAbstractSlider>
@@ -121,8 +121,6 @@ private slots:
 
     void loadingShowsAndSendsNothing_data();
     void loadingShowsAndSendsNothing();
-    void titles_data();
-    void titles();
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void pushesWhileAnotherEditorIsInUse_data();
@@ -188,36 +186,6 @@ void TstInputSide::loadingShowsAndSendsNothing()
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
         QCOMPARE(p.w<QToolButton>("toolButton_Phase")->styleSheet(), QLatin1String(ChannelEditor::SwitchOffStyle));
     }
-}
-
-void TstInputSide::titles_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("ch");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("ST1") << int(Stereo) << 24 << QString() << QStringLiteral("立体声通道1");
-    QTest::newRow("ST2 named") << int(Stereo) << 25 << QStringLiteral("Keys") << QStringLiteral("立体声通道2[Keys]");
-    QTest::newRow("DIG") << int(Digital) << 26 << QString() << QStringLiteral("数字通道");
-    QTest::newRow("DIG named with markup") << int(Digital) << 26 << QStringLiteral("<b>CD</b>")
-                                           << QStringLiteral("数字通道[<b>CD</b>]");
-    QTest::newRow("RET named") << int(Ret) << 27 << QStringLiteral("FX") << QStringLiteral("返回通道[FX]");
-}
-
-// The title with the operator's name in brackets, shown as plain text.
-void TstInputSide::titles()
-{
-    QFETCH(int, kind);
-    QFETCH(int, ch);
-    QFETCH(QString, name);
-    QFETCH(QString, title);
-    AllData::customChannelNames[ch] = name;
-    Page p(kind);
-    p.editor->loadChannel(ch);
-    auto *label = p.w<QLabel>("label_title");
-    QCOMPARE(label->text(), title);
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    AllData::customChannelNames[ch].clear();
 }
 
 void TstInputSide::pushIndexesAreChecked_data()

@@ -106,7 +106,6 @@ private slots:
     void copySaysDoneOnlyOnAnOpenLink_data();
     void copySaysDoneOnlyOnAnOpenLink();
     void copyActionOfTheShownChannelIsDisabled();
-    void titleIsPlainText();
     void languageChangeSetsCodeTexts();
 };
 
@@ -386,19 +385,6 @@ void TstInputView::copyActionOfTheShownChannelIsDisabled()
     QAction stray(nullptr);
     p.view->CopyMenu_slot(&stray);
     QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputView::titleIsPlainText()
-{
-    Page &p = *page;
-    AllData::customChannelNames[5] = QStringLiteral("<b>Kick</b>");
-    p.view->loadChannel(5);
-    auto *title = p.w<QLabel>("label_title");
-    QCOMPARE(title->text(), QStringLiteral("通道6[<b>Kick</b>]"));
-    QCOMPARE(title->textFormat(), Qt::PlainText);
-    AllData::customChannelNames[5].clear();
-    p.view->loadChannel(5);
-    QCOMPARE(title->text(), QStringLiteral("通道6"));
 }
 
 void TstInputView::languageChangeSetsCodeTexts()
