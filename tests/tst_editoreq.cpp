@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "alldata.h"
+#include "ddoublespinbox.h"
 #include "dslider.h"
 #include "dumpfixture.h"
 #include "mixermessage.h"
@@ -135,6 +136,8 @@ private slots:
     void nothingActsBeforeALoad();
     void otherChannelsLoadNothing_data() { everyKind(); }
     void otherChannelsLoadNothing();
+    void bandWidgetsOfTheForm_data() { everyKind(); }
+    void bandWidgetsOfTheForm();
     void titles_data();
     void titles();
     void eqSwitch_data();
@@ -236,6 +239,24 @@ void TstEditorEq::otherChannelsLoadNothing()
     QCOMPARE(p.shown(), shown);
     QCOMPARE(p.w<QLabel>("label_title")->text(), title);
     QVERIFY(p.spy->isEmpty());
+}
+
+// The kind's band count is the editor's, and the band widgets it registered
+// are its form's, band by band, with none in the form past the last.
+void TstEditorEq::bandWidgetsOfTheForm()
+{
+    KindPage &p = open(false);
+    QCOMPARE(p.editor->bandCount(), p.kind.bands);
+    const QVector<ChannelEditor::BandWidgets> &bands = kinds::RegisteredRows::bands(p.editor);
+    QCOMPARE(bands.size(), p.kind.bands);
+    for (int b = 0; b < bands.size(); ++b) {
+        QCOMPARE(static_cast<QObject *>(bands.at(b).slider), p.band<QObject>("horizontalSlider_DB", b));
+        QCOMPARE(static_cast<QObject *>(bands.at(b).gain), p.band<QObject>("lineEdit_EQ_DB", b));
+        QCOMPARE(static_cast<QObject *>(bands.at(b).freq), p.band<QObject>("lineEdit_EQ_Freq", b));
+        QCOMPARE(static_cast<QObject *>(bands.at(b).q), p.band<QObject>("doubleSpinBox_Q", b));
+    }
+    for (const char *family : {"horizontalSlider_DB", "lineEdit_EQ_DB", "lineEdit_EQ_Freq", "doubleSpinBox_Q"})
+        QVERIFY2(!p.band<QObject>(family, p.kind.bands), family);
 }
 
 void TstEditorEq::titles_data()

@@ -117,6 +117,15 @@ inline void seedEveryKind()
             }
 }
 
+// The band widgets an editor registered, read through its own accessor.
+struct RegisteredRows : ChannelEditor
+{
+    static const QVector<BandWidgets> &bands(const ChannelEditor *editor)
+    {
+        return (editor->*(&RegisteredRows::bandWidgets))();
+    }
+};
+
 // Widget name of a band family for band (from 0): "horizontalSlider_DB" and 1 give "horizontalSlider_DB2".
 inline QByteArray bandWidget(const char *family, int band) { return family + QByteArray::number(band + 1); }
 
