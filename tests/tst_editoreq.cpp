@@ -6,8 +6,8 @@
 // never toggle); typed band values, limited and read in any locale; the Q
 // box; chart drags of bands and cut handles, Q rounded as the box shows it;
 // cut steps; and the pushes of cut types the combo lacks, of an exact high
-// cut, of indexes outside the bands and shapes, and of another channel's
-// shapes. Loading and pushes never send.
+// cut, of a block of EQ gains, of indexes outside the bands and shapes, and
+// of another channel's shapes. Loading and pushes never send.
 #include <QtTest>
 
 #include <QComboBox>
@@ -170,6 +170,8 @@ private slots:
     void pushedCutTypesOutsideTheCombo();
     void highCutPushKeepsTheExactFrequency_data() { everyKind(); }
     void highCutPushKeepsTheExactFrequency();
+    void eqGainBlockRedrawsEveryBand_data() { everyKind(); }
+    void eqGainBlockRedrawsEveryBand();
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void shapePushOfAnotherChannelKeepsTheSelection_data() { everyKind(true); }
@@ -721,6 +723,24 @@ void TstEditorEq::highCutPushKeepsTheExactFrequency()
     QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("7770Hz"));
     QCOMPARE(p.w<DSlider>("horizontalSlider_HCut")->value(), p.chart->cutFreqToSlider(1));
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::HighCutHandle));
+    QVERIFY(p.spy->isEmpty());
+}
+
+// The mixer's block of one channel's EQ gains (every gain slot of its record)
+// reaches every band shown, band 1 last.
+void TstEditorEq::eqGainBlockRedrawsEveryBand()
+{
+    KindPage &p = open();
+    const int gainSlots = p.kind.ch >= AllData::FirstOutput ? 15 : 5;
+    QByteArray block = QByteArray::fromHex("f209") + char(p.kind.ch) + char(0x01);
+    for (int i = 0; i < gainSlots; ++i)
+        block.append(char(130 + 5 * i));
+    const MessageResult r = MixerMessage::handle(block, true);
+    for (const MessageResult::Sync &s : r.syncs)
+        p.editor->setSynchronized(s.code, s.channel, s.index);
+    for (int b = 0; b < p.kind.bands; ++b)
+        QCOMPARE(p.band<DSlider>("horizontalSlider_DB", b)->value(), 130 + 5 * b);
+    QCOMPARE(Chartview::selectedIndex(), 0);
     QVERIFY(p.spy->isEmpty());
 }
 

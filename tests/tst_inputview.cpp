@@ -100,7 +100,6 @@ private slots:
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void pushesOfOtherEditorsChangeNothing();
-    void eqGainBlockRedrawsEveryBand();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
     void copySaysDoneOnlyOnAnOpenLink_data();
@@ -243,24 +242,6 @@ void TstInputView::pushIndexesAreChecked()
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
     QCOMPARE(p.chart->getBands().gain[0], bands.gain[0]);
     QVERIFY(p.view->isReady());
-    QVERIFY(p.spy->isEmpty());
-}
-
-// The mixer's block of one channel's EQ gains reaches every band shown.
-void TstInputView::eqGainBlockRedrawsEveryBand()
-{
-    Page &p = *page;
-    p.view->loadChannel(5);
-    AllData::currentChannel = 5;
-    QByteArray block = QByteArray::fromHex("f2090501");
-    for (int g : { 130, 140, 150, 160, 170 })
-        block.append(char(g));
-    const MessageResult r = MixerMessage::handle(block, true);
-    for (const MessageResult::Sync &s : r.syncs)
-        p.view->setSynchronized(s.code, s.channel, s.index);
-    for (int b = 0; b < 4; ++b)
-        QCOMPARE(p.w<DSlider>(QByteArray("horizontalSlider_DB" + QByteArray::number(b + 1)).constData())->value(), 130 + 10 * b);
-    QCOMPARE(Chartview::selectedIndex(), 0);
     QVERIFY(p.spy->isEmpty());
 }
 
