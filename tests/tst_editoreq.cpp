@@ -170,6 +170,8 @@ private slots:
     void pushedCutTypesOutsideTheCombo();
     void highCutPushKeepsTheExactFrequency_data() { everyKind(); }
     void highCutPushKeepsTheExactFrequency();
+    void eqPushesFollowTheCurrentChannel_data() { everyKind(); }
+    void eqPushesFollowTheCurrentChannel();
     void eqGainBlockRedrawsEveryBand_data() { everyKind(); }
     void eqGainBlockRedrawsEveryBand();
     void pushIndexesAreChecked_data();
@@ -193,6 +195,8 @@ void TstEditorEq::nothingActsBeforeALoad()
     workEveryControl(p.editor);
     AllData::currentChannel = -1;
     p.editor->setSynchronized(MsgEqBand, -1, 0);
+    AllData::currentChannel = p.kind.stranger;
+    p.editor->setSynchronized(MsgEqBand, p.kind.stranger, 0);
     AllData::currentChannel = ch;
     for (int code : {int(MsgEqBand), int(MsgEqSwitch), int(MsgBandShape), int(MsgLowCutFreq), int(MsgHighCutType),
                      int(MsgPan), int(MsgToMain)})
@@ -723,6 +727,45 @@ void TstEditorEq::highCutPushKeepsTheExactFrequency()
     QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("7770Hz"));
     QCOMPARE(p.w<DSlider>("horizontalSlider_HCut")->value(), p.chart->cutFreqToSlider(1));
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::HighCutHandle));
+    QVERIFY(p.spy->isEmpty());
+}
+
+// While another editor's channel is current, even the shown channel's own
+// pushes change nothing. The editor in use follows: a band, cut or EQ switch
+// of another channel changes nothing shown, and its own band pushes act.
+void TstEditorEq::eqPushesFollowTheCurrentChannel()
+{
+    KindPage &p = open();
+    const int ch = p.kind.ch;
+    const int other = p.kind.sibling >= 0 ? p.kind.sibling : p.kind.stranger;
+    const kinds::EqCells c = p.cells();
+    AllData::currentChannel = p.kind.stranger;
+    const QStringList shown = p.shown();
+    c.gain[0] = 200;
+    *c.eqSwitch = 1;
+    *c.lowCutFreq = 100;
+    *c.lowCutType = 5;
+    if (c.band4Shape)
+        *c.band4Shape = 127;
+    for (int code : {int(MsgEqBand), int(MsgEqSwitch), int(MsgBandShape), int(MsgLowCutFreq), int(MsgLowCutType)})
+        p.editor->setSynchronized(code, ch, code == MsgBandShape ? 1 : 0);
+    QCOMPARE(p.shown(), shown);
+    QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
+
+    AllData::currentChannel = ch;
+    *c.lowCutType = 2;
+    *c.eqSwitch = 0;
+    *kinds::eqCells(other).eqSwitch = 1;
+    for (int code : {int(MsgEqBand), int(MsgLowCutFreq), int(MsgEqSwitch)})
+        p.editor->setSynchronized(code, other, 0);
+    QCOMPARE(p.shown(), shown);
+    QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
+    p.editor->setSynchronized(MsgEqBand, ch, 0);
+    QCOMPARE(p.band<DSlider>("horizontalSlider_DB", 0)->value(), 200);
+    QCOMPARE(p.band<QLineEdit>("lineEdit_EQ_DB", 0)->text(), QStringLiteral("8.0"));
+    QCOMPARE(Chartview::selectedIndex(), 0);
+    QCOMPARE(p.chart->getBands().gain[0], 8.0f);
+    QVERIFY(p.editor->isReady());
     QVERIFY(p.spy->isEmpty());
 }
 

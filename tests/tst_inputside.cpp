@@ -235,9 +235,9 @@ void TstInputSide::pushesWhileAnotherEditorIsInUse()
     const QStringList shown = p.shown();
     AllData::inputChannels[ch].pan = 3;
     AllData::inputChannels[ch].toMainL = 0;
-    AllData::inputChannels[ch].eqGain[1] = 200;
-    for (int code : {int(MsgPan), int(MsgToMain), int(MsgEqBand), int(MsgEqSwitch), int(MsgBandShape)})
-        p.editor->setSynchronized(code, ch, code == MsgEqBand ? 1 : 0);
+    // The EQ codes: tst_editoreq.
+    for (int code : {int(MsgPan), int(MsgToMain)})
+        p.editor->setSynchronized(code, ch, 0);
     QCOMPARE(p.shown(), shown);
     QCOMPARE(Chartview::selectedIndex(), -1);
     QVERIFY(p.editor->isReady());

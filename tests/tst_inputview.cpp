@@ -251,19 +251,11 @@ void TstInputView::pushesOfOtherEditorsChangeNothing()
     p.view->loadChannel(5);
     AllData::currentChannel = 24;   // another editor is in use
     AllData::inputChannels[5].inputGain = 10;
-    AllData::inputChannels[5].eqGain[0] = 200;
     p.view->setSynchronized(MsgInputGain, 5, 0);
-    p.view->setSynchronized(MsgEqBand, 5, 0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_Gain")->value(), 40);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB1")->value(), 100);
-    // The editor in use follows: own-channel codes only for its channel, others always.
+    // The editor in use follows: the input gain is no own-channel code, a push
+    // of any channel shows the shown one's (the EQ codes: tst_editoreq).
     AllData::currentChannel = 5;
-    p.view->setSynchronized(MsgEqBand, 6, 0);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB1")->value(), 100);
-    p.view->setSynchronized(MsgEqBand, 5, 0);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB1")->value(), 200);
-    QCOMPARE(Chartview::selectedIndex(), 0);
-    QCOMPARE(p.chart->getBands().gain[0], 8.0f);
     p.view->setSynchronized(MsgInputGain, 9, 0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_Gain")->value(), 10);
     QCOMPARE(p.w<QLabel>("label_Gain")->text(), AllData::inputGainText(10));

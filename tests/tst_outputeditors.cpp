@@ -498,39 +498,28 @@ void TstOutputEditors::pushesNeverSend()
     QVERIFY(p.view->isReady());
 }
 
+// The band and cut pushes of other channels, and before a load: tst_editoreq.
 void TstOutputEditors::pushesForOtherChannels()
 {
     QFETCH(Kind, kind);
     Page &p = open(kind);
     const int ch = channelOf(kind);
     const int other = ch == 32 ? 33 : 32;
-    // Before the first load nothing acts, whatever the current channel.
-    AllData::currentChannel = 31;
-    p.view->setSynchronized(MsgEqBand, 31, 0);
-    AllData::currentChannel = ch;
-    p.view->setSynchronized(MsgEqBand, ch, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QString());
-
     p.enter(ch);
     OutputChannelData &r = AllData::outputChannels[ch - 32];
-    r.eqGain[0] = 200;
     r.phase = 0;
     r.eqSwitch = 1;
     // A push for another channel leaves the page alone ...
-    p.view->setSynchronized(MsgEqBand, other, 0);
     p.view->setSynchronized(MsgPhase, other, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("-2.0"));
     QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
     // ... but an EQ switch push re-shows the shown bus's own switch.
     p.view->setSynchronized(MsgEqSwitch, other, 0);
     QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("关"));
     // While another channel is current, even its own pushes do nothing.
     AllData::currentChannel = 5;
-    p.view->setSynchronized(MsgEqBand, ch, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("-2.0"));
+    p.view->setSynchronized(MsgPhase, ch, 0);
+    QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
     AllData::currentChannel = ch;
-    p.view->setSynchronized(MsgEqBand, ch, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("8.0"));
     p.view->setSynchronized(MsgPhase, ch, 0);
     QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("正相"));
     QVERIFY(p.spy->isEmpty());
