@@ -93,6 +93,27 @@ template <class Rows> void forEveryKind(Rows rows)
         rows(k, kindAt(k));
 }
 
+// Rows of typed text, the value it stores and the text it leaves, for every kind.
+struct Typed
+{
+    const char *name;
+    const char *text;
+    int stored;
+    const char *shown;
+};
+void typedRows(std::initializer_list<Typed> cases)
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("kind");
+    forEveryKind([&cases](int k, const EditorKind &kind) {
+        for (const Typed &c : cases)
+            QTest::addRow("%s: %s", kind.name, c.name) << QString::fromLatin1(c.text) << c.stored
+                                                       << QString::fromLatin1(c.shown) << k;
+    });
+}
+
 } // namespace
 
 class TstEditorEq : public QObject
@@ -365,17 +386,11 @@ void TstEditorEq::shapeButtonsSetNotToggle()
 
 void TstEditorEq::typedGains_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("kind");
-    forEveryKind([](int k, const EditorKind &kind) {
-        QTest::addRow("%s: above the range", kind.name) << "15" << 240 << "12.0" << k;
-        QTest::addRow("%s: below the range", kind.name) << "-12.5" << 0 << "-12.0" << k;
-        QTest::addRow("%s: a fraction", kind.name) << "2.5" << 145 << "2.5" << k;
-        QTest::addRow("%s: minus", kind.name) << "-3.3" << 87 << "-3.3" << k;
-        QTest::addRow("%s: empty is 0 dB", kind.name) << "" << 120 << "0.0" << k;
-    });
+    typedRows({{"above the range", "15", 240, "12.0"},
+               {"below the range", "-12.5", 0, "-12.0"},
+               {"a fraction", "2.5", 145, "2.5"},
+               {"minus", "-3.3", 87, "-3.3"},
+               {"empty is 0 dB", "", 120, "0.0"}});
 }
 
 // Band 2's typed gain, limited to the range, stored, shown, drawn and sent.
@@ -399,16 +414,10 @@ void TstEditorEq::typedGains()
 
 void TstEditorEq::typedFrequencies_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("kind");
-    forEveryKind([](int k, const EditorKind &kind) {
-        QTest::addRow("%s: below 20 Hz", kind.name) << "10" << 0 << "20" << k;
-        QTest::addRow("%s: above 20 kHz", kind.name) << "25000" << 2855 << "20000" << k;
-        // The mixer gets the step below: that is what shows.
-        QTest::addRow("%s: between grid steps", kind.name) << "1003" << 472 << "1001" << k;
-    });
+    // Between two steps the mixer gets the step below: that is what shows.
+    typedRows({{"below 20 Hz", "10", 0, "20"},
+               {"above 20 kHz", "25000", 2855, "20000"},
+               {"between grid steps", "1003", 472, "1001"}});
 }
 
 // The last band's typed frequency.
