@@ -216,7 +216,10 @@ protected:
         edit.act(editor, page());
         QCOMPARE(edit.cell(), edit.value);
         const QByteArray prefix = edit.payload.left(2);
-        QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
+        // Frames of an earlier edit of the same code may still be on their way:
+        // wait for this edit's own (a wrong one times out and shows below).
+        mixer->waitForPayload(edit.payload, 3000, from);
+        QVERIFY2(!lastFrom(from, prefix).isEmpty(), edit.name);
         // Let every frame of the edit arrive, then compare the last one of its code and channel.
         SimMixer::settle(50);
         QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
