@@ -1,6 +1,7 @@
-// Shared part of the end-to-end EQ and cut tables: the window shown and
-// active (so that the operator can hold a slider), every kind's channels
-// seeded alike, and readers of what a band, a cut and the shapes show.
+// Shared part of the end-to-end EQ and cut tables over editor kinds: the
+// window shown and active (so that the operator can hold a slider), every
+// kind's channels seeded alike, readers of what a band, a cut, the EQ switch
+// and the shapes show, and the edit and push cases, each made for a kind.
 #ifndef TST_E2EKINDS_H
 #define TST_E2EKINDS_H
 
