@@ -1,7 +1,9 @@
 // End to end over 127.0.0.1: the channel page and the mono input editor in
 // the real main window against the simulated mixer. A channel is entered from
-// the overview; every control family is worked and its frame checked on the
-// wire; the mixer's pushes move the controls; CH1 is copied onto CH5.
+// the overview; every control family outside the EQ and the cuts (which the
+// tables over editor kinds work) and the page's own controls are worked and
+// their frames checked on the wire; the mixer's pushes move the controls;
+// CH1 is copied onto CH5.
 // One connection serves the whole class.
 #include "tst_e2eeditorfixture.h"
 
@@ -59,40 +61,6 @@ QVector<Edit> editTable()
          [] { return rec().compRatio; }, 80, b({0x0B, Ch, 30, 80, 12, 70})},
         {"compressor attack", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_Start_time", 99); },
          [] { return rec().compAttack; }, 99, b({0x0B, Ch, 30, 50, 99, 70})},
-        {"EQ switch off", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
-         [] { return rec().eqSwitch; }, 1, b({0x08, Ch, 1})},
-        {"band 2 gain slider", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
-         [] { return rec().eqGain[1]; }, 200, b({0x09, Ch, 1, 14, 200, 0, 180})},
-        {"band 1 typed gain", Ch, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
-         [] { return rec().eqGain[0]; }, 145, b({0x09, Ch, 0, 7, 145, 0, 60})},
-        {"band 4 typed frequency", Ch, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
-         [] { return rec().eqFreq[3]; }, 472, b({0x09, Ch, 3, 150, 150, 1, 216})},
-        {"band 3 Q", Ch, [](QWidget *w, MainView *) {
-             auto *q = in<QDoubleSpinBox>(w, "doubleSpinBox_Q3");
-             q->setValue(0.7);
-             emit q->editingFinished();
-         },
-         [] { return rec().eqQ[2]; }, 7, b({0x09, Ch, 2, 7, 120, 755 >> 8, 755 & 0xFF})},
-        {"band 4 shelf", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
-         [] { return rec().band4Shape; }, 127, b({0x0F, Ch, 1, 0x7F})},
-        {"band 1 peak", Ch, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
-         [] { return rec().band1Shape; }, 0, b({0x0F, Ch, 0, 0})},
-        {"low cut type", Ch, [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
-         [] { return rec().lowCutType; }, 5, b({0x06, Ch, 5})},
-        {"high cut type", Ch, [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_H")->setCurrentIndex(0); },
-         [] { return rec().highCutType; }, 0, b({0x07, Ch, 0})},
-        {"low cut slider at 0", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_LCut", 0); },
-         [] { return rec().lowCutFreq; }, 0, b({0x04, Ch, 0, 0})},
-        {"high cut slider at 1000", Ch, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
-         [] { return rec().highCutFreq; }, 2855, b({0x05, Ch, 2855 >> 8, 2855 & 0xFF})},
-        {"chart drag of band 3", Ch, [](QWidget *, MainView *page) {
-             emit chartOf(page)->valueChange(GEQ_Param{-4.5f, 0.7f, 1002, 2});
-         },
-         [] { return rec().eqQ[2]; }, 7, b({0x09, Ch, 2, 7, 75, 1, 216})},
-        {"chart drag of the high cut", Ch, [](QWidget *, MainView *page) {
-             emit chartOf(page)->valueChange(GEQ_Param{0.0f, 0.0f, 8000, 200});
-         },
-         [] { return rec().highCutFreq; }, 1655, b({0x05, Ch, 1655 >> 8, 1655 & 0xFF})},
         {"strip fader", Ch, [](QWidget *, MainView *page) { slide(page, "horizontalSlider_Input", 201); },
          [] { return rec().fader; }, 201, b({0x01, Ch, 201})},
         {"strip mute", Ch, [](QWidget *, MainView *page) {
@@ -118,24 +86,6 @@ QVector<Push> pushTable()
          "20 " + AllData::inputGainText(20)},
         {"input gain of another channel", Ch, b({0x19, Ch + 1, 20}),
          [](QWidget *w) { return value(w, "horizontalSlider_Gain"); }, "40"},
-        {"EQ band 2, gain before Q", Ch, b({0x09, Ch, 1, 200, 25, 1, 216}),
-         [](QWidget *w) {
-             return value(w, "horizontalSlider_DB2") + " " + in<QLineEdit>(w, "lineEdit_EQ_DB2")->text() + " "
-                    + in<QLineEdit>(w, "lineEdit_EQ_Freq2")->text() + " "
-                    + QString::number(in<QDoubleSpinBox>(w, "doubleSpinBox_Q2")->value()) + " "
-                    + QString::number(Chartview::selectedIndex());
-         },
-         "200 8.0 1001 2.5 1"},
-        {"EQ band of another channel", Ch, b({0x09, Ch + 1, 1, 200, 25, 1, 216}),
-         [](QWidget *w) { return value(w, "horizontalSlider_DB2"); }, "130"},
-        {"EQ band 8 of an input", Ch, b({0x09, Ch, 7, 200, 25, 1, 216}),
-         [](QWidget *w) { return value(w, "horizontalSlider_DB2") + " " + QString::number(Chartview::selectedIndex()); },
-         "130 -1"},
-        {"low cut", Ch, b({0x04, Ch, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
-        {"high cut type", Ch, b({0x07, Ch, 3}),
-         [](QWidget *w) { return QString::number(in<QComboBox>(w, "comboBox_H")->currentIndex()); }, "3"},
-        {"EQ switch bypassed", Ch, b({0x08, Ch, 1}),
-         [](QWidget *w) { return in<QToolButton>(w, "toolButton_eq_sw")->text(); }, "关"},
         {"compressor switch", Ch, b({0x0A, Ch, 0x7F}),
          [](QWidget *w) { return in<QToolButton>(w, "toolButton_comp_sw")->text(); }, "开"},
         {"compressor values", Ch, b({0x0B, Ch, 56, 100, 1, 2}),
@@ -153,8 +103,6 @@ QVector<Push> pushTable()
          },
          "-39dB 20ms 5ms 90"},
         {"delay", Ch, b({0x0E, Ch, 0, 20}), [](QWidget *w) { return label(w, "label_Delay"); }, "6.0ms"},
-        {"band 4 shape", Ch, b({0x0F, Ch, 1, 0x7F}),
-         [](QWidget *w) { return sheetIs(w, "toolButton_ls5", ChannelEditor::ShapeOnStyle); }, "yes"},
         {"pan", Ch, b({0x10, Ch, 150}), [](QWidget *w) { return label(w, "label_PAN"); }, AllData::panText(150)},
         {"effect send 4", Ch, b({0x11, Ch, 3, 128}), [](QWidget *w) { return value(w, "horizontalSlider_EFF4_VOL_SEND"); },
          "128"},
@@ -212,7 +160,6 @@ void E2eChannelPage::enteringFromTheOverview()
     enterFromTheOverviewPage(Ch);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(in<QLabel>(editor(), "label_title")->text(), QStringLiteral("通道6"));
     QCOMPARE(in<DSlider>(editor(), "horizontalSlider_Gain")->value(), 40);
     // Entering sends nothing (heartbeats aside).
     SimMixer::settle(300);

@@ -1,6 +1,7 @@
 // End to end over 127.0.0.1: the graphic-EQ dialog and the effect editor
 // against the scripted mixer. What the operator does reaches the store and
-// the wire; what the mixer pushes reaches the widgets. One connection serves
+// the wire; what the mixer pushes reaches the widgets (the effect editor's EQ
+// and cuts are worked by the tables over editor kinds). One connection serves
 // the whole class.
 #include "tst_e2eeditorfixture.h"
 
@@ -46,36 +47,6 @@ QVector<Edit> effectEditTable()
          [] { return fx().mainSend; }, 100, b({0x12, Fx, 0, 100})},
         {"SUB4 send", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_SUB4_VOL_SEND", 120); },
          [] { return fx().subSend[3]; }, 120, b({0x13, Fx, 3, 120})},
-        {"EQ switch off", Fx, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_eq_sw")->click(); },
-         [] { return fx().eqSwitch; }, 1, b({0x08, Fx, 1})},
-        {"band 2 gain slider", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_DB2", 200); },
-         [] { return fx().eqGain[1]; }, 200, b({0x09, Fx, 1, 14, 200, 0, 180})},
-        {"band 1 typed gain", Fx, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_DB1", "2.5"); },
-         [] { return fx().eqGain[0]; }, 145, b({0x09, Fx, 0, 7, 145, 0, 60})},
-        {"band 4 typed frequency", Fx, [](QWidget *w, MainView *) { typeInto(w, "lineEdit_EQ_Freq4", "1003"); },
-         [] { return fx().eqFreq[3]; }, 472, b({0x09, Fx, 3, 150, 150, 1, 216})},
-        {"band 3 Q", Fx, [](QWidget *w, MainView *) {
-             auto *q = in<QDoubleSpinBox>(w, "doubleSpinBox_Q3");
-             q->setValue(0.7);
-             emit q->editingFinished();
-         },
-         [] { return fx().eqQ[2]; }, 7, b({0x09, Fx, 2, 7, 120, 755 >> 8, 755 & 0xFF})},
-        {"band 1 peak", Fx, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_pass1")->click(); },
-         [] { return fx().band1Shape; }, 0, b({0x0F, Fx, 0, 0})},
-        {"band 4 shelf", Fx, [](QWidget *w, MainView *) { in<QToolButton>(w, "toolButton_ls5")->click(); },
-         [] { return fx().band4Shape; }, 127, b({0x0F, Fx, 1, 0x7F})},
-        {"low cut type", Fx, [](QWidget *w, MainView *) { in<QComboBox>(w, "comboBox_L")->setCurrentIndex(5); },
-         [] { return fx().lowCutType; }, 5, b({0x06, Fx, 5})},
-        {"high cut slider at 1000", Fx, [](QWidget *w, MainView *) { slide(w, "horizontalSlider_HCut", 1000); },
-         [] { return fx().highCutFreq; }, 2855, b({0x05, Fx, 2855 >> 8, 2855 & 0xFF})},
-        {"chart drag of band 3", Fx, [](QWidget *, MainView *page) {
-             emit chartOf(page)->valueChange(GEQ_Param{-4.5f, 0.66f, 1002, 2});
-         },
-         [] { return fx().eqQ[2]; }, 7, b({0x09, Fx, 2, 7, 75, 1, 216})},
-        {"chart drag of the low cut", Fx, [](QWidget *, MainView *page) {
-             emit chartOf(page)->valueChange(GEQ_Param{0.0f, 0.0f, 100, 100});
-         },
-         [] { return fx().lowCutFreq; }, 80, b({0x04, Fx, 0, 80})},
     };
 }
 
@@ -95,34 +66,6 @@ QVector<Push> effectPushTable()
          "190 " + AllData::faderDbText(190)},
         {"SUB3 send of FX3", Fx, b({0x13, Fx + 2, 2, 190}),
          [](QWidget *w) { return value(w, "horizontalSlider_SUB3_VOL_SEND"); }, "20"},
-        {"band 4 shape", Fx, b({0x0F, Fx, 1, 0x7F}),
-         [](QWidget *w) {
-             return sheetIs(w, "toolButton_ls5", ChannelEditor::ShapeOnStyle) + " "
-                    + QString::number(Chartview::selectedIndex());
-         },
-         "yes 3"},
-        {"band 1 shape of FX2", Fx, b({0x0F, Fx + 1, 0, 0}),
-         [](QWidget *w) {
-             return sheetIs(w, "toolButton_ls1", ChannelEditor::ShapeOnStyle) + " "
-                    + QString::number(Chartview::selectedIndex());
-         },
-         "yes -1"},
-        {"EQ switch bypassed", Fx, b({0x08, Fx, 1}),
-         [](QWidget *w) { return in<QToolButton>(w, "toolButton_eq_sw")->text(); }, "关"},
-        {"EQ band 2, gain before Q", Fx, b({0x09, Fx, 1, 200, 25, 1, 216}),
-         [](QWidget *w) {
-             return value(w, "horizontalSlider_DB2") + " " + in<QLineEdit>(w, "lineEdit_EQ_DB2")->text() + " "
-                    + in<QLineEdit>(w, "lineEdit_EQ_Freq2")->text() + " "
-                    + QString::number(in<QDoubleSpinBox>(w, "doubleSpinBox_Q2")->value()) + " "
-                    + QString::number(Chartview::selectedIndex());
-         },
-         "200 8.0 1001 2.5 1"},
-        {"EQ band 5 of an effect", Fx, b({0x09, Fx, 4, 200, 25, 1, 216}),
-         [](QWidget *w) { return value(w, "horizontalSlider_DB2") + " " + QString::number(Chartview::selectedIndex()); },
-         "130 -1"},
-        {"low cut", Fx, b({0x04, Fx, 0, 100}), [](QWidget *w) { return label(w, "label_LCut"); }, "120Hz"},
-        {"high cut type", Fx, b({0x07, Fx, 3}),
-         [](QWidget *w) { return QString::number(in<QComboBox>(w, "comboBox_H")->currentIndex()); }, "3"},
     };
 }
 
@@ -222,7 +165,6 @@ private slots:
         enterFromTheOverviewPage(Fx);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(in<QLabel>(effect(), "label_title")->text(), QStringLiteral("效果通道1"));
         QCOMPARE(in<QComboBox>(effect(), "comboBox_effect_mode")->currentText(), QStringLiteral("CHAMBER"));
         QCOMPARE(value(effect(), "horizontalSlider_Rev_colour"), QStringLiteral("21"));
         // Entering sends nothing (heartbeats aside).

@@ -66,14 +66,17 @@ struct Edit
     QByteArray payload;
 };
 
-inline Act sliding(const char *name, int v) { return [=](QWidget *w, MainView *) { slide(w, name, v); }; }
-inline Act clicking(const char *name) { return [=](QWidget *w, MainView *) { click(w, name); }; }
-inline Act typing(const char *name, const char *text)
+inline Act sliding(QByteArray name, int v) { return [=](QWidget *w, MainView *) { slide(w, name.constData(), v); }; }
+inline Act clicking(QByteArray name) { return [=](QWidget *w, MainView *) { click(w, name.constData()); }; }
+inline Act typing(QByteArray name, const char *text)
 {
-    return [=](QWidget *w, MainView *) { typeInto(w, name, QString::fromLatin1(text)); };
+    return [=](QWidget *w, MainView *) { typeInto(w, name.constData(), QString::fromLatin1(text)); };
 }
-inline Act settingQ(const char *name, double q) { return [=](QWidget *w, MainView *) { setQ(w, name, q); }; }
-inline Act choosing(const char *name, int index) { return [=](QWidget *w, MainView *) { choose(w, name, index); }; }
+inline Act settingQ(QByteArray name, double q) { return [=](QWidget *w, MainView *) { setQ(w, name.constData(), q); }; }
+inline Act choosing(QByteArray name, int index)
+{
+    return [=](QWidget *w, MainView *) { choose(w, name.constData(), index); };
+}
 inline Act dragging(GEQ_Param p) { return [=](QWidget *, MainView *page) { emit chartOf(page)->valueChange(p); }; }
 
 // Reads what a push left shown, from the editor alone or from the editor and
@@ -143,6 +146,17 @@ class E2eEditorBase : public E2eBase
 protected:
     MainView *page() const { return Probe::mainView(window.get()); }
 
+    // Connects and loads, then shows the window with the keyboard focus, which
+    // the sliders the operator holds need.
+    bool startShownAndActive()
+    {
+        if (!setUp() || !connectAndLoad())
+            return false;
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+
     // The channel entered as from the overview's strip.
     void enterFromOverview(int ch) { emit Probe::selectView(window.get())->enterInterface(ch); }
 
@@ -202,7 +216,10 @@ protected:
         edit.act(editor, page());
         QCOMPARE(edit.cell(), edit.value);
         const QByteArray prefix = edit.payload.left(2);
-        QVERIFY2(mixer->waitForPayload(prefix, 3000, from), edit.name);
+        // Frames of an earlier edit of the same code may still be on their way:
+        // wait for this edit's own (a wrong one times out and shows below).
+        mixer->waitForPayload(edit.payload, 3000, from);
+        QVERIFY2(!lastFrom(from, prefix).isEmpty(), edit.name);
         // Let every frame of the edit arrive, then compare the last one of its code and channel.
         SimMixer::settle(50);
         QCOMPARE(lastFrom(from, prefix).toHex(' '), edit.payload.toHex(' '));
@@ -210,14 +227,23 @@ protected:
 
     // The push moves the control (or, for another channel or an index out of
     // range, leaves what is shown), and the page sends nothing in answer, not
-    // even from a slider the operator holds (held names one, or is null).
+    // even from a slider the operator holds (held names one of the editor or
+    // the page, or is null).
     void runPush(const e2e::Push &push, const char *held = nullptr)
     {
         enterFromOverview(push.ch);
         QWidget *editor = page()->editorFor(push.ch);
         QCOMPARE(page()->activeEditor(), editor);
-        if (held)
-            e2e::in<QAbstractSlider>(editor, held)->setFocus();
+        if (held) {
+            // The editor's own slider, else one of the page around it.
+            QAbstractSlider *slider = e2e::in<QAbstractSlider>(editor, held);
+            if (!slider)
+                slider = e2e::in<QAbstractSlider>(page(), held);
+            QVERIFY2(slider, held);
+            slider->setFocus();
+            if (window->isActiveWindow())
+                QTRY_VERIFY(slider->hasFocus());
+        }
         const int from = mixer->frames().size();
         QSignalSpy sync(window.get(), &MainWindow::Synchronized_sign);
         QVERIFY(pushAndSettle(push.payload, sync));

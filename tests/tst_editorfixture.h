@@ -6,8 +6,16 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -29,6 +37,56 @@ inline QList<QByteArray> payloadsOf(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         out << payloadOf(call.at(1).toByteArray());
     return out;
+}
+
+// Everything an editor shows, widget by named widget: sheet, visibility, and
+// text, value or index.
+inline QStringList everythingShown(const QWidget *editor)
+{
+    QStringList out;
+    for (QWidget *x : editor->findChildren<QWidget *>()) {
+        if (x->objectName().isEmpty() || x->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString s = x->objectName() + QLatin1Char('=') + x->styleSheet() + (x->isHidden() ? "|h" : "|v");
+        if (auto *l = qobject_cast<QLabel *>(x))
+            s += QLatin1Char('|') + l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(x))
+            s += QLatin1Char('|') + b->text();
+        else if (auto *sl = qobject_cast<QAbstractSlider *>(x))
+            s += QLatin1Char('|') + QString::number(sl->value());
+        else if (auto *e = qobject_cast<QLineEdit *>(x))
+            s += QLatin1Char('|') + e->text();
+        else if (auto *c = qobject_cast<QComboBox *>(x))
+            s += QLatin1Char('|') + QString::number(c->currentIndex());
+        else if (auto *q = qobject_cast<QDoubleSpinBox *>(x))
+            s += QLatin1Char('|') + QString::number(q->value());
+        out << s;
+    }
+    return out;
+}
+
+// Works every control of an editor once (a button with a menu aside: it
+// would run the menu).
+inline void workEveryControl(QWidget *editor)
+{
+    for (QToolButton *b : editor->findChildren<QToolButton *>())
+        if (!b->menu())
+            b->click();
+    for (QAbstractSlider *s : editor->findChildren<QAbstractSlider *>())
+        if (!s->objectName().startsWith(QLatin1String("qt_")) && !s->objectName().isEmpty())
+            s->setValue(s->value() == s->maximum() ? s->minimum() : s->maximum());
+    for (QComboBox *c : editor->findChildren<QComboBox *>())
+        c->setCurrentIndex(3);
+    for (QLineEdit *e : editor->findChildren<QLineEdit *>()) {
+        if (!e->objectName().startsWith(QLatin1String("lineEdit_EQ")))
+            continue;
+        e->setText(QStringLiteral("5"));
+        emit e->editingFinished();
+    }
+    for (QDoubleSpinBox *q : editor->findChildren<QDoubleSpinBox *>()) {
+        q->setValue(2.0);
+        emit q->editingFinished();
+    }
 }
 
 // The chart on top and the editors below it in one shown window. The editor

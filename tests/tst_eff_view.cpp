@@ -2,7 +2,8 @@
 // four processors, the parameter panel of every kind, program choices, the
 // save menu, pushes, the language, and the faults it must not have (slots
 // acting before a load, a save reported done without a link, a band-shape
-// push of another processor moving the chart selection).
+// push of another processor moving the chart selection). Its EQ and cut rows
+// are tested over every editor kind (tst_editoreq).
 #include <QtTest>
 
 #include <QAction>
@@ -183,18 +184,6 @@ private slots:
         QCOMPARE(b.type[3], 0);
         QCOMPARE(b.gain[1], 1.0f);
         QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
-    }
-
-    void channelsOutsideTheRangeLoadNothing()
-    {
-        Page &p = *page;
-        p.view->loadChannel(29);
-        for (int ch : {27, 32, -1, 242}) {
-            p.view->loadChannel(ch);
-            QCOMPARE(p.view->channel(), 29);
-            QCOMPARE(p.w<QLabel>("label_title")->text(), QStringLiteral("效果通道2"));
-        }
-        QVERIFY(p.spy->isEmpty());
     }
 
     // No operator slot acts before a processor is loaded, and nothing reads
@@ -600,23 +589,6 @@ private slots:
         }
     }
 
-    // A pushed cut type the editor does not offer leaves combo and chart as they are.
-    void pushedCutTypeOutsideTheOffer()
-    {
-        Page &p = *page;
-        p.loadWithType(29, 1);
-        // A type the list does not offer shows as off, as a load shows it.
-        AllData::effectChannels[1].highCutType = 9;
-        p.view->setSynchronized(MsgHighCutType, 29, 0);
-        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 0);
-        QCOMPARE(p.chart->getBands().highCutType, 0);
-        QCOMPARE(AllData::effectChannels[1].highCutType, 9);
-        AllData::effectChannels[1].highCutType = 6;
-        p.view->setSynchronized(MsgHighCutType, 29, 0);
-        QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 6);
-        QVERIFY(p.spy->isEmpty());
-    }
-
     // A push while another channel is shown changes no widget.
     void pushWhileAnotherChannelIsCurrent()
     {
@@ -647,45 +619,6 @@ private slots:
         AllData::effectChannels[3].effectType = 1;
         p.view->setSynchronized(MsgEffectProgram, 30, 0);
         QCOMPARE(p.types()->currentIndex(), 10);
-    }
-
-    void eqSwitchAndShapes()
-    {
-        Page &p = *page;
-        p.loadWithType(30, 1);
-        auto *sw = p.w<QToolButton>("toolButton_eq_sw");
-        sw->click();
-        QCOMPARE(AllData::effectChannels[2].eqSwitch, 1);
-        QCOMPARE(sw->text(), QStringLiteral("关"));
-        sw->click();
-        QCOMPARE(AllData::effectChannels[2].eqSwitch, 0);
-        QCOMPARE(sw->text(), QStringLiteral("开"));
-        // A shelf click while band 1 is selected selects band 4.
-        p.chart->select(0);
-        p.w<QToolButton>("toolButton_ls5")->click();
-        QCOMPARE(AllData::effectChannels[2].band4Shape, 127);
-        QCOMPARE(Chartview::selectedIndex(), 3);
-        QCOMPARE(p.w<QToolButton>("toolButton_ls5")->styleSheet(), QLatin1String(ChannelEditor::ShapeOnStyle));
-        QCOMPARE(p.w<QToolButton>("toolButton_pass5")->styleSheet(), QLatin1String(ChannelEditor::ShapeOffStyle));
-        p.w<QToolButton>("toolButton_pass1")->click();
-        QCOMPARE(AllData::effectChannels[2].band1Shape, 0);
-        QCOMPARE(p.chart->getBands().type[0], 0);
-        QCOMPARE(p.payloads(), (QList<QByteArray>{bytes({0x08, 30, 1}), bytes({0x08, 30, 0}),
-                                                  bytes({0x0F, 30, 1, 127}), bytes({0x0F, 30, 0, 0})}));
-    }
-
-    void chartDrag()
-    {
-        Page &p = *page;
-        p.loadWithType(28, 1);
-        p.view->applyChartEdit(GEQ_Param{-3.5f, 1.99f, 1000, 1});
-        const EffectChannelData &fx = AllData::effectChannels[0];
-        QCOMPARE(fx.eqQ[1], 20);   // round(1.99 x 10)
-        QCOMPARE(fx.eqGain[1], 85);
-        QCOMPARE(fx.eqFreq[1], AllData::hzToFreqIndex(1000));
-        const QByteArray band = bytes({0x09, 28, 1, 20, 85, fx.eqFreq[1] >> 8, fx.eqFreq[1]});
-        QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
-        QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("-3.5"));
     }
 
     void languageChange()
@@ -722,15 +655,6 @@ private slots:
         AllData::customChannelNames[29].clear();
     }
 
-    void titleIsPlainText()
-    {
-        Page &p = *page;
-        AllData::customChannelNames[30] = QStringLiteral("<i>Vocal</i>");
-        p.loadWithType(30, 1);
-        QCOMPARE(p.w<QLabel>("label_title")->text(), QStringLiteral("效果通道3[<i>Vocal</i>]"));
-        QCOMPARE(p.w<QLabel>("label_title")->textFormat(), Qt::PlainText);
-        AllData::customChannelNames[30].clear();
-    }
 };
 
 QTEST_MAIN(TstEffView)

@@ -1,9 +1,10 @@
 // The stereo, digital and return editors on their own, each with the shared
-// chart beside it: what they refuse before and outside their channels, that
-// loading and pushes never send, the sub-indexes and cut types a push must
-// not act on, the texts of a language change (which leave the chart alone),
-// plain-text titles, typed numbers in any locale, the Q of a chart drag, and
-// that no control sends a command its channel does not have.
+// chart beside it: that loading and pushes never send, the routing
+// sub-indexes a push must not act on, the texts of a language change (which
+// leave the chart alone), and that no control sends a command its channel
+// does not have. Their EQ and cut rows, their titles, and what they refuse
+// before a load and outside their channels are tested over every editor kind
+// (tst_editoreq).
 #include <QtTest>
 
 #include <QAbstractSlider>
@@ -99,51 +100,7 @@ private:
             listenTo(editor);
             showAt(1000, 640);
         }
-        // Everything the editor shows: texts, values, sheets, visibility.
-        QStringList shown() const
-        {
-            QStringList out;
-            for (QWidget *x : editor->findChildren<QWidget *>()) {
-                if (x->objectName().isEmpty() || x->objectName().startsWith(QLatin1String("qt_")))
-                    continue;
-                QString s = x->objectName() + QLatin1Char('=') + x->styleSheet() + (x->isHidden() ? "|h" : "|v");
-                if (auto *l = qobject_cast<QLabel *>(x))
-                    s += QLatin1Char('|') + l->text();
-                else if (auto *b = qobject_cast<QAbstractButton *>(x))
-                    s += QLatin1Char('|') + b->text();
-                else if (auto *sl = qobject_cast<QAbstractSlider *>(x))
-                    s += QLatin1Char('|') + QString::number(sl->value());
-                else if (auto *e = qobject_cast<QLineEdit *>(x))
-                    s += QLatin1Char('|') + e->text();
-                else if (auto *c = qobject_cast<QComboBox *>(x))
-                    s += QLatin1Char('|') + QString::number(c->currentIndex());
-                else if (auto *q = qobject_cast<QDoubleSpinBox *>(x))
-                    s += QLatin1Char('|') + QString::number(q->value());
-                out << s;
-            }
-            return out;
-        }
-        // Works every control of the editor once.
-        void workEverything()
-        {
-            for (QToolButton *b : editor->findChildren<QToolButton *>())
-                b->click();
-            for (QAbstractSlider *s : editor->findChildren<QAbstractSlider *>())
-                if (!s->objectName().startsWith(QLatin1String("qt_")) && !s->objectName().isEmpty())
-                    s->setValue(s->value() == s->maximum() ? s->minimum() : s->maximum());
-            for (QComboBox *c : editor->findChildren<QComboBox *>())
-                c->setCurrentIndex(3);
-            for (QLineEdit *e : editor->findChildren<QLineEdit *>()) {
-                if (!e->objectName().startsWith(QLatin1String("lineEdit_EQ")))
-                    continue;
-                e->setText(QStringLiteral("5"));
-                emit e->editingFinished();
-            }
-            for (QDoubleSpinBox *q : editor->findChildren<QDoubleSpinBox *>()) {
-                q->setValue(2.0);
-                emit q->editingFinished();
-            }
-        }
+        QStringList shown() const { return everythingShown(editor); }
     };
 
     QByteArray snapshot() const
@@ -162,26 +119,14 @@ private slots:
     }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void nothingActsBeforeALoad_data();
-    void nothingActsBeforeALoad();
     void loadingShowsAndSendsNothing_data();
     void loadingShowsAndSendsNothing();
-    void otherChannelsLoadNothing_data();
-    void otherChannelsLoadNothing();
-    void titles_data();
-    void titles();
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
-    void pushedCutTypesOutsideTheCombo_data();
-    void pushedCutTypesOutsideTheCombo();
     void pushesWhileAnotherEditorIsInUse_data();
     void pushesWhileAnotherEditorIsInUse();
     void languageChange_data();
     void languageChange();
-    void chartDragStoresRoundedQ_data();
-    void chartDragStoresRoundedQ();
-    void typedNumbersIgnoreTheLocale_data();
-    void typedNumbersIgnoreTheLocale();
     void onlyCommandsOfTheChannel_data();
     void onlyCommandsOfTheChannel();
 };
@@ -191,30 +136,6 @@ void kinds()
     QTest::addColumn<int>("kind");
     for (int k = Stereo; k <= Ret; ++k)
         QTest::newRow(kindNames[k]) << k;
-}
-
-void TstInputSide::nothingActsBeforeALoad_data() { kinds(); }
-
-// Until a channel is loaded no control, push or chart call stores or sends.
-void TstInputSide::nothingActsBeforeALoad()
-{
-    QFETCH(int, kind);
-    Page p(kind);
-    const QByteArray before = snapshot();
-    QCOMPARE(p.editor->channel(), -1);
-    QVERIFY(!p.editor->isReady());
-    p.workEverything();
-    AllData::currentChannel = -1;
-    p.editor->setSynchronized(MsgEqBand, -1, 0);
-    AllData::currentChannel = kindChannel[kind];
-    p.editor->setSynchronized(MsgPan, kindChannel[kind], 0);
-    p.editor->applyChartEdit(GEQ_Param{3.0f, 2.0f, 1000, 1});
-    p.editor->applyChartEdit(GEQ_Param{0.0f, 0.0f, 500, 100});
-    p.editor->updateChart();
-    p.editor->resizeChart();
-    QVERIFY(p.spy->isEmpty());
-    QVERIFY(snapshot() == before);
-    QCOMPARE(p.chart->getBands().count, -1);
 }
 
 void TstInputSide::loadingShowsAndSendsNothing_data() { kinds(); }
@@ -267,77 +188,13 @@ void TstInputSide::loadingShowsAndSendsNothing()
     }
 }
 
-void TstInputSide::otherChannelsLoadNothing_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("other");
-    for (int k = Stereo; k <= Ret; ++k)
-        for (int other : {-1, 0, 23, 26, 27, 28, 42, 243})
-            if (other != kindChannel[k])
-                QTest::addRow("%s %d", kindNames[k], other) << k << other;
-}
-
-// A channel the editor does not edit changes nothing, before and after a load:
-// the editor stays as it was, ready once loaded.
-void TstInputSide::otherChannelsLoadNothing()
-{
-    QFETCH(int, kind);
-    QFETCH(int, other);
-    Page p(kind);
-    p.editor->loadChannel(other);
-    QCOMPARE(p.editor->channel(), -1);
-    QVERIFY(!p.editor->isReady());
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    const QStringList shown = p.shown();
-    AllData::inputChannels[ch].pan = 10;   // a reload would show it
-    AllData::inputChannels[ch].eqGain[0] = 10;
-    p.editor->loadChannel(other);
-    QCOMPARE(p.editor->channel(), ch);
-    QVERIFY(p.editor->isReady());
-    QCOMPARE(p.shown(), shown);
-    QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputSide::titles_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("ch");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("ST1") << int(Stereo) << 24 << QString() << QStringLiteral("立体声通道1");
-    QTest::newRow("ST2 named") << int(Stereo) << 25 << QStringLiteral("Keys") << QStringLiteral("立体声通道2[Keys]");
-    QTest::newRow("DIG") << int(Digital) << 26 << QString() << QStringLiteral("数字通道");
-    QTest::newRow("DIG named with markup") << int(Digital) << 26 << QStringLiteral("<b>CD</b>")
-                                           << QStringLiteral("数字通道[<b>CD</b>]");
-    QTest::newRow("RET named") << int(Ret) << 27 << QStringLiteral("FX") << QStringLiteral("返回通道[FX]");
-}
-
-// The title with the operator's name in brackets, shown as plain text.
-void TstInputSide::titles()
-{
-    QFETCH(int, kind);
-    QFETCH(int, ch);
-    QFETCH(QString, name);
-    QFETCH(QString, title);
-    AllData::customChannelNames[ch] = name;
-    Page p(kind);
-    p.editor->loadChannel(ch);
-    auto *label = p.w<QLabel>("label_title");
-    QCOMPARE(label->text(), title);
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-    AllData::customChannelNames[ch].clear();
-}
-
 void TstInputSide::pushIndexesAreChecked_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("index");
     struct Row { int code, index; };
-    const QList<Row> common = {{MsgEqBand, 4}, {MsgEqBand, 30}, {MsgEqBand, -1}, {MsgBandShape, 2},
-                               {MsgBandShape, -1}, {MsgToMain, 2}, {MsgToMain, -1}, {MsgSubAssign, 8},
-                               {MsgSubAssign, -1}};
+    const QList<Row> common = {{MsgToMain, 2}, {MsgToMain, -1}, {MsgSubAssign, 8}, {MsgSubAssign, -1}};
     const QList<Row> sends = {{MsgAuxPrePost, 2}, {MsgAuxPrePost, -1}};
     for (int k = Stereo; k <= Ret; ++k) {
         for (const Row &r : common + (k == Ret ? QList<Row>() : sends))
@@ -365,43 +222,6 @@ void TstInputSide::pushIndexesAreChecked()
     QVERIFY(p.editor->isReady());
 }
 
-void TstInputSide::pushedCutTypesOutsideTheCombo_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("shown");
-    for (int k = Stereo; k <= Ret; ++k) {
-        QTest::addRow("%s 6", kindNames[k]) << k << 6 << 6;
-        QTest::addRow("%s 0", kindNames[k]) << k << 0 << 0;
-        QTest::addRow("%s 7", kindNames[k]) << k << 7 << 0;
-        QTest::addRow("%s 127", kindNames[k]) << k << 127 << 0;
-        QTest::addRow("%s -1", kindNames[k]) << k << -1 << 0;
-    }
-}
-
-// A pushed filter type the combo offers is shown in the combo and the chart;
-// any other shows as off there, as a load shows it, and stays in the store.
-void TstInputSide::pushedCutTypesOutsideTheCombo()
-{
-    QFETCH(int, kind);
-    QFETCH(int, stored);
-    QFETCH(int, shown);
-    Page p(kind);
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    AllData::currentChannel = ch;
-    AllData::inputChannels[ch].lowCutType = stored;
-    AllData::inputChannels[ch].highCutType = stored;
-    p.editor->setSynchronized(MsgLowCutType, ch, 0);
-    p.editor->setSynchronized(MsgHighCutType, ch, 0);
-    QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), shown);
-    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), shown);
-    QCOMPARE(p.chart->getBands().lowCutType, shown);
-    QCOMPARE(p.chart->getBands().highCutType, shown);
-    QCOMPARE(AllData::inputChannels[ch].lowCutType, stored);
-    QVERIFY(p.spy->isEmpty());
-}
-
 void TstInputSide::pushesWhileAnotherEditorIsInUse_data() { kinds(); }
 
 // Pushes while another channel is the current one change nothing here.
@@ -415,9 +235,9 @@ void TstInputSide::pushesWhileAnotherEditorIsInUse()
     const QStringList shown = p.shown();
     AllData::inputChannels[ch].pan = 3;
     AllData::inputChannels[ch].toMainL = 0;
-    AllData::inputChannels[ch].eqGain[1] = 200;
-    for (int code : {int(MsgPan), int(MsgToMain), int(MsgEqBand), int(MsgEqSwitch), int(MsgBandShape)})
-        p.editor->setSynchronized(code, ch, code == MsgEqBand ? 1 : 0);
+    // The EQ codes: tst_editoreq.
+    for (int code : {int(MsgPan), int(MsgToMain)})
+        p.editor->setSynchronized(code, ch, 0);
     QCOMPARE(p.shown(), shown);
     QCOMPARE(Chartview::selectedIndex(), -1);
     QVERIFY(p.editor->isReady());
@@ -499,66 +319,6 @@ void TstInputSide::languageChange()
     QVERIFY(p.spy->isEmpty());
 }
 
-void TstInputSide::chartDragStoresRoundedQ_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<float>("q");
-    QTest::addColumn<int>("stored");
-    for (int k = Stereo; k <= Ret; ++k) {
-        QTest::addRow("%s 0.75", kindNames[k]) << k << 0.75f << 8;
-        QTest::addRow("%s 1.27", kindNames[k]) << k << 1.27f << 13;
-        QTest::addRow("%s 2.96", kindNames[k]) << k << 2.96f << 30;
-    }
-}
-
-// A chart drag stores Q as round(q x 10) and sends the band three times.
-void TstInputSide::chartDragStoresRoundedQ()
-{
-    QFETCH(int, kind);
-    QFETCH(float, q);
-    QFETCH(int, stored);
-    Page p(kind);
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    p.editor->applyChartEdit(GEQ_Param{-4.5f, q, 1002, 1});
-    QCOMPARE(AllData::inputChannels[ch].eqQ[1], stored);
-    const QByteArray band = QByteArray::fromHex("09") + char(ch) + char(1) + char(stored) + char(75) + char(1)
-        + char(216);
-    QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
-    QVERIFY(p.editor->isReady());
-}
-
-void TstInputSide::typedNumbersIgnoreTheLocale_data() { kinds(); }
-
-// Band edits and Q boxes read a decimal point and no group separators whatever the system locale.
-void TstInputSide::typedNumbersIgnoreTheLocale()
-{
-    QFETCH(int, kind);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Page p(kind);
-    const int ch = kindChannel[kind];
-    p.editor->loadChannel(ch);
-    auto *gain = p.w<QLineEdit>("lineEdit_EQ_DB2");
-    gain->setText(QStringLiteral("2,5"));
-    QVERIFY(!gain->hasAcceptableInput());
-    gain->setText(QStringLiteral("2.5"));
-    QVERIFY(gain->hasAcceptableInput());
-    emit gain->editingFinished();
-    QCOMPARE(AllData::inputChannels[ch].eqGain[1], 145);
-    auto *freq = p.w<QLineEdit>("lineEdit_EQ_Freq2");
-    freq->setText(QStringLiteral("1.003"));
-    QVERIFY(!freq->hasAcceptableInput());
-    QCOMPARE(p.payloads().size(), 1);
-    // The Q box beside them reads and shows the same notation.
-    auto *q = p.w<QDoubleSpinBox>("doubleSpinBox_Q2");
-    QCOMPARE(q->text(), QStringLiteral("0.8"));
-    q->selectAll();
-    QTest::keyClicks(q, QStringLiteral("2.5"));
-    QTest::keyClick(q, Qt::Key_Return);
-    QCOMPARE(AllData::inputChannels[ch].eqQ[1], 25);
-    QCOMPARE(q->text(), QStringLiteral("2.5"));
-}
-
 void TstInputSide::onlyCommandsOfTheChannel_data()
 {
     QTest::addColumn<int>("kind");
@@ -579,7 +339,7 @@ void TstInputSide::onlyCommandsOfTheChannel()
     Page p(kind);
     const int ch = kindChannel[kind];
     p.editor->loadChannel(ch);
-    p.workEverything();
+    workEveryControl(p.editor);
     QVERIFY(!p.spy->isEmpty());
     QByteArray seen;
     for (const QByteArray &payload : p.payloads()) {

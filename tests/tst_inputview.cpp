@@ -1,7 +1,8 @@
 // The mono input editor on its own, with the shared chart beside it: what
-// loading, pushes, chart drags and the operator's edits store and send, and
-// the faults it must not have (sends while loading, unchecked indexes, the
-// locale of typed numbers, truncated Q, a copy reported done without a link).
+// loading, pushes and the operator's edits store and send, and the faults it
+// must not have (sends while loading, unchecked indexes, a copy reported done
+// without a link). Its EQ and cut rows are tested over every editor kind
+// (tst_editoreq).
 #include <QtTest>
 
 #include "mixermessage.h"
@@ -93,41 +94,17 @@ private slots:
 
     void loadingShowsTheRecordAndSendsNothing_data();
     void loadingShowsTheRecordAndSendsNothing();
-    void channelsOutsideTheRangeLoadNothing_data();
-    void channelsOutsideTheRangeLoadNothing();
-    void nothingActsBeforeALoad();
     void storedReleaseAboveAttackIsShownAsStored();
     void releaseCannotBeMovedAboveAttack();
     void attackBelowReleaseBringsReleaseDown();
-    void typedGains_data();
-    void typedGains();
-    void typedFrequencies_data();
-    void typedFrequencies();
-    void commaIsNoDecimalPoint();
-    void qIsRounded_data();
-    void qIsRounded();
-    void chartDragOfABand();
-    void chartDragOfCutHandles_data();
-    void chartDragOfCutHandles();
-    void chartDragStoresRoundedQ_data();
-    void chartDragStoresRoundedQ();
-    void chartSelectionFollowsFocus_data();
-    void chartSelectionFollowsFocus();
     void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void pushesOfOtherEditorsChangeNothing();
-    void shapePushOfAnotherChannelKeepsTheSelection();
-    void eqGainBlockRedrawsEveryBand();
-    void cutSliderShowsTheStoredStep();
-    void outOfRangeStoreValuesReachTheChartChecked();
     void phantomPowerAsksFirst_data();
     void phantomPowerAsksFirst();
-    void shapeButtonsSetNotToggle();
-    void eqSwitchMeansBypassWhenSet();
     void copySaysDoneOnlyOnAnOpenLink_data();
     void copySaysDoneOnlyOnAnOpenLink();
     void copyActionOfTheShownChannelIsDisabled();
-    void titleIsPlainText();
     void languageChangeSetsCodeTexts();
 };
 
@@ -190,47 +167,6 @@ void TstInputView::loadingShowsTheRecordAndSendsNothing()
     QCOMPARE(p.w<DSlider>("horizontalSlider_LCut")->value(), p.chart->cutFreqToSlider(0));
 }
 
-void TstInputView::channelsOutsideTheRangeLoadNothing_data()
-{
-    QTest::addColumn<int>("ch");
-    QTest::newRow("stereo") << 24;
-    QTest::newRow("main") << 42;
-    QTest::newRow("negative") << -1;
-    QTest::newRow("all channels") << 242;
-}
-
-void TstInputView::channelsOutsideTheRangeLoadNothing()
-{
-    QFETCH(int, ch);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    AllData::inputChannels[24].inputGain = 3;
-    const QString title = p.w<QLabel>("label_title")->text();
-    p.view->loadChannel(ch);
-    QCOMPARE(p.view->channel(), 5);
-    QCOMPARE(p.w<QLabel>("label_title")->text(), title);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_Gain")->value(), 40);
-    QVERIFY(p.view->isReady());
-    QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputView::nothingActsBeforeALoad()
-{
-    Page &p = *page;
-    const DumpFixture::Snapshot before = DumpFixture::snapshot();
-    QVERIFY(!p.view->isReady());
-    p.w<DSlider>("horizontalSlider_Gain")->setValue(70);
-    p.w<DSlider>("horizontalSlider_DB2")->setValue(200);
-    p.w<QComboBox>("comboBox_H")->setCurrentIndex(5);
-    p.w<QToolButton>("toolButton_to_R")->click();
-    p.view->applyChartEdit(GEQ_Param{3.0f, 2.0f, 1000, 1});
-    p.view->setSynchronized(MsgEqBand, 0, 1);
-    p.view->updateChart();
-    p.view->resizeChart();
-    QVERIFY(p.spy->isEmpty());
-    QVERIFY(DumpFixture::snapshot() == before);
-}
-
 void TstInputView::storedReleaseAboveAttackIsShownAsStored()
 {
     Page &p = *page;
@@ -278,226 +214,10 @@ void TstInputView::attackBelowReleaseBringsReleaseDown()
     QCOMPARE(p.payloads(), QList<QByteArray>{bytes({0x0D, 5, 10, 30, 20, 30})});
 }
 
-void TstInputView::typedGains_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("above the range") << "15" << 240 << "12.0";
-    QTest::newRow("below the range") << "-12.5" << 0 << "-12.0";
-    QTest::newRow("a fraction") << "2.5" << 145 << "2.5";
-    QTest::newRow("minus") << "-3.3" << 87 << "-3.3";
-    QTest::newRow("empty is 0 dB") << "" << 120 << "0.0";
-}
-
-void TstInputView::typedGains()
-{
-    QFETCH(QString, text);
-    QFETCH(int, stored);
-    QFETCH(QString, shown);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    auto *edit = p.w<QLineEdit>("lineEdit_EQ_DB2");
-    edit->setText(text);
-    emit edit->editingFinished();
-    QCOMPARE(AllData::inputChannels[5].eqGain[1], stored);
-    QCOMPARE(edit->text(), shown);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB2")->value(), stored);
-    // One band frame: Q, gain, frequency of band 2.
-    QCOMPARE(p.payloads(), QList<QByteArray>{bytes({0x09, 5, 1, 14, stored, 0, 180})});
-    QCOMPARE(Chartview::selectedIndex(), 1);
-    QCOMPARE(p.chart->getBands().gain[1], AllData::gainIndexToDb(stored));
-}
-
-void TstInputView::typedFrequencies_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("below 20 Hz") << "10" << 0 << "20";
-    QTest::newRow("above 20 kHz") << "25000" << 2855 << "20000";
-    // The mixer gets the step below: that is what shows.
-    QTest::newRow("between grid steps") << "1003" << 472 << "1001";
-}
-
-void TstInputView::typedFrequencies()
-{
-    QFETCH(QString, text);
-    QFETCH(int, stored);
-    QFETCH(QString, shown);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    auto *edit = p.w<QLineEdit>("lineEdit_EQ_Freq4");
-    edit->setText(text);
-    emit edit->editingFinished();
-    QCOMPARE(AllData::inputChannels[5].eqFreq[3], stored);
-    QCOMPARE(edit->text(), shown);
-    QCOMPARE(p.chart->getBands().freq[3], shown.toFloat());
-    QCOMPARE(p.payloads(), QList<QByteArray>{bytes({0x09, 5, 3, 150, 150, stored >> 8, stored})});
-}
-
-void TstInputView::commaIsNoDecimalPoint()
-{
-    // Whatever the system's locale, the edits read numbers as the slots do.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Page &p = *page;
-    p.view->loadChannel(5);
-    auto *gain = p.w<QLineEdit>("lineEdit_EQ_DB1");
-    QString text = QStringLiteral("2,5");
-    int pos = 0;
-    QVERIFY(gain->validator()->validate(text, pos) != QValidator::Acceptable);
-    text = QStringLiteral("2.5");
-    QCOMPARE(gain->validator()->validate(text, pos), QValidator::Acceptable);
-    auto *freq = p.w<QLineEdit>("lineEdit_EQ_Freq1");
-    text = QStringLiteral("1.000");
-    QVERIFY(freq->validator()->validate(text, pos) != QValidator::Acceptable);
-    // Typed, the comma never makes it into the edit; Return stores what is shown.
-    gain->clear();
-    QTest::keyClicks(gain, QStringLiteral("2,5"));
-    QTest::keyClick(gain, Qt::Key_Return);
-    QVERIFY(!gain->text().contains(QLatin1Char(',')));
-    QCOMPARE(AllData::inputChannels[5].eqGain[0], AllData::dbToGainIndex(qBound(-12.0f, gain->text().toFloat(), 12.0f)));
-    QVERIFY(AllData::inputChannels[5].eqGain[0] != 120);
-}
-
-void TstInputView::qIsRounded_data()
-{
-    QTest::addColumn<double>("q");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("0.3") << 0.3 << 3;
-    QTest::newRow("0.7") << 0.7 << 7;
-    QTest::newRow("2.5") << 2.5 << 25;
-    QTest::newRow("15.0") << 15.0 << 150;
-}
-
-void TstInputView::qIsRounded()
-{
-    QFETCH(double, q);
-    QFETCH(int, stored);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    auto *box = p.w<QDoubleSpinBox>("doubleSpinBox_Q3");
-    box->setValue(q);
-    emit box->editingFinished();
-    QCOMPARE(AllData::inputChannels[5].eqQ[2], stored);
-    QCOMPARE(p.payloads(), QList<QByteArray>{bytes({0x09, 5, 2, stored, 120, 755 >> 8, 755 & 0xFF})});
-}
-
-void TstInputView::chartDragOfABand()
-{
-    Page &p = *page;
-    p.view->loadChannel(5);
-    p.view->applyChartEdit(GEQ_Param{-4.5f, 2.0f, 1002, 1});
-    const InputChannelData &r = AllData::inputChannels[5];
-    QCOMPARE(r.eqGain[1], 75);
-    QCOMPARE(r.eqQ[1], 20);
-    QCOMPARE(r.eqFreq[1], 472);
-    // Three equal band frames for band index 1; the widgets follow, no slot sends of its own.
-    const QByteArray band = bytes({0x09, 5, 1, 20, 75, 472 >> 8, 472 & 0xFF});
-    QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB2")->text(), QStringLiteral("-4.5"));
-    // The box shows the step the mixer got (1001 Hz), not the dragged 1002.
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_Freq2")->text(), QStringLiteral("1001"));
-    QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q2")->value(), 2.0);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB2")->value(), 75);
-    QVERIFY(p.view->isReady());
-    // An index the editor has no band for changes nothing.
-    p.spy->clear();
-    for (qint16 index : {qint16(4), qint16(14), qint16(-1), qint16(99), qint16(150)})
-        p.view->applyChartEdit(GEQ_Param{1.0f, 1.0f, 500, index});
-    QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputView::chartDragOfCutHandles_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("hz");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::newRow("low cut at 120 Hz") << 100 << 120 << bytes({0x04, 5, 0, 100});
-    QTest::newRow("high cut at 8 kHz") << 200 << 8000 << bytes({0x05, 5, 1655 >> 8, 1655 & 0xFF});
-}
-
-void TstInputView::chartDragOfCutHandles()
-{
-    QFETCH(int, index);
-    QFETCH(int, hz);
-    QFETCH(QByteArray, payload);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    p.chart->select(index);
-    p.chart->setSelectedCutFrequency(index == 100 ? 0 : 1, hz);
-    p.view->applyChartEdit(GEQ_Param{0.0f, 0.0f, qint16(hz), qint16(index)});
-    QCOMPARE(p.payloads(), QList<QByteArray>{payload});
-    QCOMPARE(p.w<QLabel>(index == 100 ? "label_LCut" : "label_HCut")->text(), QStringLiteral("%1Hz").arg(hz));
-    QCOMPARE(p.w<DSlider>(index == 100 ? "horizontalSlider_LCut" : "horizontalSlider_HCut")->value(),
-             p.chart->cutFreqToSlider(index == 100 ? 0 : 1));
-}
-
-void TstInputView::chartDragStoresRoundedQ_data()
-{
-    QTest::addColumn<float>("q");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("0.7 gives 7") << 0.7f << 7;
-    QTest::newRow("2.96 gives 30") << 2.96f << 30;
-    QTest::newRow("0.75 gives 8") << 0.75f << 8;
-    QTest::newRow("beyond the box") << 40.0f << 150;
-    // Just under 0.35: the box would round it down, the store up.
-    QTest::newRow("0.35 gives 4, shown 0.4") << 0.35f << 4;
-}
-
-void TstInputView::chartDragStoresRoundedQ()
-{
-    QFETCH(float, q);
-    QFETCH(int, stored);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    p.view->applyChartEdit(GEQ_Param{0.0f, q, 1000, 0});
-    QCOMPARE(AllData::inputChannels[5].eqQ[0], stored);
-    // The mixer gets the Q the box shows.
-    QCOMPARE(int(std::lround(p.w<QDoubleSpinBox>("doubleSpinBox_Q1")->value() * 10)), stored);
-    QCOMPARE(quint8(p.payloads().last().at(3)), quint8(stored));
-}
-
-void TstInputView::chartSelectionFollowsFocus_data()
-{
-    QTest::addColumn<QString>("slider");
-    QTest::addColumn<int>("selection");
-    QTest::newRow("band 1") << "horizontalSlider_DB1" << 0;
-    QTest::newRow("band 4") << "horizontalSlider_DB4" << 3;
-    QTest::newRow("low cut") << "horizontalSlider_LCut" << 100;
-    QTest::newRow("high cut") << "horizontalSlider_HCut" << 200;
-}
-
-void TstInputView::chartSelectionFollowsFocus()
-{
-    QFETCH(QString, slider);
-    QFETCH(int, selection);
-    Page &p = *page;
-    p.view->loadChannel(5);
-    p.host.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&p.host));
-    p.view->findChild<QWidget *>(slider)->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(Chartview::selectedIndex(), selection);
-    if (selection < 4) {
-        p.view->setFocus();
-        p.chart->select(-1);
-        p.view->focusBand(selection);
-        QCOMPARE(Chartview::selectedIndex(), selection);
-        QVERIFY(p.view->findChild<QWidget *>(slider)->hasFocus());
-    }
-    p.view->focusBand(100);
-    p.view->focusBand(4);
-    QVERIFY(p.spy->isEmpty());
-}
-
 void TstInputView::pushIndexesAreChecked_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("index");
-    QTest::newRow("band 5") << int(MsgEqBand) << 4;
-    QTest::newRow("band 200") << int(MsgEqBand) << 200;
-    QTest::newRow("band -1") << int(MsgEqBand) << -1;
-    QTest::newRow("shape 2") << int(MsgBandShape) << 2;
     QTest::newRow("to main 2") << int(MsgToMain) << 2;
     QTest::newRow("group 8") << int(MsgSubAssign) << 8;
     QTest::newRow("group -3") << int(MsgSubAssign) << -3;
@@ -525,112 +245,20 @@ void TstInputView::pushIndexesAreChecked()
     QVERIFY(p.spy->isEmpty());
 }
 
-// A shape refresh selects its chart band: a push for a channel not shown must
-// not move the operator's selection.
-void TstInputView::shapePushOfAnotherChannelKeepsTheSelection()
-{
-    Page &p = *page;
-    p.view->loadChannel(5);
-    AllData::currentChannel = 5;
-    p.chart->select(Chartview::NoSelection);
-    AllData::inputChannels[6].band4Shape = 127;
-    p.view->setSynchronized(MsgBandShape, 6, 1);
-    QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
-    AllData::inputChannels[5].band4Shape = 127;
-    p.view->setSynchronized(MsgBandShape, 5, 1);
-    QCOMPARE(Chartview::selectedIndex(), 3);
-    QVERIFY(p.spy->isEmpty());
-}
-
-// Above 150 Hz the stored frequencies are steps: label and chart show the step sent.
-void TstInputView::cutSliderShowsTheStoredStep()
-{
-    Page &p = *page;
-    p.view->loadChannel(5);
-    AllData::currentChannel = 5;
-    auto *slider = p.w<DSlider>("horizontalSlider_HCut");
-    for (int pos = 300; pos <= 1000; pos += 23) {
-        slider->setValue(pos);
-        const int hz = AllData::freqIndexToHz(AllData::inputChannels[5].highCutFreq);
-        QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("%1Hz").arg(hz));
-        QCOMPARE(p.chart->getBands().highCutFreq, float(hz));
-    }
-}
-
-// The mixer's block of one channel's EQ gains reaches every band shown.
-void TstInputView::eqGainBlockRedrawsEveryBand()
-{
-    Page &p = *page;
-    p.view->loadChannel(5);
-    AllData::currentChannel = 5;
-    QByteArray block = QByteArray::fromHex("f2090501");
-    for (int g : { 130, 140, 150, 160, 170 })
-        block.append(char(g));
-    const MessageResult r = MixerMessage::handle(block, true);
-    for (const MessageResult::Sync &s : r.syncs)
-        p.view->setSynchronized(s.code, s.channel, s.index);
-    for (int b = 0; b < 4; ++b)
-        QCOMPARE(p.w<DSlider>(QByteArray("horizontalSlider_DB" + QByteArray::number(b + 1)).constData())->value(), 130 + 10 * b);
-    QCOMPARE(Chartview::selectedIndex(), 0);
-    QVERIFY(p.spy->isEmpty());
-}
-
 void TstInputView::pushesOfOtherEditorsChangeNothing()
 {
     Page &p = *page;
     p.view->loadChannel(5);
     AllData::currentChannel = 24;   // another editor is in use
     AllData::inputChannels[5].inputGain = 10;
-    AllData::inputChannels[5].eqGain[0] = 200;
     p.view->setSynchronized(MsgInputGain, 5, 0);
-    p.view->setSynchronized(MsgEqBand, 5, 0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_Gain")->value(), 40);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB1")->value(), 100);
-    // The editor in use follows: own-channel codes only for its channel, others always.
+    // The editor in use follows: the input gain is no own-channel code, a push
+    // of any channel shows the shown one's (the EQ codes: tst_editoreq).
     AllData::currentChannel = 5;
-    p.view->setSynchronized(MsgEqBand, 6, 0);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB1")->value(), 100);
-    p.view->setSynchronized(MsgEqBand, 5, 0);
-    QCOMPARE(p.w<DSlider>("horizontalSlider_DB1")->value(), 200);
-    QCOMPARE(Chartview::selectedIndex(), 0);
-    QCOMPARE(p.chart->getBands().gain[0], 8.0f);
     p.view->setSynchronized(MsgInputGain, 9, 0);
     QCOMPARE(p.w<DSlider>("horizontalSlider_Gain")->value(), 10);
     QCOMPARE(p.w<QLabel>("label_Gain")->text(), AllData::inputGainText(10));
-    QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputView::outOfRangeStoreValuesReachTheChartChecked()
-{
-    Page &p = *page;
-    InputChannelData &r = AllData::inputChannels[5];
-    r.lowCutType = 9;
-    r.highCutType = 200;
-    r.eqQ[2] = 0;
-    r.eqGain[1] = 255;
-    r.eqFreq[0] = 4000;
-    p.view->loadChannel(5);
-    ChartBands b = p.chart->getBands();
-    QCOMPARE(b.lowCutType, 0);
-    QCOMPARE(b.highCutType, 0);
-    QCOMPARE(b.q[2], 0.3f);
-    QCOMPARE(b.gain[1], 12.0f);
-    QCOMPARE(b.freq[0], 20000.0f);
-    QCOMPARE(p.w<QComboBox>("comboBox_L")->currentIndex(), 0);
-    QCOMPARE(p.w<QComboBox>("comboBox_H")->currentIndex(), 0);
-    // The same values pushed by the mixer.
-    r.lowCutType = 3;
-    p.view->setSynchronized(MsgLowCutType, 5, 0);
-    QCOMPARE(p.chart->getBands().lowCutType, 3);
-    r.lowCutType = 77;
-    p.view->setSynchronized(MsgLowCutType, 5, 0);
-    QCOMPARE(p.chart->getBands().lowCutType, 0);
-    r.eqQ[1] = 0;
-    p.view->setSynchronized(MsgEqBand, 5, 1);
-    QCOMPARE(p.chart->getBands().q[1], 0.3f);
-    // The store keeps what the mixer said.
-    QCOMPARE(r.lowCutType, 77);
-    QCOMPARE(r.eqQ[1], 0);
     QVERIFY(p.spy->isEmpty());
 }
 
@@ -663,41 +291,6 @@ void TstInputView::phantomPowerAsksFirst()
         QVERIFY(p.spy->isEmpty());
         QCOMPARE(p.w<QToolButton>("toolButton_48V")->styleSheet(), QLatin1String(ChannelEditor::SwitchOffStyle));
     }
-}
-
-void TstInputView::shapeButtonsSetNotToggle()
-{
-    Page &p = *page;
-    p.view->loadChannel(5);
-    p.w<QToolButton>("toolButton_ls1")->click();
-    p.w<QToolButton>("toolButton_ls1")->click();
-    QCOMPARE(p.payloads(), (QList<QByteArray>{bytes({0x0F, 5, 0, 127}), bytes({0x0F, 5, 0, 127})}));
-    p.w<QToolButton>("toolButton_ls5")->click();
-    QCOMPARE(AllData::inputChannels[5].band4Shape, 127);
-    QCOMPARE(p.payloads().last(), bytes({0x0F, 5, 1, 127}));
-    QCOMPARE(Chartview::selectedIndex(), 3);
-    QCOMPARE(p.chart->getBands().type[3], 127);
-    QCOMPARE(p.w<QToolButton>("toolButton_pass5")->styleSheet(), QLatin1String(ChannelEditor::ShapeOffStyle));
-    p.w<QToolButton>("toolButton_pass1")->click();
-    QCOMPARE(AllData::inputChannels[5].band1Shape, 0);
-    QCOMPARE(p.chart->getBands().type[0], 0);
-    QCOMPARE(p.w<QToolButton>("toolButton_ls1")->styleSheet(), QLatin1String(ChannelEditor::ShapeOffStyle));
-}
-
-void TstInputView::eqSwitchMeansBypassWhenSet()
-{
-    Page &p = *page;
-    AllData::inputChannels[5].eqSwitch = 127;   // any non-zero value is bypassed
-    p.view->loadChannel(5);
-    auto *sw = p.w<QToolButton>("toolButton_eq_sw");
-    QCOMPARE(sw->text(), QStringLiteral("关"));
-    QCOMPARE(sw->styleSheet(), QLatin1String(ChannelEditor::SwitchOffStyle));
-    sw->click();
-    QCOMPARE(AllData::inputChannels[5].eqSwitch, 0);
-    QCOMPARE(sw->text(), QStringLiteral("开"));
-    sw->click();
-    QCOMPARE(AllData::inputChannels[5].eqSwitch, 1);
-    QCOMPARE(p.payloads(), (QList<QByteArray>{bytes({0x08, 5, 0}), bytes({0x08, 5, 1})}));
 }
 
 void TstInputView::copySaysDoneOnlyOnAnOpenLink_data()
@@ -765,19 +358,6 @@ void TstInputView::copyActionOfTheShownChannelIsDisabled()
     QAction stray(nullptr);
     p.view->CopyMenu_slot(&stray);
     QVERIFY(p.spy->isEmpty());
-}
-
-void TstInputView::titleIsPlainText()
-{
-    Page &p = *page;
-    AllData::customChannelNames[5] = QStringLiteral("<b>Kick</b>");
-    p.view->loadChannel(5);
-    auto *title = p.w<QLabel>("label_title");
-    QCOMPARE(title->text(), QStringLiteral("通道6[<b>Kick</b>]"));
-    QCOMPARE(title->textFormat(), Qt::PlainText);
-    AllData::customChannelNames[5].clear();
-    p.view->loadChannel(5);
-    QCOMPARE(title->text(), QStringLiteral("通道6"));
 }
 
 void TstInputView::languageChangeSetsCodeTexts()

@@ -1,8 +1,9 @@
 // The three output editors (groups, auxiliary outputs, main output) on their
 // own, with the shared chart beside them: loading, the faults they must not
 // have (sends while loading or after a push, a group delay push on the wrong
-// slider, a re-quantised high cut, a copy onto itself or reported done without
-// a link, a title read past the mix flags), and what each one adds.
+// slider, a copy onto itself or reported done without a link, a title read
+// past the mix flags), and what each one adds. Their EQ and cut rows are
+// tested over every editor kind (tst_editoreq).
 #include <QtTest>
 
 #include <QAction>
@@ -116,35 +117,23 @@ private slots:
     void loadingShowsTheRecordAndSendsNothing();
     void loadingWithAFocusedSliderSendsNothing_data() { kinds(); }
     void loadingWithAFocusedSliderSendsNothing();
-    void channelsOutsideTheRangeLoadNothing_data();
-    void channelsOutsideTheRangeLoadNothing();
     void hiddenWidgets_data() { kinds(); }
     void hiddenWidgets();
-    void eqSwitchZeroIsInEffect_data() { kinds(); }
-    void eqSwitchZeroIsInEffect();
     void switches_data();
     void switches();
     void valueSlidersActOnlyWithFocus_data();
     void valueSlidersActOnlyWithFocus();
-    void bandFifteen_data() { kinds(); }
-    void bandFifteen();
-    void chartDragStoresRoundedQ_data();
-    void chartDragStoresRoundedQ();
-    void chartCutHandleShowsTheStoredStep_data() { kinds(); }
-    void chartCutHandleShowsTheStoredStep();
     void unfinishedBandTextShowsTheStoreAgain_data();
     void unfinishedBandTextShowsTheStoreAgain();
     void delayPushes_data();
     void delayPushes();
     void pushesNeverSend_data();
     void pushesNeverSend();
-    void highCutPushKeepsTheExactFrequency_data() { kinds(); }
-    void highCutPushKeepsTheExactFrequency();
     void pushesForOtherChannels_data() { kinds(); }
     void pushesForOtherChannels();
     void pushesTheEditorHasNoRowFor_data();
     void pushesTheEditorHasNoRowFor();
-    void pushIndexesAreChecked_data() { kinds(); }
+    void pushIndexesAreChecked_data();
     void pushIndexesAreChecked();
     void titles_data();
     void titles();
@@ -268,37 +257,6 @@ void TstOutputEditors::loadingWithAFocusedSliderSendsNothing()
     QCOMPARE(r.balance, 60);
 }
 
-void TstOutputEditors::channelsOutsideTheRangeLoadNothing_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<int>("ch");
-    QTest::newRow("group: effect") << Group << 31;
-    QTest::newRow("group: AUX1") << Group << 40;
-    QTest::newRow("group: main") << Group << 42;
-    QTest::newRow("group: all") << Group << 242;
-    QTest::newRow("aux: SUB8") << Aux << 39;
-    QTest::newRow("aux: main") << Aux << 42;
-    QTest::newRow("main: AUX2") << Main << 41;
-    QTest::newRow("main: 43") << Main << 43;
-    QTest::newRow("main: -1") << Main << -1;
-}
-
-void TstOutputEditors::channelsOutsideTheRangeLoadNothing()
-{
-    QFETCH(Kind, kind);
-    QFETCH(int, ch);
-    Page &p = open(kind);
-    p.view->loadChannel(ch);
-    QCOMPARE(p.view->channel(), -1);
-    QVERIFY(!p.view->isReady());
-    p.enter(channelOf(kind));
-    const QString title = p.w<QLabel>("label_title")->text();
-    p.view->loadChannel(ch);
-    QCOMPARE(p.view->channel(), channelOf(kind));
-    QCOMPARE(p.w<QLabel>("label_title")->text(), title);
-    QVERIFY(p.spy->isEmpty());
-}
-
 void TstOutputEditors::hiddenWidgets()
 {
     QFETCH(Kind, kind);
@@ -318,34 +276,6 @@ void TstOutputEditors::hiddenWidgets()
         QVERIFY2(p.w<QWidget>(n)->isHidden(), qPrintable(n));
     for (const QString &n : shown)
         QVERIFY2(!p.w<QWidget>(n)->isHidden(), qPrintable(n));
-}
-
-void TstOutputEditors::eqSwitchZeroIsInEffect()
-{
-    QFETCH(Kind, kind);
-    Page &p = open(kind);
-    const int ch = channelOf(kind);
-    OutputChannelData &r = AllData::outputChannels[ch - 32];
-    r.eqSwitch = 127;   // as a push may leave it: any non-zero value is bypassed
-    p.enter(ch);
-    auto *sw = p.w<QToolButton>("toolButton_eq_sw");
-    QCOMPARE(sw->text(), QStringLiteral("关"));
-    QCOMPARE(sw->styleSheet(), QLatin1String(ChannelEditor::SwitchOffStyle));
-    QVERIFY(p.chart->bypass);
-    sw->click();
-    QCOMPARE(r.eqSwitch, 0);
-    QCOMPARE(sw->text(), QStringLiteral("开"));
-    QCOMPARE(sw->styleSheet(), QLatin1String(ChannelEditor::SwitchOnStyle));
-    QVERIFY(!p.chart->bypass);
-    sw->click();
-    QCOMPARE(r.eqSwitch, 1);
-    QVERIFY(p.chart->bypass);
-    QCOMPARE(p.payloads(), (QList<QByteArray>{bytes({0x08, ch, 0}), bytes({0x08, ch, 1})}));
-    // A pushed 0 shows the EQ in effect.
-    r.eqSwitch = 0;
-    p.view->setSynchronized(MsgEqSwitch, ch, 0);
-    QCOMPARE(sw->text(), QStringLiteral("开"));
-    QVERIFY(!p.chart->bypass);
 }
 
 void TstOutputEditors::switches_data()
@@ -438,98 +368,6 @@ void TstOutputEditors::valueSlidersActOnlyWithFocus()
     s->setValue(value);
     QCOMPARE(p.payloads(), QList<QByteArray>{frame});
     QCOMPARE(p.w<QLabel>(label)->text(), text);
-}
-
-void TstOutputEditors::bandFifteen()
-{
-    // Band 15 through each of its four widgets and the chart, on each editor.
-    QFETCH(Kind, kind);
-    Page &p = open(kind);
-    const int ch = channelOf(kind);
-    p.enter(ch);
-    OutputChannelData &r = AllData::outputChannels[ch - 32];
-
-    p.w<DSlider>("horizontalSlider_DB15")->setValue(200);
-    QCOMPARE(r.eqGain[14], 200);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB15")->text(), QStringLiteral("8.0"));
-    QCOMPARE(p.chart->getBands().gain[14], 8.0f);
-    QCOMPARE(Chartview::selectedIndex(), 14);
-
-    auto *gain = p.w<QLineEdit>("lineEdit_EQ_DB15");
-    gain->setText(QStringLiteral("-20"));   // held to -12
-    emit gain->editingFinished();
-    QCOMPARE(r.eqGain[14], 0);
-    QCOMPARE(gain->text(), QStringLiteral("-12.0"));
-
-    auto *freq = p.w<QLineEdit>("lineEdit_EQ_Freq15");
-    freq->setText(QStringLiteral("25000"));   // held to 20000
-    emit freq->editingFinished();
-    QCOMPARE(r.eqFreq[14], AllData::hzToFreqIndex(20000));
-    QCOMPARE(p.chart->getBands().freq[14], 20000.0f);
-
-    auto *q = p.w<DDoubleSpinBox>("doubleSpinBox_Q15");
-    q->setValue(0.7);
-    emit q->editingFinished();
-    QCOMPARE(r.eqQ[14], 7);
-
-    QCOMPARE(p.payloads(), (QList<QByteArray>{bytes({0x09, ch, 14, 25, 200, 0x08, 0x07}),
-                                              bytes({0x09, ch, 14, 25, 0, 0x08, 0x07}),
-                                              bytes({0x09, ch, 14, 25, 0, 0x0B, 0x27}),
-                                              bytes({0x09, ch, 14, 7, 0, 0x0B, 0x27})}));
-}
-
-void TstOutputEditors::chartDragStoresRoundedQ_data()
-{
-    QTest::addColumn<Kind>("kind");
-    QTest::addColumn<float>("q");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("group 0.7") << Group << 0.7f << 7;
-    QTest::newRow("aux 1.45") << Aux << 1.45f << 15;
-    QTest::newRow("main 14.96") << Main << 14.96f << 150;
-}
-
-void TstOutputEditors::chartDragStoresRoundedQ()
-{
-    QFETCH(Kind, kind);
-    QFETCH(float, q);
-    QFETCH(int, stored);
-    Page &p = open(kind);
-    const int ch = channelOf(kind);
-    p.enter(ch);
-    p.view->applyChartEdit(GEQ_Param{-3.5f, q, 1000, 14});
-    OutputChannelData &r = AllData::outputChannels[ch - 32];
-    QCOMPARE(r.eqQ[14], stored);
-    QCOMPARE(r.eqGain[14], 85);
-    QCOMPARE(r.eqFreq[14], AllData::hzToFreqIndex(1000));
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB15")->text(), QStringLiteral("-3.5"));
-    QCOMPARE(p.w<QDoubleSpinBox>("doubleSpinBox_Q15")->value(), double(stored) / 10.0);
-    // One drag step: three equal band frames.
-    const QByteArray band = bytes({0x09, ch, 14, stored, 85, AllData::hzToFreqIndex(1000) >> 8,
-                                   AllData::hzToFreqIndex(1000) & 0xFF});
-    QCOMPARE(p.payloads(), (QList<QByteArray>{band, band, band}));
-    // A cut handle moves its slider and label and sends once.
-    p.spy->clear();
-    p.view->applyChartEdit(GEQ_Param{0, 0, 5000, 200});
-    QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("5000Hz"));
-    const int cut = AllData::hzToFreqIndex(5000);
-    QCOMPARE(p.payloads(), QList<QByteArray>{bytes({0x05, ch, cut >> 8, cut & 0xFF})});
-}
-
-void TstOutputEditors::chartCutHandleShowsTheStoredStep()
-{
-    // A cut handle dragged between two frequency steps: the label reads the
-    // step the mixer got.
-    QFETCH(Kind, kind);
-    Page &p = open(kind);
-    const int ch = channelOf(kind);
-    p.enter(ch);
-    OutputChannelData &r = AllData::outputChannels[ch - 32];
-    p.view->applyChartEdit(GEQ_Param{0, 0, 1000, 100});
-    QCOMPARE(r.lowCutFreq, AllData::hzToFreqIndex(1000));
-    QCOMPARE(p.w<QLabel>("label_LCut")->text(), QStringLiteral("998Hz"));
-    p.view->applyChartEdit(GEQ_Param{0, 0, 12345, 200});
-    QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("12340Hz"));
-    QCOMPARE(p.payloads().size(), 2);
 }
 
 void TstOutputEditors::unfinishedBandTextShowsTheStoreAgain_data()
@@ -660,54 +498,28 @@ void TstOutputEditors::pushesNeverSend()
     QVERIFY(p.view->isReady());
 }
 
-void TstOutputEditors::highCutPushKeepsTheExactFrequency()
-{
-    QFETCH(Kind, kind);
-    Page &p = open(kind);
-    const int ch = channelOf(kind);
-    p.enter(ch);
-    AllData::outputChannels[ch - 32].highCutFreq = AllData::hzToFreqIndex(7770);
-    p.view->setSynchronized(MsgHighCutFreq, ch, 0);
-    QCOMPARE(p.chart->getBands().highCutFreq, 7770.0f);
-    QCOMPARE(p.w<QLabel>("label_HCut")->text(), QStringLiteral("7770Hz"));
-    QCOMPARE(p.w<DSlider>("horizontalSlider_HCut")->value(), p.chart->cutFreqToSlider(1));
-    QCOMPARE(Chartview::selectedIndex(), int(Chartview::HighCutHandle));
-    QVERIFY(p.spy->isEmpty());
-}
-
+// The band and cut pushes of other channels, and before a load: tst_editoreq.
 void TstOutputEditors::pushesForOtherChannels()
 {
     QFETCH(Kind, kind);
     Page &p = open(kind);
     const int ch = channelOf(kind);
     const int other = ch == 32 ? 33 : 32;
-    // Before the first load nothing acts, whatever the current channel.
-    AllData::currentChannel = 31;
-    p.view->setSynchronized(MsgEqBand, 31, 0);
-    AllData::currentChannel = ch;
-    p.view->setSynchronized(MsgEqBand, ch, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QString());
-
     p.enter(ch);
     OutputChannelData &r = AllData::outputChannels[ch - 32];
-    r.eqGain[0] = 200;
     r.phase = 0;
     r.eqSwitch = 1;
     // A push for another channel leaves the page alone ...
-    p.view->setSynchronized(MsgEqBand, other, 0);
     p.view->setSynchronized(MsgPhase, other, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("-2.0"));
     QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
     // ... but an EQ switch push re-shows the shown bus's own switch.
     p.view->setSynchronized(MsgEqSwitch, other, 0);
     QCOMPARE(p.w<QToolButton>("toolButton_eq_sw")->text(), QStringLiteral("关"));
     // While another channel is current, even its own pushes do nothing.
     AllData::currentChannel = 5;
-    p.view->setSynchronized(MsgEqBand, ch, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("-2.0"));
+    p.view->setSynchronized(MsgPhase, ch, 0);
+    QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("反相"));
     AllData::currentChannel = ch;
-    p.view->setSynchronized(MsgEqBand, ch, 0);
-    QCOMPARE(p.w<QLineEdit>("lineEdit_EQ_DB1")->text(), QStringLiteral("8.0"));
     p.view->setSynchronized(MsgPhase, ch, 0);
     QCOMPARE(p.w<QToolButton>("toolButton_Phase")->text(), QStringLiteral("正相"));
     QVERIFY(p.spy->isEmpty());
@@ -756,6 +568,8 @@ void TstOutputEditors::pushesTheEditorHasNoRowFor()
     QVERIFY(p.spy->isEmpty());
 }
 
+// A routing index outside the two main routes selects nothing and sends nothing
+// (the band indexes are checked over every editor kind).
 void TstOutputEditors::pushIndexesAreChecked()
 {
     QFETCH(Kind, kind);
@@ -763,22 +577,21 @@ void TstOutputEditors::pushIndexesAreChecked()
     const int ch = channelOf(kind);
     p.enter(ch);
     const ChartBands before = p.chart->getBands();
-    for (int index : {15, 16, 30, 99, -1, 255})
-        p.view->setSynchronized(MsgEqBand, ch, index);
-    if (kind != Main)
-        for (int index : {2, 3, -1})
-            p.view->setSynchronized(MsgToMain, ch, index);
+    for (int index : {2, 3, -1})
+        p.view->setSynchronized(MsgToMain, ch, index);
     const ChartBands after = p.chart->getBands();
     for (int b = 0; b < 15; ++b)
         QCOMPARE(after.gain[b], before.gain[b]);
     QCOMPARE(Chartview::selectedIndex(), int(Chartview::NoSelection));
     QVERIFY(p.spy->isEmpty());
-    // Chart edits and focus requests outside the bands do nothing either.
-    p.view->applyChartEdit(GEQ_Param{1.0f, 1.0f, 1000, 15});
-    p.view->applyChartEdit(GEQ_Param{1.0f, 1.0f, 1000, 150});
-    p.view->focusBand(15);
-    p.view->focusBand(100);
-    QVERIFY(p.spy->isEmpty());
+}
+
+void TstOutputEditors::pushIndexesAreChecked_data()
+{
+    // The main output has no routes of its own.
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("group") << Group;
+    QTest::newRow("aux") << Aux;
 }
 
 void TstOutputEditors::titles_data()

@@ -16,21 +16,42 @@ template <class R> R &freshKeepingStrip(R &r)
     return r;
 }
 
-// The cuts and the four bands of an input or effect record.
-template <class R> void seedFourBands(R &r)
+// Band k (from 0) of a seeded EQ of count bands: gain and frequency indexes,
+// Q x 10. The first four are these, the last is the fourth again, and those
+// between are apart from both.
+struct SeededBand
+{
+    int gain, q, freq;
+};
+inline SeededBand seededBand(int k, int count)
+{
+    static const SeededBand first[4] = {{100, 7, 60}, {130, 14, 180}, {120, 30, 755}, {150, 150, 2055}};
+    if (k < 4)
+        return first[k];
+    if (k == count - 1)
+        return first[3];
+    return {110 + k, 10 + k, 300 + 100 * k};
+}
+
+// The cuts (low at 80 Hz; types 2 and 4) and count bands of any record.
+template <class R> void seedEqBands(R &r, int count)
 {
     r.lowCutFreq = 60;
     r.highCutFreq = 2500;
     r.lowCutType = 2;
     r.highCutType = 4;
-    const int gains[4] = {100, 130, 120, 150};
-    const int qs[4] = {7, 14, 30, 150};
-    const int freqs[4] = {60, 180, 755, 2055};
-    for (int k = 0; k < 4; ++k) {
-        r.eqGain[k] = gains[k];
-        r.eqQ[k] = qs[k];
-        r.eqFreq[k] = freqs[k];
+    for (int k = 0; k < count; ++k) {
+        const SeededBand band = seededBand(k, count);
+        r.eqGain[k] = band.gain;
+        r.eqQ[k] = band.q;
+        r.eqFreq[k] = band.freq;
     }
+}
+
+// The cuts and the four bands of an input or effect record, band 1 a shelf.
+template <class R> void seedFourBands(R &r)
+{
+    seedEqBands(r, 4);
     r.band1Shape = 127;
 }
 
