@@ -152,6 +152,8 @@ ChannelEditor *MainView::buildEditor(int kind)
         if (builtEditor(k))
             ++index;
     m_stack->insertWidget(index, editor);
+    if (m_editorBuild == EditorBuild::OnFirstUse)
+        placeInFocusChain(kind);
 
     if (kind == InputKind || kind == OutputKind || kind == AuxOutputKind)
         connect(editor, &ChannelEditor::interfaceEnabled, this, &MainView::interfaceEnabled);
@@ -161,6 +163,54 @@ ChannelEditor *MainView::buildEditor(int kind)
     editor->setDialogRunner(m_dialogRunner);
     LateBuild::catchUp(editor, m_languageChanged);
     return editor;
+}
+
+static bool takesFocus(const QWidget *w)
+{
+    return w->focusPolicy() != Qt::NoFocus;
+}
+
+void MainView::placeInFocusChain(int kind)
+{
+    // A new widget joins its window's focus chain at the end; Tab walks the
+    // editors where it would if they had been built with the page: after the
+    // page's own widgets and the editors built before in the constructor's
+    // order.
+    ChannelEditor *editor = builtEditor(kind);
+    const QWidget *before = this;
+    for (int k : ConstructionOrder) {
+        if (k == kind)
+            break;
+        if (ChannelEditor *built = builtEditor(k))
+            before = built;
+    }
+    auto inEditor = [this](const QWidget *w) {
+        for (int k = 0; k < EditorKinds; ++k)
+            if (const ChannelEditor *e = builtEditor(k); e && e->isAncestorOf(w))
+                return true;
+        return false;
+    };
+    QWidget *window = this->window();
+    QWidget *previous = nullptr;
+    QList<QWidget *> moving;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!takesFocus(w))
+            continue;
+        if (editor->isAncestorOf(w))
+            moving << w;
+        else if (before == this ? isAncestorOf(w) && !inEditor(w) : before->isAncestorOf(w))
+            previous = w;
+    }
+    for (QWidget *w : moving) {
+        if (previous) {
+            QWidget *next = previous->nextInFocusChain();
+            while (next != previous && !takesFocus(next))
+                next = next->nextInFocusChain();
+            if (next != w)
+                QWidget::setTabOrder(previous, w);
+        }
+        previous = w;
+    }
 }
 
 void MainView::connectEditorPushes()

@@ -133,6 +133,7 @@ private:
     ChannelEditor *builtEditor(int kind) const;
     ChannelEditor *buildEditor(int kind);
     void connectEditorPushes();
+    void placeInFocusChain(int kind);
 
     Ui_MainView *ui;
     QStackedLayout *m_stack;
