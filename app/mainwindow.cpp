@@ -246,13 +246,18 @@ bool MainWindow::allPiecesBuilt() const
     return m_tone && m_mainView->editorsBuilt();
 }
 
+bool MainWindow::buildingPieces() const
+{
+    return m_pieceTimer->isActive();
+}
+
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     // The timer's first turn comes after this frame is complete.
     if (!m_painted) {
         m_painted = true;
-        if (!allPiecesBuilt())
+        if (m_pieces == Pieces::AfterFirstPaint)
             m_pieceTimer->start();
     }
 }

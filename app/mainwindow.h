@@ -55,6 +55,8 @@ public:
     bool buildNextPiece();
     void buildAllPieces();
     bool allPiecesBuilt() const;
+    // Whether pieces are still being built (or readied) while the window waits.
+    bool buildingPieces() const;
 
     // Called once by main: the installed translator and the language index.
     void setTranslator(QTranslator *translator, int languageIndex);
