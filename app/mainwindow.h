@@ -55,7 +55,7 @@ public:
     bool buildNextPiece();
     void buildAllPieces();
     bool allPiecesBuilt() const;
-    // Whether pieces are still being built (or readied) while the window waits.
+    // Whether pieces are still being built while the window waits.
     bool buildingPieces() const;
 
     // Called once by main: the installed translator and the language index.

@@ -11,7 +11,10 @@
 // The parent takes the monotonic clock just before it starts a child; the
 // child reports the clock at its first paint and after the frame. Rounds are
 // interleaved (another build's bench_startup given with --compare, this one,
-// the floors) and medians reported, since the machine is shared.
+// the floors) and medians reported, since the machine is shared. For a
+// steady second opinion, count instructions to the first frame:
+//   valgrind --tool=callgrind bench_startup --child-frame
+//   valgrind --tool=callgrind bench_startup --child-bare 2415 2415
 // Prints its results; not run by CTest.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,8 +102,12 @@ bool stillBuilding(MainWindow *) { return false; }
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(MainWindow *window, qint64 mainNs, bool early)
-        : QObject(window), m_window(window), m_mainNs(mainNs), m_early(early) {}
+    // What follows the first frame: waiting for the pieces and entering
+    // the channels, entering them at once, or nothing (a run to count
+    // instructions up to the first frame).
+    enum class Then { Wait, Enter, Exit };
+    FirstPaint(MainWindow *window, qint64 mainNs, Then then)
+        : QObject(window), m_window(window), m_mainNs(mainNs), m_then(then) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -113,10 +120,10 @@ public:
                 m_peak = statusMb("VmHWM:");
                 QTimer::singleShot(0, this, [this] {
                     m_doneNs = monotonicNs();
-                    if (m_early)
-                        finish();
-                    else
+                    if (m_then == Then::Wait)
                         waitForPieces();
+                    else
+                        finish();
                 });
             }
         }
@@ -148,6 +155,8 @@ private:
     {
         std::string entries;
         for (int ch : EntryChannels) {
+            if (m_then == Then::Exit)
+                break;
             QElapsedTimer t;
             t.start();
             (ch == EntryChannels[0] ? enterChannelPage : enterEditorKind)(m_window, ch);
@@ -167,7 +176,7 @@ private:
 
     MainWindow *m_window;
     qint64 m_mainNs;
-    bool m_early;
+    Then m_then;
     qint64 m_paintNs = 0;
     qint64 m_doneNs = 0;
     qint64 m_builtNs = 0;
@@ -177,14 +186,14 @@ private:
 };
 
 // One start, as the program's main does it, with the probe on the window.
-int runChild(int argc, char **argv, qint64 mainNs, bool early)
+int runChild(int argc, char **argv, qint64 mainNs, FirstPaint::Then then)
 {
     QSingleApplication app(argc, argv);
     if (app.isRunning())
         return 2;
-    return runMainWindow(app, [&app, mainNs, early](MainWindow &window) {
+    return runMainWindow(app, [&app, mainNs, then](MainWindow &window) {
         // A child of the window: it leaves the application's filters with it.
-        app.installEventFilter(new FirstPaint(&window, mainNs, early));
+        app.installEventFilter(new FirstPaint(&window, mainNs, then));
         QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
     });
 }
@@ -226,7 +235,7 @@ private:
 
 // A bare program: one maximised window with widgets - 1 labels and tool
 // buttons, all in sight; the first `styled` of them with a style sheet of
-// their own, as long as the pages' own.
+// their own.
 int runBareChild(int argc, char **argv, qint64 mainNs, int widgets, int styled)
 {
     QApplication app(argc, argv);
@@ -235,11 +244,10 @@ int runBareChild(int argc, char **argv, qint64 mainNs, int widgets, int styled)
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     const int columns = 60;
+    // One rule each, like most of the pages' own sheets.
     const QString buttonSheet = QStringLiteral(
-        "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n"
-        "\tbackground-color: rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);"
-        "\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}");
-    const QString labelSheet = QStringLiteral("QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n}");
+        "QToolButton{border-radius: 3px;color: rgb(150,150,150);background-color: rgb(60, 60,60);}");
+    const QString labelSheet = QStringLiteral("QLabel{border:1px solid rgb(194, 194, 194);border-radius:2px;}");
     for (int i = 0; i < widgets - 1; ++i) {
         QWidget *w;
         if (i % 2) {
@@ -360,9 +368,12 @@ int main(int argc, char **argv)
     const qint64 mainNs = monotonicNs();
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--child") == 0)
-            return runChild(argc, argv, mainNs, false);
+            return runChild(argc, argv, mainNs, FirstPaint::Then::Wait);
         if (qstrcmp(argv[i], "--child-early") == 0)
-            return runChild(argc, argv, mainNs, true);
+            return runChild(argc, argv, mainNs, FirstPaint::Then::Enter);
+        // For callgrind: valgrind --tool=callgrind bench_startup --child-frame
+        if (qstrcmp(argv[i], "--child-frame") == 0)
+            return runChild(argc, argv, mainNs, FirstPaint::Then::Exit);
         if (qstrcmp(argv[i], "--child-bare") == 0 && i + 2 < argc)
             return runBareChild(argc, argv, mainNs, QByteArray(argv[i + 1]).toInt(), QByteArray(argv[i + 2]).toInt());
     }

@@ -59,6 +59,11 @@ bool readStrip(int ch, StripValues &v)
     });
 }
 
+bool takesFocus(const QWidget *w)
+{
+    return w->focusPolicy() != Qt::NoFocus;
+}
+
 } // namespace
 
 MainView::MainView(QWidget *parent, EditorBuild build)
@@ -163,11 +168,6 @@ ChannelEditor *MainView::buildEditor(int kind)
     editor->setDialogRunner(m_dialogRunner);
     LateBuild::catchUp(editor, m_languageChanged);
     return editor;
-}
-
-static bool takesFocus(const QWidget *w)
-{
-    return w->focusPolicy() != Qt::NoFocus;
 }
 
 void MainView::placeInFocusChain(int kind)

@@ -316,11 +316,21 @@ private slots:
         QCOMPARE(late.frames, whole.frames);
     }
 
-    // Building sends nothing and writes nothing, on first use or while waiting.
+    // Building sends nothing, writes nothing and re-texts no window, on first
+    // use or while waiting.
     void buildingSendsNothing()
     {
         DumpFixture::clearStore();
         WindowFixture f;
+        struct LanguageChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::LanguageChange;
+                return false;
+            }
+        } changes;
+        f->installEventFilter(&changes);
         f.connectMixer();
         Probe::heartbeat(f.get())->stop();
         const DumpFixture::Snapshot before = DumpFixture::snapshot();
@@ -336,6 +346,10 @@ private slots:
         QVERIFY(f.sentDirect().isEmpty());
         QVERIFY(DumpFixture::snapshot() == before);
         QVERIFY(!f->buildNextPiece());
+        QVERIFY(!f->buildingPieces());
+        settle();
+        QCOMPARE(changes.count, 0);
+        f->removeEventFilter(&changes);
     }
 
     // Each editor class on its own is as whole as the one the window builds
