@@ -25,6 +25,7 @@
 #include "alldata.h"
 #include "communicationexecute.h"
 #include "dabout.h"
+#include "latebuild.h"
 #include "linkframe.h"
 #include "linkstatus.h"
 #include "mainview.h"
@@ -130,9 +131,10 @@ void MainWindow::wire(Sender *sender, Signal signal, Receiver *receiver, Slot sl
         ++m_wiredConnections;
 }
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent, Pieces pieces)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
+    , m_pieces(pieces)
 {
     // 1-2: form, icon, maximised.
     ui->setupUi(this);
@@ -188,7 +190,75 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::CommunicationWrite, this, note);
     connect(m_mainView, &MainView::CommunicationWrite, this, note);
     connect(m_selectView, &SelectView::CommunicationWrite, this, note);
-    connect(m_tone, &Tone::CommunicationWrite, this, note);
+
+    // The rest waits for the first frame; one piece per turn of the event
+    // loop, so that input, paint and the link keep their turns.
+    m_pieceTimer = new QTimer(this);
+    m_pieceTimer->setInterval(0);
+    connect(m_pieceTimer, &QTimer::timeout, this, [this] {
+        if (!buildNextPiece() || allPiecesBuilt())
+            m_pieceTimer->stop();
+    });
+}
+
+Tone *MainWindow::tone()
+{
+    if (m_tone)
+        return m_tone;
+    {
+        const LateBuild asWithTheWindow(m_pieces == Pieces::AfterFirstPaint);
+        m_tone = new Tone(this);
+    }
+    // 12 and 15.
+    wire(this, &MainWindow::Synchronized_sign, m_tone, &Tone::setSynchronized);
+    wire(m_tone, &Tone::CommunicationWrite, m_link,
+         qOverload<const QByteArray &, const QByteArray &>(&communication::CommunicationExecute::onWrite));
+    connect(m_tone, &Tone::CommunicationWrite, this,
+            [this](const QByteArray &, const QByteArray &frame) { noteOutgoingFrame(frame); });
+    if (m_languageChanged) {
+        // What the window's own language change does for the dialog.
+        m_tone->retranslate();
+        LateBuild::catchUp(m_tone, true);
+    }
+    return m_tone;
+}
+
+bool MainWindow::buildNextPiece()
+{
+    if (m_mainView->buildNextEditor())
+        return true;
+    if (m_tone)
+        return false;
+    tone();
+    return true;
+}
+
+void MainWindow::buildAllPieces()
+{
+    while (buildNextPiece()) {
+    }
+}
+
+bool MainWindow::allPiecesBuilt() const
+{
+    return m_tone && m_mainView->editorsBuilt();
+}
+
+bool MainWindow::buildingPieces() const
+{
+    // A piece built on first use can finish the work before the timer's next turn.
+    return m_pieceTimer->isActive() && !allPiecesBuilt();
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // The timer's first turn comes after this frame is complete.
+    if (!m_painted) {
+        m_painted = true;
+        if (m_pieces == Pieces::AfterFirstPaint)
+            m_pieceTimer->start();
+    }
 }
 
 MainWindow::~MainWindow()
@@ -248,7 +318,8 @@ void MainWindow::createPages()
 {
     using communication::CommunicationExecute;
 
-    m_mainView = new MainView(ui->widget_mainView);
+    m_mainView = new MainView(ui->widget_mainView, m_pieces == Pieces::AtOnce ? MainView::EditorBuild::InConstructor
+                                                                              : MainView::EditorBuild::OnFirstUse);
     // The editors ask the window's link state and run their boxes as the window does.
     m_mainView->setLinkQuery([this] { return m_connected != 0; });
     m_mainView->setDialogRunner([this](QDialog &dialog) { return runDialog(dialog); });
@@ -264,20 +335,20 @@ void MainWindow::createPages()
 
     m_connected = 0;
     m_link = new CommunicationExecute;
-    m_tone = new Tone(this);
     m_heartbeat = new QTimer(this);
     m_heartbeat->setInterval(HeartbeatMs);
 
     // 10-14: page synchronisation and page requests.
     wire(this, &MainWindow::Synchronized_sign, m_selectView, &SelectView::setSynchronized);
     wire(this, &MainWindow::Synchronized_sign, m_mainView, &MainView::setSynchronized);
-    wire(this, &MainWindow::Synchronized_sign, m_tone, &Tone::setSynchronized);
+    // 12 (and 15) with the dialog.
+    if (m_pieces == Pieces::AtOnce)
+        tone();
     wire(m_mainView, &MainView::enterSelectWindow, this, &MainWindow::enterSelectWindow);
     wire(m_mainView, &MainView::interfaceEnabled, this, &MainWindow::interfaceEnabled);
 
     // 15-25: to and from the link worker (queued: it lives in its own thread).
     const auto queueFrame = qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite);
-    wire(m_tone, &Tone::CommunicationWrite, m_link, queueFrame);
     wire(m_mainView, &MainView::CommunicationWrite, m_link, queueFrame);
     wire(m_selectView, &SelectView::CommunicationWrite, m_link, queueFrame);
     wire(this, &MainWindow::CommunicationWrite, m_link, queueFrame);
@@ -496,6 +567,7 @@ void MainWindow::action_Language(QAction *action)
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        m_languageChanged = true;
         retranslateTexts();
         return;
     }
@@ -504,7 +576,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::retranslateTexts()
 {
-    m_tone->retranslate();
+    if (m_tone)
+        m_tone->retranslate();
     m_mp3Previous->setToolTip(labelText("上一曲"));
     m_mp3Next->setToolTip(labelText("下一曲"));
     Mp3CurrentStatus(m_mp3Status);
@@ -574,7 +647,7 @@ void MainWindow::About()
 
 void MainWindow::on_action_Insert_Tone_triggered()
 {
-    runDialog(*m_tone);
+    runDialog(*tone());
 }
 
 void MainWindow::activateWindow()
@@ -1277,7 +1350,8 @@ void MainWindow::refreshVisiblePage()
         m_selectView->refreshAll();
     // The graphic-EQ dialog may be open meanwhile: the mixer's messages reach
     // the window while it runs.
-    m_tone->refresh();
+    if (m_tone)
+        m_tone->refresh();
 }
 
 // Checks entry value (1..count) of an exclusive group, or clears its check.

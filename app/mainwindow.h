@@ -22,6 +22,7 @@ class QDialog;
 class QEvent;
 class QLabel;
 class QMessageBox;
+class QPaintEvent;
 class QResizeEvent;
 class QStackedLayout;
 class QTimer;
@@ -42,8 +43,20 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The pieces the first frame does not show (the channel page's editors and
+    // the graphic-EQ dialog): built in the constructor, or after the first
+    // paint one per event-loop turn, each at once when it is needed first.
+    // Either way they come out the same (LateBuild).
+    enum class Pieces { AtOnce, AfterFirstPaint };
+    explicit MainWindow(QWidget *parent = nullptr, Pieces pieces = Pieces::AfterFirstPaint);
     ~MainWindow() override;
+
+    // Builds the next piece not built yet; false when all are. Builds send nothing.
+    bool buildNextPiece();
+    void buildAllPieces();
+    bool allPiecesBuilt() const;
+    // Whether pieces are still being built while the window waits.
+    bool buildingPieces() const;
 
     // Called once by main: the installed translator and the language index.
     void setTranslator(QTranslator *translator, int languageIndex);
@@ -101,7 +114,8 @@ public:
     // Ends a running wait at once as if its time had run out; nothing otherwise.
     void expireWait();
 
-    // Number of connections the constructor made (36).
+    // Number of connections made between the window's parts: 36 once the
+    // graphic-EQ dialog is built, two of them with the dialog.
     int wiredConnections() const { return m_wiredConnections; }
 
     // A batch of payloads from the link worker: each goes to onResponseHandle
@@ -150,12 +164,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend struct MainWindowProbe;   // white-box access for tests
 
     void createActionGroups();
     void createPages();
+    // The graphic-EQ dialog, built now if it was not yet.
+    Tone *tone();
     void connectWorker();
     void createStatusBar();
     void loadNetworkSettings();
@@ -295,6 +312,10 @@ private:
     int m_batchNext = 0;
     bool m_batchPassPosted = false;
     int m_wiredConnections = 0;
+    Pieces m_pieces;
+    QTimer *m_pieceTimer = nullptr;
+    bool m_painted = false;
+    bool m_languageChanged = false;   // a piece built later catches up with it
 };
 
 #endif // MAINWINDOW_H

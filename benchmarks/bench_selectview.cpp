@@ -2,35 +2,22 @@
 //  - building the page: form and bindings, ~1400 objects (target under 150 ms);
 //  - refreshAll from a loaded store (target under 10 ms);
 //  - one fader push to the screen (target under 1 ms);
-//  - one status frame redrawing the page's 52 meters (target under 3 ms);
-//  - the whole program's start-up with this page against a bare Qt program
-//    that creates and paints as many widgets (target: at most twice).
-// The start-up figures come from fresh child processes, timed from just
-// before the parent starts each child to the end of the child's first frame.
-// Prints its results; not run by CTest.
+//  - one status frame redrawing the page's 52 meters (target under 3 ms).
+// The whole program's start-up with this page first, against bare Qt
+// programs, is bench_startup's. Prints its results; not run by CTest.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLoggingCategory>
-#include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QToolButton>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <vector>
 
 #include "../tests/tst_e2efixture.h"
 #include "bench_measure.h"
 #include "dslider.h"
-#include "qsingleapplication.h"
-#include "startup.h"
 #include "ui_selectview.h"
 
 namespace {
@@ -206,165 +193,10 @@ public:
     }
 };
 
-// ---- start-up, child side ----
-
-// Reports the end of the first frame the window paints, then quits.
-class FirstFrame : public QObject
-{
-public:
-    explicit FirstFrame(QWidget *window) : QObject(window), m_window(window) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (w == m_window || m_window->isAncestorOf(w)) {
-                m_seen = true;
-                QTimer::singleShot(0, this, [this] {
-                    const QList<QWidget *> all = m_window->findChildren<QWidget *>();
-                    const long long styled = std::count_if(all.begin(), all.end(),
-                                                           [](QWidget *w) { return !w->styleSheet().isEmpty(); });
-                    std::printf("CHILD done_ns=%lld widgets=%d styled=%lld\n", static_cast<long long>(monotonicNs()),
-                                all.size() + 1, styled);
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-    bool m_seen = false;
-};
-
-int runProgramChild(int argc, char **argv)
-{
-    QSingleApplication app(argc, argv);
-    if (app.isRunning())
-        return 2;
-    return runMainWindow(app, [&app](MainWindow &window) {
-        app.installEventFilter(new FirstFrame(&window));
-        QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
-    });
-}
-
-// A bare program: one window, as many plain widgets as the program has, all
-// of them in sight, shown as the program shows its window; the first
-// `styled` of them with a style sheet of their own, as long as the page's.
-int runBareChild(int argc, char **argv, int widgets, int styled)
-{
-    QApplication app(argc, argv);
-    QWidget window;
-    auto *grid = new QGridLayout(&window);
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const int columns = 60;
-    const QString buttonSheet = QStringLiteral(
-        "QToolButton\n{\n\tborder: 1px solid gray;\n    border-radius: 3px;\n\tcolor: rgb(0, 0,0);\n\t\n"
-        "\tbackground-color: rgb(229, 74, 74);\n}\n\nQToolButton:hover\n{\n\tbackground-color: rgb(255, 79, 79);"
-        "\n}\n\nQToolButton:pressed\n{\n\tbackground-color: rgba(221, 242, 255,0);\n}");
-    const QString labelSheet = QStringLiteral("QLabel\n{\n\tborder:1px solid rgb(194, 194, 194);\n\tborder-radius:2px;\n}");
-    for (int i = 0; i < widgets - 1; ++i) {
-        QWidget *w;
-        if (i % 2) {
-            w = new QLabel(QStringLiteral("L%1").arg(i % 100), &window);
-            if (i < styled)
-                w->setStyleSheet(labelSheet);
-        } else {
-            w = new QToolButton(&window);
-            if (i < styled)
-                w->setStyleSheet(buttonSheet);
-        }
-        grid->addWidget(w, i / columns, i % columns);
-    }
-    app.installEventFilter(new FirstFrame(&window));
-    QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
-    window.setWindowState(Qt::WindowMaximized);
-    window.show();
-    return app.exec();
-}
-
-// ---- start-up, parent side ----
-
-bool runChild(const QString &program, const QStringList &arguments, double &toFrameMs, int &widgets, int &styled)
-{
-    QTemporaryDir work;
-    QProcess child;
-    bench::prepareChild(child, work, QStringLiteral("0"));
-    const qint64 startNs = monotonicNs();
-    child.start(program, arguments);
-    if (!child.waitForFinished(30000)) {
-        child.kill();
-        child.waitForFinished();
-        return false;
-    }
-    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        long long done = 0;
-        if (std::sscanf(line.constData(), "CHILD done_ns=%lld widgets=%d styled=%d", &done, &widgets, &styled) == 3) {
-            toFrameMs = ms(done - startNs);
-            return true;
-        }
-    }
-    return false;
-}
-
-void startupFigures(const QString &program)
-{
-    const int runs = 7;
-    int widgets = 0;
-    int styled = 0;
-    auto series = [&](const QStringList &arguments) {
-        std::vector<double> out;
-        for (int r = 0; r < runs; ++r) {
-            double t = 0;
-            int w = 0, s = 0;
-            if (runChild(program, arguments, t, w, s))
-                out.push_back(t);
-            if (arguments.first() == QLatin1String("--child-program")) {
-                widgets = w;
-                styled = s;
-            }
-        }
-        return out;
-    };
-    const std::vector<double> whole = series({QStringLiteral("--child-program")});
-    if (whole.empty()) {
-        std::printf("start-up: the program's child gave no figure\n");
-        return;
-    }
-    const std::vector<double> bare = series({QStringLiteral("--child-bare"), QString::number(widgets), QStringLiteral("0")});
-    const std::vector<double> styledBare =
-        series({QStringLiteral("--child-bare"), QString::number(widgets), QString::number(styled)});
-    std::printf("start-up to the end of the first frame, %d fresh processes each; the window has %d widgets, "
-                "%d of them with a style sheet of their own\n",
-                runs, widgets, styled);
-    print("the whole program, overview page first", whole, 0);
-    if (bare.empty() || styledBare.empty()) {
-        std::printf("start-up: a bare child gave no figure\n");
-        return;
-    }
-    print("a bare Qt program creating and painting as many plain widgets", bare, 0);
-    print("  the same with as many widgets carrying a style sheet", styledBare, 0);
-    const double ratio = spread(whole).median / spread(bare).median;
-    const double styledRatio = spread(whole).median / spread(styledBare).median;
-    std::printf("%-62s %8.2f x (target at most 2 x: %s)\n", "ratio to the bare program", ratio,
-                ratio <= 2.0 ? "met" : "MISSED");
-    std::printf("%-62s %8.2f x\n", "ratio to the bare program with style sheets", styledRatio);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--child-program") == 0)
-            return runProgramChild(argc, argv);
-        if (qstrcmp(argv[i], "--child-bare") == 0 && i + 2 < argc)
-            return runBareChild(argc, argv, QByteArray(argv[i + 1]).toInt(), QByteArray(argv[i + 2]).toInt());
-    }
-
     bench::offscreenByDefault();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
@@ -372,6 +204,5 @@ int main(int argc, char **argv)
     std::printf("Overview page (offscreen)\n");
     pageFigures();
     WindowBench().run();
-    startupFigures(QCoreApplication::applicationFilePath());
     return 0;
 }

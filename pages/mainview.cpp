@@ -13,6 +13,7 @@
 #include "digitalview.h"
 #include "eff_view.h"
 #include "inputview.h"
+#include "latebuild.h"
 #include "mainoutputview.h"
 #include "outputview.h"
 #include "parametertable.h"
@@ -47,43 +48,29 @@ bool readMeters(int ch, int (&meter)[2])
     });
 }
 
+bool takesFocus(const QWidget *w)
+{
+    return w->focusPolicy() != Qt::NoFocus;
+}
+
 } // namespace
 
-MainView::MainView(QWidget *parent)
+MainView::MainView(QWidget *parent, EditorBuild build)
     : QWidget(parent)
     , ui(new Ui_MainView)
+    , m_editorBuild(build)
 {
     ui->setupUi(this);
     ChannelEditor::setupComboPopup(ui->comboBox_INCH);
     ChannelEditor::setupComboPopup(ui->comboBox_OUTCH);
 
-    Chartview *chart = ui->widget_EQ_View;
-    QWidget *host = ui->widget_control;
-    m_inputView = new InputView(chart, host);
-    m_stereoView = new StereoView(chart, host);
-    m_digitalView = new DigitalView(chart, host);
-    m_returnView = new Return(chart, host);
-    m_effView = new EFF_View(chart, host);
-    m_mainOutputView = new MainOutputView(chart, host);
-    m_outputView = new OutputView(chart, host);
-    m_auxOutputView = new AuxOutputView(chart, host);
-
-    m_stack = new QStackedLayout(host);
+    m_stack = new QStackedLayout(ui->widget_control);
     m_stack->setContentsMargins(0, 0, 0, 0);
-    for (ChannelEditor *editor : std::initializer_list<ChannelEditor *>{
-             m_inputView, m_stereoView, m_digitalView, m_effView, m_returnView, m_mainOutputView, m_outputView,
-             m_auxOutputView})
-        m_stack->addWidget(editor);
+    if (build == EditorBuild::InConstructor)
+        while (buildNextEditor()) {
+        }
 
-    for (ChannelEditor *editor : std::initializer_list<ChannelEditor *>{m_inputView, m_outputView, m_auxOutputView})
-        connect(editor, &ChannelEditor::interfaceEnabled, this, &MainView::interfaceEnabled);
-    // Connection order is the order in which the editors see a push.
-    for (ChannelEditor *editor : std::initializer_list<ChannelEditor *>{
-             m_inputView, m_stereoView, m_digitalView, m_returnView, m_effView, m_mainOutputView, m_outputView,
-             m_auxOutputView}) {
-        connect(editor, &ChannelEditor::CommunicationWrite, this, &MainView::CommunicationWrite);
-        connect(this, &MainView::setSynchronized_sign, editor, &ChannelEditor::setSynchronized);
-    }
+    Chartview *chart = ui->widget_EQ_View;
     connect(chart, &Chartview::valueChange, this, &MainView::EQ_ValueChange);
     connect(chart, &Chartview::selectChang, this, &MainView::selectChang);
     connect(chart, &Chartview::sizeChange, this, &MainView::EQ_ViewSizeChange);
@@ -99,20 +86,156 @@ MainView::~MainView()
 
 // ---- routing ----
 
-ChannelEditor *MainView::editorFor(int ch) const
+int MainView::editorKindOf(int ch)
 {
     // The one routing rule of the page.
-    const struct { int first, last; ChannelEditor *editor; } routes[] = {
-        {0, 23, m_inputView}, {24, 25, m_stereoView}, {26, 26, m_digitalView}, {27, 27, m_returnView},
-        {28, 31, m_effView}, {32, 39, m_outputView}, {40, 41, m_auxOutputView}, {42, 42, m_mainOutputView},
+    const struct { int first, last, kind; } routes[] = {
+        {0, 23, InputKind}, {24, 25, StereoKind}, {26, 26, DigitalKind}, {27, 27, ReturnKind},
+        {28, 31, EffectKind}, {32, 39, OutputKind}, {40, 41, AuxOutputKind}, {42, 42, MainOutputKind},
     };
     for (const auto &route : routes)
         if (ch >= route.first && ch <= route.last)
-            return route.editor;
-    return nullptr;
+            return route.kind;
+    return -1;
 }
 
-ChannelEditor *MainView::activeEditor() const
+ChannelEditor *MainView::builtEditor(int kind) const
+{
+    switch (kind) {
+    case InputKind: return m_inputView;
+    case StereoKind: return m_stereoView;
+    case DigitalKind: return m_digitalView;
+    case EffectKind: return m_effView;
+    case ReturnKind: return m_returnView;
+    case MainOutputKind: return m_mainOutputView;
+    case OutputKind: return m_outputView;
+    case AuxOutputKind: return m_auxOutputView;
+    default: return nullptr;
+    }
+}
+
+const int MainView::ConstructionOrder[EditorKinds] = {
+    InputKind, StereoKind, DigitalKind, ReturnKind, EffectKind, MainOutputKind, OutputKind, AuxOutputKind,
+};
+
+ChannelEditor *MainView::buildEditor(int kind)
+{
+    if (kind < 0 || kind >= EditorKinds)
+        return nullptr;
+    if (ChannelEditor *built = builtEditor(kind))
+        return built;
+    Chartview *chart = ui->widget_EQ_View;
+    QWidget *host = ui->widget_control;
+    ChannelEditor *editor = nullptr;
+    {
+        const LateBuild asWithThePage(m_editorBuild == EditorBuild::OnFirstUse);
+        switch (kind) {
+        case InputKind: editor = m_inputView = new InputView(chart, host); break;
+        case StereoKind: editor = m_stereoView = new StereoView(chart, host); break;
+        case DigitalKind: editor = m_digitalView = new DigitalView(chart, host); break;
+        case EffectKind: editor = m_effView = new EFF_View(chart, host); break;
+        case ReturnKind: editor = m_returnView = new Return(chart, host); break;
+        case MainOutputKind: editor = m_mainOutputView = new MainOutputView(chart, host); break;
+        case OutputKind: editor = m_outputView = new OutputView(chart, host); break;
+        default: editor = m_auxOutputView = new AuxOutputView(chart, host); break;
+        }
+    }
+    // Its place in the stack whatever the order of building.
+    int index = 0;
+    for (int k = 0; k < kind; ++k)
+        if (builtEditor(k))
+            ++index;
+    m_stack->insertWidget(index, editor);
+    if (m_editorBuild == EditorBuild::OnFirstUse)
+        placeInFocusChain(kind);
+
+    if (kind == InputKind || kind == OutputKind || kind == AuxOutputKind)
+        connect(editor, &ChannelEditor::interfaceEnabled, this, &MainView::interfaceEnabled);
+    connect(editor, &ChannelEditor::CommunicationWrite, this, &MainView::CommunicationWrite);
+    connectEditorPushes();
+    editor->setLinkQuery(m_linkQuery);
+    editor->setDialogRunner(m_dialogRunner);
+    LateBuild::catchUp(editor, m_languageChanged);
+    return editor;
+}
+
+void MainView::placeInFocusChain(int kind)
+{
+    // A new widget joins its window's focus chain at the end; Tab walks the
+    // editors where it would if they had been built with the page: after the
+    // page's own widgets and the editors built before in the constructor's
+    // order.
+    ChannelEditor *editor = builtEditor(kind);
+    const QWidget *before = this;
+    for (int k : ConstructionOrder) {
+        if (k == kind)
+            break;
+        if (ChannelEditor *built = builtEditor(k))
+            before = built;
+    }
+    auto inEditor = [this](const QWidget *w) {
+        for (int k = 0; k < EditorKinds; ++k)
+            if (const ChannelEditor *e = builtEditor(k); e && e->isAncestorOf(w))
+                return true;
+        return false;
+    };
+    QWidget *window = this->window();
+    QWidget *previous = nullptr;
+    QList<QWidget *> moving;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!takesFocus(w))
+            continue;
+        if (editor->isAncestorOf(w))
+            moving << w;
+        else if (before == this ? isAncestorOf(w) && !inEditor(w) : before->isAncestorOf(w))
+            previous = w;
+    }
+    for (QWidget *w : moving) {
+        if (previous) {
+            QWidget *next = previous->nextInFocusChain();
+            while (next != previous && !takesFocus(next))
+                next = next->nextInFocusChain();
+            if (next != w)
+                QWidget::setTabOrder(previous, w);
+        }
+        previous = w;
+    }
+}
+
+void MainView::connectEditorPushes()
+{
+    for (int kind : ConstructionOrder)
+        if (ChannelEditor *editor = builtEditor(kind))
+            disconnect(this, &MainView::setSynchronized_sign, editor, &ChannelEditor::setSynchronized);
+    for (int kind : ConstructionOrder)
+        if (ChannelEditor *editor = builtEditor(kind))
+            connect(this, &MainView::setSynchronized_sign, editor, &ChannelEditor::setSynchronized);
+}
+
+bool MainView::buildNextEditor()
+{
+    for (int kind : ConstructionOrder)
+        if (!builtEditor(kind)) {
+            buildEditor(kind);
+            return true;
+        }
+    return false;
+}
+
+bool MainView::editorsBuilt() const
+{
+    for (int kind = 0; kind < EditorKinds; ++kind)
+        if (!builtEditor(kind))
+            return false;
+    return true;
+}
+
+ChannelEditor *MainView::editorFor(int ch)
+{
+    return buildEditor(editorKindOf(ch));
+}
+
+ChannelEditor *MainView::activeEditor()
 {
     const int ch = m_inputSide ? m_inputChannel : m_outputChannel;
     return ch >= 0 ? editorFor(ch) : nullptr;
@@ -129,16 +252,18 @@ void MainView::showEditor(int ch)
 
 void MainView::setLinkQuery(std::function<bool()> query)
 {
-    for (int i = 0; i < m_stack->count(); ++i)
-        if (auto *editor = qobject_cast<ChannelEditor *>(m_stack->widget(i)))
-            editor->setLinkQuery(query);
+    m_linkQuery = std::move(query);
+    for (int kind = 0; kind < EditorKinds; ++kind)
+        if (ChannelEditor *editor = builtEditor(kind))
+            editor->setLinkQuery(m_linkQuery);
 }
 
 void MainView::setDialogRunner(std::function<int(QDialog &)> runner)
 {
-    for (int i = 0; i < m_stack->count(); ++i)
-        if (auto *editor = qobject_cast<ChannelEditor *>(m_stack->widget(i)))
-            editor->setDialogRunner(runner);
+    m_dialogRunner = std::move(runner);
+    for (int kind = 0; kind < EditorKinds; ++kind)
+        if (ChannelEditor *editor = builtEditor(kind))
+            editor->setDialogRunner(m_dialogRunner);
 }
 
 // ---- entering a channel ----
@@ -538,6 +663,7 @@ void MainView::retranslate()
 void MainView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        m_languageChanged = true;
         const Filling filling(m_filling);
         retranslate();
         return;

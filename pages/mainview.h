@@ -34,7 +34,14 @@ class MainView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainView(QWidget *parent = nullptr);
+    // When the editors are built: all in the constructor, or each on its first
+    // use (editorFor and everything that shows, pushes to or routes to an
+    // editor) or when the window has time for it (buildNextEditor). A page
+    // that builds them later is built before any catalogue is installed, as
+    // the window is: a late editor comes out as it would have with the page
+    // (LateBuild).
+    enum class EditorBuild { InConstructor, OnFirstUse };
+    explicit MainView(QWidget *parent = nullptr, EditorBuild build = EditorBuild::InConstructor);
     ~MainView() override;
 
     // Makes ch (0-42) the channel of its side and the active channel, loads
@@ -56,10 +63,15 @@ public:
     int inputChannel() const { return m_inputChannel; }
     int outputChannel() const { return m_outputChannel; }
     bool inputSideActive() const { return m_inputSide; }
-    // The editor that owns ch (routing table), null for any other ch.
-    ChannelEditor *editorFor(int ch) const;
+    // The editor that owns ch (routing table), built now if it was not yet;
+    // null for any other ch.
+    ChannelEditor *editorFor(int ch);
     // The editor of the active side's channel, null while it has none.
-    ChannelEditor *activeEditor() const;
+    ChannelEditor *activeEditor();
+    // Builds the next editor not built yet (in the order of the constructor);
+    // false when every editor is built. Builds send nothing.
+    bool buildNextEditor();
+    bool editorsBuilt() const;
 
     // Handed to every editor: the link state and the runner of modal boxes.
     void setLinkQuery(std::function<bool()> query);
@@ -119,22 +131,41 @@ private:
     static void setPflStyle(QAbstractButton *button, int value);
     static int outputPickerIndex(int ch);
 
+    // The editors in stack order.
+    enum EditorKind {
+        InputKind, StereoKind, DigitalKind, EffectKind, ReturnKind, MainOutputKind, OutputKind, AuxOutputKind,
+        EditorKinds
+    };
+    // The order of the constructor, which is also the order in which the
+    // editors see a push.
+    static const int ConstructionOrder[EditorKinds];
+    static int editorKindOf(int ch);
+    ChannelEditor *builtEditor(int kind) const;
+    ChannelEditor *buildEditor(int kind);
+    void connectEditorPushes();
+    void placeInFocusChain(int kind);
+
     Ui_MainView *ui;
     QStackedLayout *m_stack;
-    InputView *m_inputView;
-    StereoView *m_stereoView;
-    DigitalView *m_digitalView;
-    EFF_View *m_effView;
-    Return *m_returnView;
-    MainOutputView *m_mainOutputView;
-    OutputView *m_outputView;
-    AuxOutputView *m_auxOutputView;
+    // Null until built.
+    InputView *m_inputView = nullptr;
+    StereoView *m_stereoView = nullptr;
+    DigitalView *m_digitalView = nullptr;
+    EFF_View *m_effView = nullptr;
+    Return *m_returnView = nullptr;
+    MainOutputView *m_mainOutputView = nullptr;
+    OutputView *m_outputView = nullptr;
+    AuxOutputView *m_auxOutputView = nullptr;
     bool m_inputSide = true;
     int m_filling = 0;   // open Filling brackets
     int m_inputChannel = -1;
     int m_outputChannel = -1;
     int m_mainMeterL = 0;
     int m_mainMeterR = 0;
+    EditorBuild m_editorBuild;
+    bool m_languageChanged = false;   // an editor built later catches up with it
+    std::function<bool()> m_linkQuery;
+    std::function<int(QDialog &)> m_dialogRunner;
 };
 
 #endif // MAINVIEW_H

@@ -165,6 +165,13 @@ private slots:
         QCOMPARE(AllData::dateText, QStringLiteral("2024.1.19"));
         QVERIFY(w->windowState() & Qt::WindowMaximized);
         QVERIFY(!w->windowIcon().isNull());
+        // The graphic-EQ dialog and its two connections (12, 15) come with the
+        // pieces built after the first frame.
+        QVERIFY(!w->allPiecesBuilt());
+        QVERIFY(!w->findChild<Tone *>());
+        QCOMPARE(w->wiredConnections(), 34);
+        w->buildAllPieces();
+        QVERIFY(w->allPiecesBuilt());
         QCOMPARE(w->wiredConnections(), 36);
 
         QStackedLayout *pages = Probe::pages(w.get());

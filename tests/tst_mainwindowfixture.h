@@ -87,8 +87,8 @@ private:
 class WindowFixture
 {
 public:
-    WindowFixture()
-        : w(std::make_unique<MainWindow>())
+    explicit WindowFixture(MainWindow::Pieces pieces = MainWindow::Pieces::AfterFirstPaint)
+        : w(std::make_unique<MainWindow>(nullptr, pieces))
     {
         communication::CommunicationExecute *link = Probe::link(w.get());
         QObject::disconnect(w.get(), nullptr, link, nullptr);

@@ -23,7 +23,7 @@ struct MainWindowProbe
     static QStackedLayout *pages(MainWindow *w) { return w->m_pages; }
     static SelectView *selectView(MainWindow *w) { return w->m_selectView; }
     static MainView *mainView(MainWindow *w) { return w->m_mainView; }
-    static Tone *tone(MainWindow *w) { return w->m_tone; }
+    static Tone *tone(MainWindow *w) { return w->tone(); }
     static QLabel *overlay(MainWindow *w) { return w->m_overlay; }
     static QLabel *linkIcon(MainWindow *w) { return w->m_linkIcon; }
     static QTimer *heartbeat(MainWindow *w) { return w->m_heartbeat; }

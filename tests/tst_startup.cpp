@@ -141,6 +141,9 @@ private slots:
         QCOMPARE(action("action_English")->isChecked(), checked == QLatin1String("action_English"));
         QCOMPARE(action("action_C")->text(), connect);
         QCOMPARE(window->findChild<QMenu *>(QStringLiteral("menu_device"))->title(), deviceMenu);
+        // The dialog is built after the first frame, in the language of the moment.
+        QVERIFY(!window->findChild<Tone *>());
+        window->buildAllPieces();
         QCOMPARE(window->findChild<Tone *>()->windowTitle(), toneTitle);
         // The form's texts are set once, before any catalogue: the catalogues'
         // entries for the form's own context never show.
