@@ -196,7 +196,7 @@ MainWindow::MainWindow(QWidget *parent, Pieces pieces)
     m_pieceTimer = new QTimer(this);
     m_pieceTimer->setInterval(0);
     connect(m_pieceTimer, &QTimer::timeout, this, [this] {
-        if (!buildNextPiece() || allPiecesBuilt())
+        if (!buildNextPiece())
             m_pieceTimer->stop();
     });
 }
@@ -227,10 +227,12 @@ bool MainWindow::buildNextPiece()
 {
     if (m_mainView->buildNextEditor())
         return true;
-    if (m_tone)
-        return false;
-    tone();
-    return true;
+    if (!m_tone) {
+        tone();
+        return true;
+    }
+    // Last, and only while the window waits: the channel page's first show.
+    return m_pieces == Pieces::AfterFirstPaint && m_painted && m_mainView->prepareFirstShow(m_pages->currentWidget()->geometry());
 }
 
 void MainWindow::buildAllPieces()
@@ -246,8 +248,7 @@ bool MainWindow::allPiecesBuilt() const
 
 bool MainWindow::buildingPieces() const
 {
-    // A piece built on first use can finish the work before the timer's next turn.
-    return m_pieceTimer->isActive() && !allPiecesBuilt();
+    return m_pieceTimer->isActive();
 }
 
 void MainWindow::paintEvent(QPaintEvent *event)

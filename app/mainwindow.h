@@ -51,7 +51,9 @@ public:
     explicit MainWindow(QWidget *parent = nullptr, Pieces pieces = Pieces::AfterFirstPaint);
     ~MainWindow() override;
 
-    // Builds the next piece not built yet; false when all are. Builds send nothing.
+    // Builds the next piece not built yet (after the first paint, the last
+    // one readies the channel page's first show); false when there is none.
+    // Builds send nothing.
     bool buildNextPiece();
     void buildAllPieces();
     bool allPiecesBuilt() const;

@@ -14,6 +14,7 @@
 #include "eff_view.h"
 #include "inputview.h"
 #include "latebuild.h"
+#include "levelmeter.h"
 #include "mainoutputview.h"
 #include "outputview.h"
 #include "parametertable.h"
@@ -227,6 +228,20 @@ bool MainView::editorsBuilt() const
     for (int kind = 0; kind < EditorKinds; ++kind)
         if (!builtEditor(kind))
             return false;
+    return true;
+}
+
+bool MainView::prepareFirstShow(const QRect &place)
+{
+    if (m_firstShowPrepared || isVisible() || m_inputChannel >= 0 || m_outputChannel >= 0)
+        return false;
+    m_firstShowPrepared = true;
+    setGeometry(place);
+    show();
+    for (LevelMeter *meter : findChildren<LevelMeter *>())
+        if (meter->isVisible())
+            meter->prepareLayers();
+    hide();
     return true;
 }
 

@@ -72,6 +72,12 @@ public:
     // false when every editor is built. Builds send nothing.
     bool buildNextEditor();
     bool editorsBuilt() const;
+    // Once, while the page waits hidden and has no channel yet: lays it out
+    // in place and shows and hides it again at once, so that its first entry
+    // finds its widgets laid out, past their first show and its meters'
+    // pictures drawn. Nothing is painted meanwhile. False when there is
+    // nothing (more) to do.
+    bool prepareFirstShow(const QRect &place);
 
     // Handed to every editor: the link state and the runner of modal boxes.
     void setLinkQuery(std::function<bool()> query);
@@ -163,6 +169,7 @@ private:
     int m_mainMeterL = 0;
     int m_mainMeterR = 0;
     EditorBuild m_editorBuild;
+    bool m_firstShowPrepared = false;
     bool m_languageChanged = false;   // an editor built later catches up with it
     std::function<bool()> m_linkQuery;
     std::function<int(QDialog &)> m_dialogRunner;

@@ -7,12 +7,14 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTranslator>
 
 #include <functional>
@@ -69,6 +71,12 @@ QString stateOf(QWidget *w)
 {
     QStringList s;
     s << QLatin1String(w->metaObject()->className());
+    // Out of sight, a scroll area's bars and their holders are as its last
+    // layout left them: the next show lays them out again for its size then.
+    const QWidget *holder = qobject_cast<QScrollBar *>(w) ? w->parentWidget() : w;
+    const auto *area = holder ? qobject_cast<QAbstractScrollArea *>(holder->parentWidget()) : nullptr;
+    if (!w->isVisible() && area && holder != area->viewport())
+        return s.join(QLatin1Char('|'));
     s << (w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
     s << (w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
     if (w->isVisible())
@@ -234,7 +242,7 @@ class LateBuildTest : public QObject
 
         w->show();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(w)); }();
-        [&] { QTRY_VERIFY(w->allPiecesBuilt()); }();
+        [&] { QTRY_VERIFY(w->allPiecesBuilt() && !w->buildingPieces()); }();
         windowFrames();
         checkpoint("shown");
 
@@ -339,14 +347,13 @@ private slots:
         QVERIFY(Probe::mainView(f.get())->editorFor(30));
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        QTRY_VERIFY(f->allPiecesBuilt());
+        QTRY_VERIFY(f->allPiecesBuilt() && !f->buildingPieces());
         QCOMPARE(mainViewWrites.count(), 0);
         QCOMPARE(selectWrites.count(), 0);
         QVERIFY(f.sent().isEmpty());
         QVERIFY(f.sentDirect().isEmpty());
         QVERIFY(DumpFixture::snapshot() == before);
         QVERIFY(!f->buildNextPiece());
-        QVERIFY(!f->buildingPieces());
         settle();
         QCOMPARE(changes.count, 0);
         f->removeEventFilter(&changes);

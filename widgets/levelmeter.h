@@ -56,6 +56,10 @@ public:
     // 0..bar height even for a level stored before the range changed.
     double litHeight(double value) const;
 
+    // Draws the two pictures a paint copies from, for the present size and
+    // look, ahead of the first paint (e.g. while the meter waits out of sight).
+    void prepareLayers() { ensureLayers(); }
+
 public slots:
     void setColorBg(const QColor &color);
     void setColorValue(const QColor &color);
