@@ -8,13 +8,7 @@
 // ever sent.
 #include <QtTest>
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -28,7 +22,10 @@
 #include "parametertable.h"
 #include "selectview.h"
 #include "tone.h"
+#include "tst_controlsnapshot.h"
 #include "ui_selectview.h"
+
+using namespace controlsnapshot;
 
 namespace {
 
@@ -74,69 +71,6 @@ bool hasSlots(const ParameterRow &row)
     return row.body == ParameterRow::Body::Sub || row.body == ParameterRow::Body::EqBand;
 }
 
-// ---- the page, one line per control ----
-
-QString controlLine(const QWidget *w)
-{
-    QString s = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
-    s += QStringLiteral(" en%1 hid%2 tip[%3] sheet[%4]")
-             .arg(w->isEnabled())
-             .arg(w->isHidden())
-             .arg(w->toolTip(), w->styleSheet());
-    if (auto *chart = qobject_cast<const Chartview *>(w)) {
-        // Not the selection: a pushed band or cut selects itself on purpose.
-        const ChartBands b = chart->getBands();
-        s += QStringLiteral(" cuts %1/%2 %3/%4 bypass %5")
-                 .arg(double(b.lowCutFreq))
-                 .arg(b.lowCutType)
-                 .arg(double(b.highCutFreq))
-                 .arg(b.highCutType)
-                 .arg(chart->isBypassed());
-        for (int i = 0; i < b.count && i < ChartBands::MaxBands; ++i)
-            s += QStringLiteral(" [%1 %2 %3 %4]")
-                     .arg(double(b.freq[i]))
-                     .arg(double(b.gain[i]))
-                     .arg(double(b.q[i]))
-                     .arg(b.type[i]);
-    } else if (auto *slider = qobject_cast<const QAbstractSlider *>(w)) {
-        s += QStringLiteral(" value %1 range %2-%3").arg(slider->value()).arg(slider->minimum()).arg(slider->maximum());
-    } else if (auto *label = qobject_cast<const QLabel *>(w)) {
-        s += QStringLiteral(" text[%1]").arg(label->text());
-    } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
-        s += QStringLiteral(" text[%1]").arg(button->text());
-    } else if (auto *combo = qobject_cast<const QComboBox *>(w)) {
-        s += QStringLiteral(" index %1 of %2").arg(combo->currentIndex()).arg(combo->count());
-    } else if (auto *edit = qobject_cast<const QLineEdit *>(w)) {
-        s += QStringLiteral(" text[%1]").arg(edit->text());
-    } else if (auto *spin = qobject_cast<const QDoubleSpinBox *>(w)) {
-        s += QStringLiteral(" value %1").arg(spin->value());
-    }
-    return s;
-}
-
-void collect(const QWidget *root, const QList<const QWidget *> &skip, QStringList &out)
-{
-    for (const QObject *child : root->children()) {
-        if (!child->isWidgetType())
-            continue;
-        auto *w = static_cast<const QWidget *>(child);
-        if (skip.contains(w) || qobject_cast<const QScrollBar *>(w))
-            continue;
-        out << controlLine(w);
-        collect(w, skip, out);
-    }
-}
-
-QString differences(const QStringList &pushed, const QStringList &loaded)
-{
-    if (pushed.size() != loaded.size())
-        return QStringLiteral("%1 controls after the push, %2 after the load").arg(pushed.size()).arg(loaded.size());
-    QStringList out;
-    for (int i = 0; i < pushed.size() && out.size() < 6; ++i)
-        if (pushed.at(i) != loaded.at(i))
-            out << QStringLiteral("pushed: %1\n    loaded: %2").arg(pushed.at(i), loaded.at(i));
-    return out.join(QLatin1Char('\n'));
-}
 
 } // namespace
 
