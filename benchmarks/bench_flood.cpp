@@ -64,11 +64,12 @@ public:
             return 1;
         }
         qint64 lossSeenAt = 0;
-        window->setDialogRunner([&lossSeenAt](QDialog &d) {
-            const DialogRecord r = recordDialog(d);
+        // The loss is told in a box that does not block the window.
+        window->setNoticeOpener([this, &lossSeenAt](QMessageBox &box) {
+            const DialogRecord r = recordNotice(box);
+            dialogs << r;
             if (!lossSeenAt && (r.text == e2e::qlabel("通信超时，请检查相应的接口!") || r.text == e2e::qlabel("USB断开 !")))
                 lossSeenAt = nowNs();
-            return int(QMessageBox::Ok);
         });
 
         communication::CommunicationExecute *link = Probe::link(window.get());
@@ -118,6 +119,8 @@ public:
         const qint64 lossSeen = lossShown ? lossSeenAt : 0;
         qint64 connectAt = 0, handshakeAt = 0, loadedAt = 0;
         if (fresh && lossSeen) {
+            // The operator closes the boxes before connecting again.
+            dismissNotices();
             connectAt = nowNs();
             chooseConnect();
             if (QTest::qWaitFor([this] { return mixer->count(e2e::b({0xFF, 0xF7})) >= 1; }, 60000))
