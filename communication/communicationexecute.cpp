@@ -159,8 +159,13 @@ void CommunicationExecute::onWrite(const QByteArray &ack, const QByteArray &fram
     if (same != m_queue.end()) {
         same->frame = frame;
         same->ack = ack;
-    } else {
+    } else if (m_queue.size() < MaxQueuedFrames) {
         m_queue.append({key, frame, ack});
+    } else {
+        LINK_DEBUG(QStringLiteral("over %1 frames queued: link lost").arg(int(MaxQueuedFrames)));
+        Close();
+        emit exception_signals(FaultLinkLost);
+        return;
     }
     if (m_inFlight.idle())
         sendHead();
@@ -191,6 +196,7 @@ void CommunicationExecute::Close()
     m_inFlight.clear();
     m_parser.clear();
     m_batch.clear();
+    m_readPaused = false;
     LINK_DEBUG(QStringLiteral("comm Close"));
 }
 
@@ -268,15 +274,18 @@ void CommunicationExecute::timerReadData()
 {
     if (!m_device)
         return;
-    m_inFlight.tick();
-    readIncoming();
+    // The ack of the frame in flight may be among the bytes a full window
+    // left unread: such a tick does not count toward its time-out.
+    if (!m_readPaused)
+        m_inFlight.tick();
+    m_readPaused = !readIncoming();
     handOver();
     checkResend();
 }
 
 // ---- internals ----
 
-void CommunicationExecute::readIncoming()
+bool CommunicationExecute::readIncoming()
 {
     while (parseBuffered()) {
         if (!hasRoom()) {
@@ -284,17 +293,18 @@ void CommunicationExecute::readIncoming()
             // taken the batch already, or nobody takes batches at all.
             handOver();
             if (!hasRoom())
-                return;
+                return false;
             continue;
         }
         // The device takes no more from the system during a tick: this ends
         // once its read buffer is empty.
         const QByteArray bytes = m_device->read(ReadChunk);
         if (bytes.isEmpty())
-            return;
+            return true;
         m_received += bytes.size();
         m_parser.append(bytes);
     }
+    return true;
 }
 
 // Parses what the parser holds until it needs more bytes or the room is used

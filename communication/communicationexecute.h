@@ -53,6 +53,9 @@ public:
     // A peer that stops reading leaves our writes (its acks above all) piling
     // up; past this many bytes waiting the link counts as lost (FaultLinkLost).
     enum : qint64 { MaxPendingBytes = 1 << 20 };
+    // Frames waiting for their turn behind the one in flight; a mixer that
+    // acknowledges too slowly for more counts as lost (FaultLinkLost).
+    enum : int { MaxQueuedFrames = 4096 };
     // Frames handed to the window and not yet taken by it, past which the
     // worker stops reading; and the most frames in one batch, so that the
     // room comes back as the window works through a long tick.
@@ -132,7 +135,8 @@ private slots:
 
 private:
     // Reads and parses while the window has room for more frames.
-    void readIncoming();
+    // False when it stopped for lack of room, with bytes left unread.
+    bool readIncoming();
     bool parseBuffered();
     bool hasRoom() const;
     // Emits the payloads read so far, if any.
@@ -159,6 +163,7 @@ private:
     LinkDevice *m_device = nullptr;
     QTimer *m_timer = nullptr;
     LinkParser m_parser;
+    bool m_readPaused = false;     // the last tick left bytes unread for lack of room
     QVector<QByteArray> m_batch;   // this tick's payloads, not yet handed over
     const LinkBatch::Counter m_waiting = std::make_shared<std::atomic<int>>(0);
     std::atomic<quint32> m_generation{0};

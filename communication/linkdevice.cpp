@@ -51,7 +51,11 @@ void LinkDevice::write(const QByteArray &bytes)
 
 QByteArray LinkDevice::read(qint64 maxBytes)
 {
-    return m_device && m_device->isOpen() ? m_device->read(maxBytes) : QByteArray();
+    if (!m_device || !m_device->isOpen())
+        return QByteArray();
+    // QIODevice::read(n) reserves all n bytes first: ask only for what is there.
+    const qint64 n = qMin(maxBytes, m_device->bytesAvailable());
+    return n > 0 ? m_device->read(n) : QByteArray();
 }
 
 qint64 LinkDevice::pendingBytes() const

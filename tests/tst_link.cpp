@@ -64,12 +64,14 @@ private slots:
     void chunkedMixerWrites();
     void oneBatchPerTick();
     void handOverIsBounded();
+    void ackBehindUnreadFrames();
     void generationOfLinks();
     void reinitDiscardsQueue();
     void closeDiscardsQueue();
     void exceptionSlot();
     void writeBacklogIsBounded_data();
     void writeBacklogIsBounded();
+    void sendQueueIsBounded();
     void handlerAnswers();
     void builtCommandsMerge();
     void shutdownIsClean();
@@ -643,6 +645,38 @@ void TstLink::handOverIsBounded()
     QVERIFY(worker->isOpen());
 }
 
+// The mixer's ack of the frame in flight comes behind more frames than the
+// window has room for: while they stay unread the frame does not time out,
+// and the ack counts once the window has taken the frames before it.
+void TstLink::ackBehindUnreadFrames()
+{
+    const int bound = CommunicationExecute::MaxWaitingFrames;
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    QSignalSpy batches(worker.get(), &CommunicationExecute::responseBatch);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    write(fader(1, 1), 7);
+    QByteArray stream;
+    for (int i = 0; i < bound + 10; ++i)
+        stream += frame(fader(i % 43, i % 128), 1 + i % 250);
+    mixer->sendRaw(stream + ack(7));
+    tick();
+    // Well past the give-up of an unanswered frame.
+    for (int t = 0; t < 4 * (CommunicationExecute::ShortTimeout + 2); ++t) {
+        worker->tickNow();
+        QCOMPARE(sends(), 1);
+    }
+    QVERIFY(faults.isEmpty());
+    QVERIFY(!worker->inFlightFrame().isEmpty());
+    batches.clear();                 // the window takes them
+    tick();
+    QVERIFY(worker->inFlightFrame().isEmpty());
+    QVERIFY(faults.isEmpty());
+    QVERIFY(mixer->waitForFrames(1));
+    SimMixer::settle(30);
+    QCOMPARE(mixer->frames().size(), 1);    // never sent again
+}
+
 void TstLink::generationOfLinks()
 {
     const quint32 start = worker->generation();
@@ -757,6 +791,28 @@ void TstLink::writeBacklogIsBounded()
         // Lost after a few MB of acks, not after the whole flood.
         QVERIFY2(round < rounds, qPrintable(QString::number(round)));
     }
+}
+
+// A mixer that never acknowledges while frames that replace nothing keep
+// coming: past MaxQueuedFrames waiting the link counts as lost, and nothing
+// of it is kept.
+void TstLink::sendQueueIsBounded()
+{
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    const QByteArray request = bytes({0xFF, 0xF2, 0x00});
+    write(request, 1);                  // in flight
+    for (int i = 0; i < CommunicationExecute::MaxQueuedFrames; ++i)
+        emit driver->write(ack(2 + i % 250), frame(request, 2 + i % 250));
+    worker->sync();
+    QVERIFY(faults.isEmpty());
+    QCOMPARE(worker->queuedFrames().size(), int(CommunicationExecute::MaxQueuedFrames));
+    write(request, 3);
+    QCOMPARE(faults.count(), 1);
+    QCOMPARE(faults.at(0).at(0).toInt(), int(FaultLinkLost));
+    QVERIFY(!worker->isOpen());
+    QVERIFY(worker->queuedFrames().isEmpty());
 }
 
 void TstLink::handlerAnswers()
