@@ -939,6 +939,11 @@ void MainWindow::linkDown()
     Mp3ShowMode(false);
     setEnabled(true);
     setWindowTitle(notConnectedTitle());
+    // What this link read and the window has not handled yet goes with it,
+    // also what comes before the worker has closed it.
+    m_batches.clear();
+    m_batchNext = 0;
+    m_droppedGeneration = m_link ? std::optional<quint32>(m_link->generation()) : std::nullopt;
     emit commclose();
     resetLevelMeters();
 }
@@ -1013,6 +1018,9 @@ void MainWindow::disconnectFromMixer()
 
 void MainWindow::CommInitStatus(int code)
 {
+    // A link opened since: whatever it reads is the window's again.
+    if (code == LinkSerialOpened || code == LinkTcpConnected)
+        m_droppedGeneration.reset();
     switch (code) {
     case LinkSerialOpened:
         M9TX_TRACE() << "Serial";
@@ -1094,7 +1102,8 @@ void MainWindow::handleBatches()
     while (!m_batches.isEmpty()) {
         // Looked up afresh each time: a nested call may have moved on.
         const communication::LinkBatch &first = m_batches.first();
-        if (m_batchNext >= first.size() || !m_link || !m_link->isCurrent(first)) {
+        if (m_batchNext >= first.size() || !m_link || !m_link->isCurrent(first)
+            || first.generation() == m_droppedGeneration) {
             m_batches.removeFirst();
             m_batchNext = 0;
             continue;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "linkbatch.h"
 #include "messageresult.h"
@@ -313,6 +314,7 @@ private:
     QList<communication::LinkBatch> m_batches;
     int m_batchNext = 0;
     bool m_batchPassPosted = false;
+    std::optional<quint32> m_droppedGeneration;   // of the link the window gave up, until the next opens
     int m_wiredConnections = 0;
     Pieces m_pieces;
     QTimer *m_pieceTimer = nullptr;

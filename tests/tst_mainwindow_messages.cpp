@@ -143,6 +143,18 @@ private slots:
         QVERIFY(f.boxes.isEmpty());
         QCOMPARE(AllData::inputChannels[3].fader, values.last());
 
+        // A payload that ends the link drops the rest of its batch and every
+        // later batch of that link, also before the worker has closed it.
+        const bool wasConnected = Probe::connected(f.get());
+        f.clearRecords();
+        f->onResponseBatch(batch(generation, {bytes({0xF7, 0x0F, 0x33}), bytes({0x01, 3, 31}), bytes({0xF1, 0xF0, 0x7F})}));
+        f->onResponseBatch(batch(generation, {bytes({0x01, 3, 32})}));
+        QVERIFY(wasConnected);
+        QVERIFY(!Probe::connected(f.get()));
+        QVERIFY(f.syncs.isEmpty());
+        QCOMPARE(AllData::inputChannels[3].fader, values.last());
+        f.clearRecords();
+
         // The full load of a new connection greets with a box; a batch that
         // arrives while it opens waits behind the rest of the current one.
         f->deviceMenu(f.action("action_D"));
