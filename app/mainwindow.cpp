@@ -1472,6 +1472,10 @@ QString MainWindow::chooseFile(bool save, const QString &caption)
 void MainWindow::loadPresetFile()
 {
     const QString path = chooseFile(false, labelText("打开数据"));
+    // The link may have gone while the operator chose: there is nothing to
+    // load into, and its loss has been told already.
+    if (!m_connected)
+        return;
     m_pcFileLoad = true;
     if (path.isEmpty())
         return;

@@ -244,6 +244,26 @@ private slots:
         QVERIFY(f.boxes.isEmpty());
     }
 
+    // The link goes while the operator chooses the file: nothing is loaded,
+    // sent or announced as done.
+    void loadLinkLostWhileChoosing()
+    {
+        WindowFixture f;
+        f.connectMixer();
+        const QByteArray before = AllData::sceneToBytes();
+        const QString path = writeFile(QStringLiteral("late.ov"), sceneBlock());
+        f->setFileDialogRunner([&](bool, const QString &, const QString &, const QString &) {
+            f->CommunicationCheckout(FaultLinkLost);
+            return path;
+        });
+        f.clearRecords();
+        f->action_Load(f.action("action_LPC"));
+        QCOMPARE(AllData::sceneToBytes(), before);
+        QVERIFY(!Probe::pcFileLoad(f.get()));
+        QVERIFY(f.sent().isEmpty());
+        QVERIFY(!f.boxTexts().contains(QStringLiteral("调用数据完成！")));
+    }
+
     void saveOverLongerFile()
     {
         WindowFixture f;
