@@ -31,14 +31,6 @@ using LinkFrame::PayloadOffset;
 // Bytes taken from the device at a time; the parser keeps what it could not use yet.
 constexpr qint64 ReadChunk = 64 * 1024;
 
-// How a queued frame of one code is matched against a newer one: the
-// parameter table declares it with each command.
-using KeyShape = ParameterRow::Key;
-
-KeyShape shapeOf(quint8 code, quint8 second)
-{
-    return ParameterTable::queueKey(code, second);
-}
 } // namespace
 
 CommunicationExecute::CommunicationExecute()
@@ -102,7 +94,10 @@ QByteArray CommunicationExecute::messageKey(const QByteArray &frame)
     const quint8 code = quint8(frame.at(c));
     const quint8 second = frame.size() > c + 2 ? quint8(frame.at(c + 1)) : 0;
     QByteArray key;
-    switch (shapeOf(code, second)) {
+    // How a queued frame is matched against a newer one: the parameter
+    // table declares it with each command.
+    using KeyShape = ParameterRow::Key;
+    switch (ParameterTable::queueKey(code, second)) {
     case KeyShape::None:
         return QByteArray();
     case KeyShape::Code:

@@ -114,7 +114,6 @@ signals:
     void response(const QByteArray &payload);
     // The payloads of one tick, in order: what the window takes.
     void responseBatch(const communication::LinkBatch &batch);
-    void sigCheck(const QByteArray &data);
     // A LinkFault and a LinkInitStatus (share/linkstatus.h).
     void exception_signals(int code);
     void InitStatus(int code);

@@ -33,6 +33,11 @@ namespace {
 
 const char NotConnectedText[] = "调音台未连接!";
 
+// Per side of the chart, low cut first.
+const int CutFreqCommand[2] = {CmdLowCutFreq, CmdHighCutFreq};
+const int CutTypeCommand[2] = {CmdLowCutType, CmdHighCutType};
+const int CutHandle[2] = {Chartview::LowCutHandle, Chartview::HighCutHandle};
+
 // The numbers of the band edits, whatever the system locale: a decimal point,
 // and no group separators ("2,5" is no number here, not 25).
 QLocale editLocale()
@@ -220,12 +225,10 @@ void ChannelEditor::setCutWidgets(const CutWidgets &low, const CutWidgets &high)
         if (cut.label)
             cut.label->setTextFormat(Qt::PlainText);
     }
-    const int freq[2] = {CmdLowCutFreq, CmdHighCutFreq};
-    const int type[2] = {CmdLowCutType, CmdHighCutType};
     for (int side = 0; side < 2; ++side) {
         // As a band: the pushed cut's handle is selected and the chart follows it there.
-        file({Shown::CutFreq, side, freq[side], 0, 0, OwnChannel | SelectsInChart, nullptr});
-        file({Shown::CutType, side, type[side], 0, 0, m_cuts[side].typeFlags, nullptr});
+        file({Shown::CutFreq, side, CutFreqCommand[side], 0, 0, OwnChannel | SelectsInChart, nullptr});
+        file({Shown::CutType, side, CutTypeCommand[side], 0, 0, m_cuts[side].typeFlags, nullptr});
     }
 }
 
@@ -440,7 +443,7 @@ void ChannelEditor::showCut(int side)
 {
     // The slider's place comes from the chart's scale and cut.
     if (m_cuts[side].label)
-        m_cuts[side].label->setText(hzText(shownHz(stored(side == 0 ? CmdLowCutFreq : CmdHighCutFreq))));
+        m_cuts[side].label->setText(hzText(shownHz(stored(CutFreqCommand[side]))));
     if (m_cuts[side].slider)
         m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
 }
@@ -722,7 +725,6 @@ void ChannelEditor::refreshEqBand(int band)
 {
     if (band < 0 || band >= m_bandCount)
         return;
-    selectInChart(band);
     showBand(band);
     m_chart->setSelectedBand(shownGain(stored(CmdEqBand, band, 0)), float(shownHz(stored(CmdEqBand, band, 2))),
                              shownQ(stored(CmdEqBand, band, 1)));
@@ -754,7 +756,7 @@ void ChannelEditor::cutTypeChosen(int side, int index)
 {
     if (!isReady() || index < 0)
         return;
-    const int command = side == 0 ? CmdLowCutType : CmdHighCutType;
+    const int command = CutTypeCommand[side];
     if (!store(command, index))
         return;
     if (side == 0)
@@ -768,28 +770,27 @@ void ChannelEditor::cutSliderMoved(int side, int value)
 {
     if (!isReady())
         return;
-    selectInChart(side == 0 ? int(Chartview::LowCutHandle) : int(Chartview::HighCutHandle));
+    selectInChart(CutHandle[side]);
     const int index = AllData::hzToFreqIndex(m_chart->setCutFromSlider(side, value));
     // Label and chart show the frequency step the mixer gets.
     const int hz = AllData::freqIndexToHz(index);
     m_chart->setSelectedCutFrequency(side, hz);
     if (m_cuts[side].label)
         m_cuts[side].label->setText(hzText(hz));
-    const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
+    const int command = CutFreqCommand[side];
     if (store(command, index))
         send(command);
 }
 
 void ChannelEditor::refreshCutFreq(int side)
 {
-    selectInChart(side == 0 ? int(Chartview::LowCutHandle) : int(Chartview::HighCutHandle));
-    m_chart->setSelectedCutFrequency(side, shownHz(stored(side == 0 ? CmdLowCutFreq : CmdHighCutFreq)));
+    m_chart->setSelectedCutFrequency(side, shownHz(stored(CutFreqCommand[side])));
     showCut(side);
 }
 
 void ChannelEditor::refreshCutType(int side)
 {
-    const int type = shownCutType(stored(side == 0 ? CmdLowCutType : CmdHighCutType));
+    const int type = shownCutType(stored(CutTypeCommand[side]));
     if (m_cuts[side].type)
         m_cuts[side].type->setCurrentIndex(type);
     if (side == 0)
@@ -864,13 +865,10 @@ void ChannelEditor::applyChartEdit(GEQ_Param p)
         sendBandPart(index, BandPart::Q, shownQ(stored(CmdEqBand, index, 1)), false);
     } else if (index == Chartview::LowCutHandle || index == Chartview::HighCutHandle) {
         const int side = index == Chartview::LowCutHandle ? 0 : 1;
-        const int command = side == 0 ? CmdLowCutFreq : CmdHighCutFreq;
+        const int command = CutFreqCommand[side];
         if (!store(command, AllData::hzToFreqIndex(hz)))
             return;
-        if (m_cuts[side].slider)
-            m_cuts[side].slider->setValue(m_chart->cutFreqToSlider(side));
-        if (m_cuts[side].label)
-            m_cuts[side].label->setText(hzText(shownHz(stored(command))));
+        showCut(side);
         send(command);
     }
 }
@@ -921,8 +919,10 @@ void ChannelEditor::setSynchronized(int code, int ch, int index)
 
 void ChannelEditor::showAgain(const Shown &row)
 {
-    // The load's own show step of each row; a selection in the chart
-    // (SelectsInChart) comes with the band's and the cut's.
+    // A pushed band or cut handle is selected in the chart, which takes the
+    // new values through the selection; then the load's own show step.
+    if (row.flags & SelectsInChart)
+        selectInChart(row.kind == Shown::Band ? row.index : CutHandle[row.index]);
     switch (row.kind) {
     case Shown::Switch: refreshSwitch(m_switchRows.at(row.index), true); break;
     case Shown::Value: showValueRow(m_valueRows.at(row.index)); break;

@@ -280,10 +280,7 @@ protected:
     // when queued, else the not-connected text.
     void showResult(bool queued, const char *doneSource);
 
-    QLabel *titleLabel() const { return m_titleLabel; }
     const QVector<BandWidgets> &bandWidgets() const { return m_bands; }
-    const QVector<SwitchRow> &switchRows() const { return m_switchRows; }
-    const QVector<ValueRow> &valueRows() const { return m_valueRows; }
 
     Chartview *m_chart;
     int m_channel = -1;

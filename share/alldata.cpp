@@ -924,6 +924,11 @@ void AllData::applyMainLink()
             followMainFader(i);
 }
 
+bool AllData::followsMainFader(int bus)
+{
+    return bus >= 0 && bus < MixBusCount && mixEditFlags[bus] == MixEditFollows;
+}
+
 void AllData::followMainFader(int bus)
 {
     if (bus < 0 || bus >= MixBusCount)

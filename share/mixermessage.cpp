@@ -513,13 +513,8 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
 void MixerMessage::applyMixEditStep(int busCount)
 {
     for (int i = 0; i < busCount && i < AllData::MixBusCount; ++i)
-        if (followsMainFader(i))
+        if (AllData::followsMainFader(i))
             AllData::followMainFader(i);
-}
-
-bool MixerMessage::followsMainFader(int bus)
-{
-    return bus >= 0 && bus < AllData::MixBusCount && AllData::mixEditFlags[bus] == 127;
 }
 
 int MixerMessage::effectParamSlot(int channel, int effectType, int position)

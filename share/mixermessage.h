@@ -32,8 +32,6 @@ public:
     // 8-9 AUX1-AUX2) whose mix-edit flag is exactly 127, its fader becomes
     // ratio x main fader, truncated, within 0-250.
     static void applyMixEditStep(int busCount);
-    // Whether bus i (0-9) follows the main fader in that step.
-    static bool followsMainFader(int bus);
 
     // effectParam slot for parameter position 0-2 of an effect program on
     // effect channel 28-31, by the rules of the mixer's messages; -1 if none.

@@ -2,7 +2,6 @@
 
 #include "alldata.h"
 #include "messagecode.h"
-#include "mixermessage.h"
 
 #include <iterator>
 #include <type_traits>
@@ -284,7 +283,7 @@ constexpr ParameterRow rows[] = {
     ownFrame(CmdRecordDevice, MsgRecordDevice, Key::Code),
     ownFrame(CmdPlayDevice, MsgPlayDevice, Key::Code),
     // The other MP3 actions share the code and are never replaced.
-    ownFrame(CmdMp3PlayMode, MsgMp3, Key::CodeSub, 4),
+    ownFrame(CmdMp3PlayMode, MsgMp3, Key::CodeSub, Mp3OpPlayMode),
 };
 
 int *cellOf(const ParameterRow &row, int channel, int slot, int part)
@@ -594,7 +593,7 @@ PushedCells ParameterTable::pushed(int code, int ch, int index)
         p.m_channels = ChannelSet(1) << ch;
     if (first->movesLinkedBuses)
         for (int bus = 0; bus < AllData::MixBusCount; ++bus)
-            if (MixerMessage::followsMainFader(bus))
+            if (AllData::followsMainFader(bus))
                 p.m_channels |= ChannelSet(1) << (AllData::FirstOutput + bus);
     return p;
 }
@@ -638,9 +637,4 @@ const int *PushedCells::pushedCell(int ch, int part) const
         m_cachedParts |= 1u << part;
     }
     return m_cached[part];
-}
-
-int PushedCells::code() const
-{
-    return m_first ? m_first->pushCode : 0;
 }

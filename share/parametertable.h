@@ -109,7 +109,6 @@ public:
     bool stored(int ch) const { return channelIn(m_channels, ch); }
     ChannelSet channels() const { return m_channels; }
     bool isEmpty() const { return m_rows == 0; }
-    int code() const;
 
 private:
     friend class ParameterTable;
