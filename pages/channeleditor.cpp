@@ -235,7 +235,9 @@ void ChannelEditor::setCutWidgets(const CutWidgets &low, const CutWidgets &high)
 void ChannelEditor::addSwitchRows(const QVector<SwitchRow> &rows)
 {
     for (const SwitchRow &row : rows) {
-        file({Shown::Switch, int(m_switchRows.size()), row.command, row.slot, 0, row.flags, nullptr});
+        // A shape's two buttons are one cell: its set-on row shows both.
+        if (!(row.look == Look::Shape && row.action == Action::SetOff))
+            file({Shown::Switch, int(m_switchRows.size()), row.command, row.slot, 0, row.flags, nullptr});
         m_switchRows.append(row);
         if (row.button)
             m_buttonGroup->addButton(row.button, row.id);
