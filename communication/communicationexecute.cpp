@@ -192,6 +192,7 @@ void CommunicationExecute::Close()
     m_parser.clear();
     m_batch.clear();
     m_readPaused = false;
+    m_pausedTicks = 0;
     LINK_DEBUG(QStringLiteral("comm Close"));
 }
 
@@ -270,8 +271,12 @@ void CommunicationExecute::timerReadData()
     if (!m_device)
         return;
     // The ack of the frame in flight may be among the bytes a full window
-    // left unread: such a tick does not count toward its time-out.
-    if (!m_readPaused)
+    // left unread: such a tick does not count toward its time-out, up to
+    // LongTimeout ticks per frame, so that a mixer flooding faster than the
+    // window works still runs into the give-up.
+    if (m_readPaused && m_pausedTicks < LongTimeout)
+        ++m_pausedTicks;
+    else
         m_inFlight.tick();
     m_readPaused = !readIncoming();
     handOver();
@@ -361,6 +366,7 @@ void CommunicationExecute::sendHead()
     if (!m_inFlight.set(head.frame, head.ack, quint8(timeoutFor(head.frame))))
         return;
     m_queue.removeFirst();
+    m_pausedTicks = 0;
     QByteArray frame;
     m_inFlight.take(frame);
     writeToDevice(frame);

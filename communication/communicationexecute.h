@@ -163,6 +163,7 @@ private:
     QTimer *m_timer = nullptr;
     LinkParser m_parser;
     bool m_readPaused = false;     // the last tick left bytes unread for lack of room
+    int m_pausedTicks = 0;         // such ticks not counted for the frame in flight
     QVector<QByteArray> m_batch;   // this tick's payloads, not yet handed over
     const LinkBatch::Counter m_waiting = std::make_shared<std::atomic<int>>(0);
     std::atomic<quint32> m_generation{0};

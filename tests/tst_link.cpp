@@ -65,6 +65,7 @@ private slots:
     void oneBatchPerTick();
     void handOverIsBounded();
     void ackBehindUnreadFrames();
+    void floodStillGivesUp();
     void generationOfLinks();
     void reinitDiscardsQueue();
     void closeDiscardsQueue();
@@ -661,8 +662,8 @@ void TstLink::ackBehindUnreadFrames()
         stream += frame(fader(i % 43, i % 128), 1 + i % 250);
     mixer->sendRaw(stream + ack(7));
     tick();
-    // Well past the give-up of an unanswered frame.
-    for (int t = 0; t < 4 * (CommunicationExecute::ShortTimeout + 2); ++t) {
+    // Past the first resend of an unanswered frame.
+    for (int t = 0; t < CommunicationExecute::LongTimeout; ++t) {
         worker->tickNow();
         QCOMPARE(sends(), 1);
     }
@@ -675,6 +676,30 @@ void TstLink::ackBehindUnreadFrames()
     QVERIFY(mixer->waitForFrames(1));
     SimMixer::settle(30);
     QCOMPARE(mixer->frames().size(), 1);    // never sent again
+}
+
+// A mixer that floods faster than the window works and never acknowledges:
+// the frame in flight waits out the full window a while, then times out and
+// the link is given up as ever.
+void TstLink::floodStillGivesUp()
+{
+    const int bound = CommunicationExecute::MaxWaitingFrames;
+    QVERIFY(open());
+    mixer->setAutoAck(false);
+    QSignalSpy batches(worker.get(), &CommunicationExecute::responseBatch);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    write(fader(1, 1), 7);
+    QByteArray stream;
+    for (int i = 0; i < bound + 10; ++i)
+        stream += frame(fader(i % 43, i % 128), 1 + i % 250);
+    mixer->sendRaw(stream);
+    tick();
+    const int giveUp = CommunicationExecute::LongTimeout + 4 * (CommunicationExecute::ShortTimeout + 2);
+    for (int t = 0; t < giveUp && faults.isEmpty(); ++t)
+        worker->tickNow();
+    QCOMPARE(faults.count(), 1);
+    QCOMPARE(faults.at(0).at(0).toInt(), int(FaultUnacknowledged));
+    QVERIFY(!worker->isOpen());
 }
 
 void TstLink::generationOfLinks()
