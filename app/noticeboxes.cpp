@@ -21,18 +21,18 @@ NoticeBoxes::~NoticeBoxes()
     }
 }
 
-QMessageBox *NoticeBoxes::open(int kind, const QString &text, const Factory &make, Finished finished)
+void NoticeBoxes::open(int kind, const QString &text, const Factory &make, Finished finished)
 {
     forget(nullptr);
     for (const Entry &e : qAsConst(m_open)) {
         if (e.kind == kind) {
             e.box->setText(text);
-            return e.box;
+            return;
         }
     }
     QMessageBox *box = make();
     if (!box)
-        return nullptr;
+        return;
     // As modal to the operator as an exec would make it, without its event loop.
     box->setWindowModality(Qt::ApplicationModal);
     m_open.append({kind, box});
@@ -46,7 +46,6 @@ QMessageBox *NoticeBoxes::open(int kind, const QString &text, const Factory &mak
         m_opener(*box);
     else
         box->show();
-    return box;
 }
 
 QList<QMessageBox *> NoticeBoxes::openBoxes() const

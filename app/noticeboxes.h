@@ -34,8 +34,8 @@ public:
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
     // The open box of kind gets text; otherwise make's box opens, and
-    // finished (if any) runs when it closes. Returns the box.
-    QMessageBox *open(int kind, const QString &text, const Factory &make, Finished finished = Finished());
+    // finished (if any) runs when it closes.
+    void open(int kind, const QString &text, const Factory &make, Finished finished = Finished());
 
     // The open boxes, in the order they opened.
     QList<QMessageBox *> openBoxes() const;

@@ -180,6 +180,25 @@ QHBoxLayout *FormParts::hbox(const char *name, int spacing)
     return layout;
 }
 
+QGridLayout *FormParts::grid(QWidget *owner, const char *name, int spacing)
+{
+    auto *layout = owner ? new QGridLayout(owner) : new QGridLayout();
+    layout->setObjectName(QLatin1String(name));
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    return layout;
+}
+
+QGridLayout *FormParts::grid(QWidget *owner, const char *name, int horizontal, int vertical)
+{
+    QGridLayout *layout = grid(owner, name);
+    if (horizontal >= 0)
+        layout->setHorizontalSpacing(horizontal);
+    if (vertical >= 0)
+        layout->setVerticalSpacing(vertical);
+    return layout;
+}
+
 QSpacerItem *FormParts::hspacer(int width, int height)
 {
     return new QSpacerItem(width, height, QSizePolicy::Expanding, QSizePolicy::Minimum);

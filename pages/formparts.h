@@ -72,6 +72,9 @@ public:
     static QFont titleFont(int points);   // the forms' title family, bold
     static QVBoxLayout *vbox(const char *name, int spacing = -1);
     static QHBoxLayout *hbox(const char *name, int spacing = -1);
+    // With an owner the grid is the owner's own layout; a spacing below 0 stays the default.
+    static QGridLayout *grid(QWidget *owner, const char *name, int spacing = -1);
+    static QGridLayout *grid(QWidget *owner, const char *name, int horizontal, int vertical);
     static QSpacerItem *hspacer(int width, int height);   // Expanding x Minimum
     static QSpacerItem *vspacer(int width, int height);   // Minimum x Expanding
     static QFrame *frame(QWidget *parent, const QString &name, bool styledPanel);

@@ -12,7 +12,6 @@ class QScrollArea;
 class Ui_DigitalView : public FormParts::EqPanel
 {
 public:
-    QHBoxLayout *&horizontalLayout_3 = frameLayout;   // the EQ frame's layout
     QVBoxLayout *verticalLayout_3;
     FormParts::TitleRow titleRow;
     QFrame *frame;
@@ -40,10 +39,6 @@ public:
     QSpacerItem *compSpacer;
     FormParts::ParamRow comp[4];
     QSpacerItem *endSpacer;
-
-    Ui_DigitalView() = default;
-    Ui_DigitalView(const Ui_DigitalView &) = delete;   // its references point into itself
-    Ui_DigitalView &operator=(const Ui_DigitalView &) = delete;
 
     void setupUi(QWidget *DigitalView);
     void retranslateUi(QWidget *DigitalView);

@@ -65,17 +65,6 @@ QFrame *panel(QWidget *contents, const char *objectName, QSize minimum, QSize ma
     return f;
 }
 
-QGridLayout *grid(QWidget *owner, const char *objectName, int horizontal, int vertical)
-{
-    auto *g = owner ? new QGridLayout(owner) : new QGridLayout();
-    g->setObjectName(QLatin1String(objectName));
-    if (horizontal >= 0)
-        g->setHorizontalSpacing(horizontal);
-    if (vertical >= 0)
-        g->setVerticalSpacing(vertical);
-    return g;
-}
-
 // The clear caption and value labels of the send and parameter rows.
 QLabel *captionLabel(QWidget *parent, const char *objectName)
 {
@@ -131,9 +120,7 @@ const char *Ui_EFF_View::horizontalSliderSheet()
 void Ui_EFF_View::setupUi(QWidget *EFF_View)
 {
     P::startForm(EFF_View, "EFF_View", QSize(893, 380), QSize(600, 380), QSize(P::Unbounded, 380));
-    gridLayout_9 = new QGridLayout(EFF_View);
-    gridLayout_9->setObjectName(QStringLiteral("gridLayout_9"));
-    gridLayout_9->setSpacing(2);
+    gridLayout_9 = P::grid(EFF_View, "gridLayout_9", 2);
     gridLayout_9->setContentsMargins(5, 5, 5, 5);
 
     setupTitle(EFF_View);
@@ -161,10 +148,6 @@ void Ui_EFF_View::setupUi(QWidget *EFF_View)
 void Ui_EFF_View::setupTitle(QWidget *EFF_View)
 {
     P::buildTitleRow(titleRow, EFF_View, "horizontalLayout", "verticalLayout", "verticalLayout_2", titleSheet);
-    for (int i = 0; i < 3; ++i) {
-        line[i] = titleRow.left[i];
-        line[3 + i] = titleRow.right[i];
-    }
     gridLayout_9->addLayout(titleRow.layout, 0, 0, 1, 1);
 }
 
@@ -219,7 +202,7 @@ void Ui_EFF_View::setupSendPanel()
     };
 
     frame_send = panel(scrollAreaWidgetContents, "frame_send", QSize(672, 275), QSize(672, 275));
-    gridLayout_5 = grid(frame_send, "gridLayout_5", 0, 6);
+    gridLayout_5 = P::grid(frame_send, "gridLayout_5", 0, 6);
     gridLayout_5->setContentsMargins(5, 5, 5, 5);
     horizontalLayout_3 = P::hbox("horizontalLayout_3", 6);
 
@@ -297,18 +280,18 @@ void Ui_EFF_View::setupEffectPanel()
                                                      "gridLayout_10"};
 
     frame_limiter = panel(scrollAreaWidgetContents, "frame_limiter", QSize(680, 275), QSize(980, 275));
-    gridLayout_14 = grid(frame_limiter, "gridLayout_14", 5, 6);
+    gridLayout_14 = P::grid(frame_limiter, "gridLayout_14", 5, 6);
     gridLayout_14->setContentsMargins(5, 5, 5, 5);
     label_T_SEND_2 = sectionCaption(frame_limiter, "label_T_SEND_2");
     gridLayout_14->addWidget(label_T_SEND_2, 0, 0, 1, 1);
     effectSpacer = P::vspacer(20, 26);
     gridLayout_14->addItem(effectSpacer, 1, 0, 1, 1);
 
-    gridLayout_12 = grid(nullptr, "gridLayout_12", 10, 6);
+    gridLayout_12 = P::grid(nullptr, "gridLayout_12", 10, 6);
     gridLayout_12->setContentsMargins(-1, -1, 0, -1);
-    gridLayout_2 = grid(nullptr, "gridLayout_2", 0, 8);
+    gridLayout_2 = P::grid(nullptr, "gridLayout_2", 0, 8);
 
-    gridLayout = grid(nullptr, "gridLayout", -1, -1);
+    gridLayout = P::grid(nullptr, "gridLayout");
     label_default_mode = P::label(frame_limiter, nullptr, QStringLiteral("label_default_mode"), QSize(0, 0),
                                   QSize(P::Unbounded, P::Unbounded));
     label_default_mode->setFont(P::font(QStringLiteral("SimSun-ExtB"), 12, true));
@@ -330,9 +313,9 @@ void Ui_EFF_View::setupEffectPanel()
     gridLayout_2->addItem(listSpacer, 0, 0, 1, 1);
     gridLayout_12->addLayout(gridLayout_2, 0, 0, 1, 1);
 
-    gridLayout_13 = grid(nullptr, "gridLayout_13", 0, 10);
+    gridLayout_13 = P::grid(nullptr, "gridLayout_13", 0, 10);
     for (int r = 0; r < Params / 2; ++r) {
-        paramRow[r] = grid(nullptr, rowGrids[r], -1, -1);
+        paramRow[r] = P::grid(nullptr, rowGrids[r]);
         paramRow[r]->setSpacing(0);
         for (int column = 0; column < 2; ++column) {
             const ParamTable &t = params[r * 2 + column];

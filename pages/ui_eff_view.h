@@ -24,7 +24,7 @@
 class Ui_EFF_View
 {
 public:
-    enum : int { Rules = 6, Cuts = 2, Bands = 4, Sends = 9, Params = 8, EffectTypes = 16, UserPrograms = 20 };
+    enum : int { Cuts = 2, Bands = 4, Sends = 9, Params = 8, EffectTypes = 16, UserPrograms = 20 };
 
     using CutGroup = FormParts::CutRow;
     using BandColumn = FormParts::BandColumn;
@@ -54,7 +54,6 @@ public:
     QVBoxLayout *&verticalLayout = titleRow.leftLines;
     QLabel *&label_title = titleRow.title;
     QVBoxLayout *&verticalLayout_2 = titleRow.rightLines;
-    QFrame *line[Rules];                // line_3 .. line_8
     QFrame *frame;
     QHBoxLayout *horizontalLayout_25;
     QSpacerItem *saveSpacer;

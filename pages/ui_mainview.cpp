@@ -160,14 +160,6 @@ QToolButton *stripButton(QWidget *parent, const char *name, const char *sheet)
     return b;
 }
 
-QGridLayout *grid(QWidget *owner, const char *name, int spacing)
-{
-    auto *g = owner ? new QGridLayout(owner) : new QGridLayout();
-    g->setSpacing(spacing);
-    g->setObjectName(QLatin1String(name));
-    return g;
-}
-
 void buildStrip(Ui_MainView &ui, const Strip &s, QWidget *page, const QFont &pickerFont)
 {
     QFrame *f = ui.*s.frame = P::frame(page, QLatin1String(s.frameName), true);
@@ -196,7 +188,7 @@ void buildStrip(Ui_MainView &ui, const Strip &s, QWidget *page, const QFont &pic
     ui.*s.level = P::label(f, controls, QLatin1String(s.levelName), QSize(60, 20), QSize(60, 20),
                            QLatin1String(Ui_MainView::LevelStyle), true);
 
-    QGridLayout *faderGrid = ui.*s.faderGrid = grid(nullptr, s.faderGridName, 0);
+    QGridLayout *faderGrid = ui.*s.faderGrid = P::grid(nullptr, s.faderGridName, 0);
     faderGrid->setContentsMargins(-1, -1, 0, -1);
     DSlider *fader = ui.*s.fader = P::slider(f, QLatin1String(s.faderName), Qt::Vertical, 250, QSize(60, 100),
                                              QSize(60, 296));
@@ -210,14 +202,14 @@ void buildStrip(Ui_MainView &ui, const Strip &s, QWidget *page, const QFont &pic
         QWidget *column = ui.*c.column = new QWidget(f);
         column->setObjectName(QLatin1String(c.columnName));
         P::setSizes(column, QSize(0, 100), QSize(7, 296));
-        QGridLayout *cells = ui.*c.grid = grid(column, c.gridName, 0);
+        QGridLayout *cells = ui.*c.grid = P::grid(column, c.gridName, 0);
         cells->setContentsMargins(1, 1, 1, 1);
         QWidget *above = ui.*c.above = new QWidget(column);
         above->setObjectName(QLatin1String(c.aboveName));
         cells->addWidget(above, 0, 0, 1, 1);
         Vumeter2 *meter = ui.*c.meter = new Vumeter2(column);
         meter->setObjectName(QLatin1String(c.meterName));
-        P::setSizes(meter, QSize(0, 0), QSize(Ui_MainView::Max, Ui_MainView::Max));
+        P::setSizes(meter, QSize(0, 0), QSize(P::Unbounded, P::Unbounded));
         cells->addWidget(meter, 1, 0, 1, 1);
         QWidget *below = ui.*c.below = new QWidget(column);
         below->setObjectName(QLatin1String(c.belowName));
@@ -250,14 +242,14 @@ void Ui_MainView::setupUi(QWidget *MainView)
     // ---- the chart area ----
     widget_EQ_Frame = new QWidget(MainView);
     widget_EQ_Frame->setObjectName(QStringLiteral("widget_EQ_Frame"));
-    P::setSizes(widget_EQ_Frame, QSize(0, 200), QSize(Max, Max));
+    P::setSizes(widget_EQ_Frame, QSize(0, 200), QSize(P::Unbounded, P::Unbounded));
     widget_EQ_Frame->setStyleSheet(QLatin1String(EqFrameStyle));
     horizontalLayout = new QHBoxLayout(widget_EQ_Frame);
     horizontalLayout->setSpacing(2);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     widget_EQ_View = new Chartview(widget_EQ_Frame);
     widget_EQ_View->setObjectName(QStringLiteral("widget_EQ_View"));
-    P::setSizes(widget_EQ_View, QSize(0, 0), QSize(Max, Max));
+    P::setSizes(widget_EQ_View, QSize(0, 0), QSize(P::Unbounded, P::Unbounded));
     widget_EQ_View->setSizeIncrement(QSize(0, 300));
     widget_EQ_View->setStyleSheet(QLatin1String(ChartStyle));
     horizontalLayout_5 = new QHBoxLayout(widget_EQ_View);
@@ -287,7 +279,7 @@ void Ui_MainView::setupUi(QWidget *MainView)
 
     widget_control = new QWidget(MainView);
     widget_control->setObjectName(QStringLiteral("widget_control"));
-    P::setSizes(widget_control, QSize(690, 380), QSize(Max, 380));
+    P::setSizes(widget_control, QSize(690, 380), QSize(P::Unbounded, 380));
     widget_control->setStyleSheet(QLatin1String(ControlRule) + QLatin1Char(' ') + QLatin1String(PickerStyle));
     horizontalLayout_2->addWidget(widget_control);
 

@@ -115,8 +115,6 @@ public:
     static const char *const MiddleBarStyle;
     static const char *const BottomBarStyle;
 
-    static constexpr int Max = 16777215;
-
     void setupUi(QWidget *MainView);
     void retranslateUi(QWidget *MainView);
 };

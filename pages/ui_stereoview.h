@@ -12,7 +12,6 @@ class QScrollArea;
 class Ui_StereoView : public FormParts::EqPanel
 {
 public:
-    QHBoxLayout *&horizontalLayout_3 = frameLayout;   // the EQ frame's layout
     QVBoxLayout *verticalLayout_24;
     FormParts::TitleRow titleRow;
     QFrame *frame;
@@ -57,10 +56,6 @@ public:
     FormParts::SectionHeader compHeader;
     QSpacerItem *compSpacer;
     FormParts::ParamRow comp[4];
-
-    Ui_StereoView() = default;
-    Ui_StereoView(const Ui_StereoView &) = delete;   // its references point into itself
-    Ui_StereoView &operator=(const Ui_StereoView &) = delete;
 
     void setupUi(QWidget *StereoView);
     void retranslateUi(QWidget *StereoView);

@@ -43,15 +43,6 @@ QFrame *panel(QWidget *parent, const QString &name, int radius)
     return f;
 }
 
-QGridLayout *grid(QWidget *owner, const char *name, int spacing)
-{
-    auto *g = owner ? new QGridLayout(owner) : new QGridLayout();
-    if (spacing >= 0)
-        g->setSpacing(spacing);
-    g->setObjectName(QLatin1String(name));
-    return g;
-}
-
 } // namespace
 
 QString Ui_Tone::frameSheet(const QString &name, int radius)
@@ -94,34 +85,30 @@ void Ui_Tone::setupUi(QDialog *Tone)
     P::startForm(Tone, "Tone", QSize(780, 375), QSize(780, 375), QSize(780, 375));
     Tone->setStyleSheet(QString());
 
-    gridLayout_20 = grid(Tone, "gridLayout_20", 0);
+    gridLayout_20 = P::grid(Tone, "gridLayout_20", 0);
     gridLayout_20->setContentsMargins(0, 0, 0, 0);
     frame_3 = panel(Tone, QStringLiteral("frame_3"), 1);
-    gridLayout_21 = grid(frame_3, "gridLayout_21", 0);
+    gridLayout_21 = P::grid(frame_3, "gridLayout_21", 0);
     gridLayout_21->setContentsMargins(0, 0, 0, 0);
-    gridLayout_19 = grid(nullptr, "gridLayout_19", -1);
-    gridLayout_19->setHorizontalSpacing(0);
-    gridLayout_19->setVerticalSpacing(6);
+    gridLayout_19 = P::grid(nullptr, "gridLayout_19", 0, 6);
     gridLayout_19->setContentsMargins(6, -1, 6, -1);
-    gridLayout_6 = grid(nullptr, "gridLayout_6", 0);
+    gridLayout_6 = P::grid(nullptr, "gridLayout_6", 0);
     gridLayout_6->setContentsMargins(6, 9, -1, -1);
 
     // The selector strip.
     frame_2 = panel(frame_3, QStringLiteral("frame_2"), 6);
-    gridLayout_5 = grid(frame_2, "gridLayout_5", -1);
-    gridLayout_5->setHorizontalSpacing(0);
+    gridLayout_5 = P::grid(frame_2, "gridLayout_5", 0, -1);
     gridLayout_5->setContentsMargins(6, 6, 0, 6);
-    gridLayout_17 = grid(nullptr, "gridLayout_17", 0);
+    gridLayout_17 = P::grid(nullptr, "gridLayout_17", 0);
     gridLayout_17->setContentsMargins(-1, -1, 0, -1);
     label_insert = P::label(frame_2, nullptr, QStringLiteral("label_insert"), QSize(75, 0), QSize(75, P::Unbounded),
                             QLatin1String(insertSheet), true);
     label_insert->setFont(P::font(QString(), 16, false));
     gridLayout_17->addWidget(label_insert, 0, 2, 1, 1);
 
-    gridLayout_16 = grid(nullptr, "gridLayout_16", -1);
+    gridLayout_16 = P::grid(nullptr, "gridLayout_16");
     for (int p = 0; p < ButtonPairs; ++p) {
-        QGridLayout *pair = buttonPair[p] = grid(nullptr, pairs[p].name, -1);
-        pair->setVerticalSpacing(10);
+        QGridLayout *pair = buttonPair[p] = P::grid(nullptr, pairs[p].name, -1, 10);
         pair->setContentsMargins(-1, -1, pairs[p].right, -1);
         for (int row = 0; row < 2; ++row) {
             const int n = p + 1 + row * ButtonPairs;
@@ -152,17 +139,17 @@ void Ui_Tone::setupUi(QDialog *Tone)
 
     // The band area.
     frame = panel(frame_3, QStringLiteral("frame"), 6);
-    gridLayout_36 = grid(frame, "gridLayout_36", 0);
+    gridLayout_36 = P::grid(frame, "gridLayout_36", 0);
     gridLayout_36->setContentsMargins(0, 5, 0, 5);
-    gridLayout_35 = grid(nullptr, "gridLayout_35", 3);
+    gridLayout_35 = P::grid(nullptr, "gridLayout_35", 3);
     gridLayout_35->setContentsMargins(3, 3, 3, 3);
     for (int b = 0; b < Bands; ++b) {
         BandColumn &c = band[b];
         c.frame = panel(frame, QStringLiteral("frame_EQ%1").arg(b + 1), 3);
         c.frame->setMinimumSize(QSize(70, 0));
-        c.columnGrid = grid(c.frame, bands[b].columnGrid, 2);
+        c.columnGrid = P::grid(c.frame, bands[b].columnGrid, 2);
         c.columnGrid->setContentsMargins(2, 2, 2, 2);
-        c.innerGrid = grid(nullptr, bands[b].innerGrid, 0);
+        c.innerGrid = P::grid(nullptr, bands[b].innerGrid, 0);
 
         c.valueLabel = P::label(c.frame, nullptr, QStringLiteral("label_EQ%1").arg(b + 1), QSize(70, 25),
                                 QSize(70, 25), QLatin1String(valueSheet), true);
