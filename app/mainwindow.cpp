@@ -1391,7 +1391,7 @@ void MainWindow::syncMixEditState()
 {
     const QList<QAction *> entries = m_mixEditGroup->actions();
     for (int i = 0; i < AllData::MixBusCount && i < entries.size(); ++i) {
-        const bool linked = AllData::mixEditFlags[i] != 0;
+        const bool linked = AllData::linkedToMain(i);
         entries.at(i)->setChecked(linked);
         if (linked)
             takeMixEditRatio(i);
@@ -1592,7 +1592,7 @@ void MainWindow::action_Edit(QAction *action)
         // The main fader is guarded on either way.
         guardedMainOut();
         if (action->isChecked()) {
-            AllData::mixEditFlags[bus] = 127;
+            AllData::mixEditFlags[bus] = AllData::MixEditLinked;
             takeMixEditRatio(bus);
         } else {
             AllData::mixEditFlags[bus] = 0;

@@ -381,7 +381,7 @@ void ChannelEditor::showTitleOf(int ch)
     // Ten mix-edit flags, one per output bus 32-41; the main output has none.
     const int bus = ch - AllData::FirstOutput;
     if (bus >= 0 && bus < AllData::MixBusCount) {
-        const bool mixed = AllData::mixEditFlags[bus] != 0;
+        const bool mixed = AllData::linkedToMain(bus);
         AllData::setSheet(m_titleLabel, QString::fromUtf8(mixed ? MixedTitleStyle : BusTitleStyle));
         if (mixed)
             text += QStringLiteral("(MIX)");

@@ -528,7 +528,7 @@ void MainView::syncMixEditState()
     }
     const int ch = m_outputChannel;
     if (ch >= AllData::FirstOutput && ch < AllData::MainChannel) {
-        const bool linked = AllData::mixEditFlags[ch - AllData::FirstOutput] != 0;
+        const bool linked = AllData::linkedToMain(ch - AllData::FirstOutput);
         ui->horizontalSlider_Output->setEnabled(!linked);
         ui->horizontalSlider_Output->setToolTip(linked ? ChannelEditor::labelText("已混合到主输出") : QString());
         if (ChannelEditor *editor = editorFor(ch))
@@ -671,7 +671,7 @@ void MainView::retranslate()
     ui->toolButton_PFL_Input->setText(toolButtonText("监听"));
     ui->toolButton_PFL_Output->setText(toolButtonText("监听"));
     const int ch = m_outputChannel;
-    if (ch >= AllData::FirstOutput && ch < AllData::MainChannel && AllData::mixEditFlags[ch - AllData::FirstOutput])
+    if (ch >= AllData::FirstOutput && ch < AllData::MainChannel && AllData::linkedToMain(ch - AllData::FirstOutput))
         ui->horizontalSlider_Output->setToolTip(ChannelEditor::labelText("已混合到主输出"));
 }
 

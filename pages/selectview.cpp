@@ -233,7 +233,7 @@ void SelectView::setCaptions()
 
     const QString mixed = labelText("已混合到主输出");
     for (int bus = 0; bus < AllData::MixBusCount; ++bus)
-        ui->horizontalSlider[Ui::FirstOutput + bus]->setToolTip(AllData::mixEditFlags[bus] != 0 ? mixed
+        ui->horizontalSlider[Ui::FirstOutput + bus]->setToolTip(AllData::linkedToMain(bus) ? mixed
                                                                                                 : QString());
 }
 
@@ -372,7 +372,7 @@ void SelectView::setOutputButtonStyle(int page, bool selected)
 {
     if (page < 0 || page >= Ui::OutputPages)
         return;
-    const bool mixed = page != Ui::MainPage && AllData::mixEditFlags[page] != 0;
+    const bool mixed = page != Ui::MainPage && AllData::linkedToMain(page);
     const char *style = selected ? (mixed ? selectorSelectedMixedStyle : selectorSelectedStyle)
                                  : (mixed ? selectorMixedStyle : "");
     AllData::setSheet(ui->toolButton_S[page], style);
@@ -391,7 +391,7 @@ void SelectView::setOutputMixState(int bus, bool mixed)
 void SelectView::syncMixEditState()
 {
     for (int bus = 0; bus < AllData::MixBusCount; ++bus) {
-        setOutputMixState(bus, AllData::mixEditFlags[bus] != 0);
+        setOutputMixState(bus, AllData::linkedToMain(bus));
         setOutputButtonStyle(bus, bus == m_outputPage);
     }
     // Linking a bus keeps the main and the bus fader above 0 in the store.
@@ -484,7 +484,7 @@ void SelectView::applyFader(int ch)
         // The linked buses' stored faders moved with the main fader; their
         // pages show what the store now holds.
         for (int bus = 0; bus < AllData::MixBusCount; ++bus)
-            if (AllData::mixEditFlags[bus] != 0)
+            if (AllData::linkedToMain(bus))
                 showFader(Ui::FirstOutput + bus);
     }
 }

@@ -919,28 +919,24 @@ void AllData::resetEq(int *gain, int *freq, int *q, int bands)
 
 void AllData::applyMainLink()
 {
-    for (int i = 0; i < MixBusCount; ++i)
-        if (mixEditFlags[i] != 0)
-            followMainFader(i);
+    const float main = float(outputChannels[MainChannel - FirstOutput].fader);
+    for (int bus = 0; bus < MixBusCount; ++bus) {
+        if (!linkedToMain(bus))
+            continue;
+        float value = mixEditRatios[bus] * main;
+        // A ratio taken while the main fader was at 0 can be inf or NaN; clamping
+        // first also keeps an odd ratio from overflowing the int.
+        if (!(value >= 0.0f))
+            value = 0.0f;
+        if (value > 250.0f)
+            value = 250.0f;
+        outputChannels[bus].fader = int(value);
+    }
 }
 
-bool AllData::followsMainFader(int bus)
+bool AllData::linkedToMain(int bus)
 {
-    return bus >= 0 && bus < MixBusCount && mixEditFlags[bus] == MixEditFollows;
-}
-
-void AllData::followMainFader(int bus)
-{
-    if (bus < 0 || bus >= MixBusCount)
-        return;
-    float value = mixEditRatios[bus] * float(outputChannels[MainChannel - FirstOutput].fader);
-    // A ratio taken while the main fader was at 0 can be inf or NaN; clamping
-    // first also keeps an odd ratio from overflowing the int.
-    if (!(value >= 0.0f))
-        value = 0.0f;
-    if (value > 250.0f)
-        value = 250.0f;
-    outputChannels[bus].fader = int(value);
+    return bus >= 0 && bus < MixBusCount && mixEditFlags[bus] != 0;
 }
 
 int AllData::bringToFront(QWidget *window)

@@ -50,7 +50,7 @@ public:
         ToneBands = 9,
         ToneChannelBase = 43,
         MixBusCount = 10,      // SUB1-SUB8, AUX1-AUX2
-        MixEditFollows = 127,  // mix-edit flag of a bus that follows each main fader step
+        MixEditLinked = 127,   // the mix-edit flag of a bus the operator links to main
         UserModeCount = 12,    // the mixer's user modes 1-12
         NameCount = 100,
         SceneSize = 2740,
@@ -210,12 +210,11 @@ public:
     static int setOutputOnOffStyle(int flag, QAbstractButton *button);
     static void setPrePostStyle(int flag, QAbstractButton *button);
     static void resetEq(int *gain, int *freq, int *q, int bands);
+    // Every bus linked to the main fader takes its ratio x the main fader;
+    // run after any change of a fader, the operator's or the mixer's.
     static void applyMainLink();
-    // Output bus 0-9 takes its mix-edit ratio x the main fader, truncated,
-    // within 0-250; the callers choose which buses are linked.
-    static void followMainFader(int bus);
-    // Whether bus (0-9) follows every step of the main fader (its flag is MixEditFollows).
-    static bool followsMainFader(int bus);
+    // Whether bus (0-9) is linked to the main fader: its mix-edit flag is not 0.
+    static bool linkedToMain(int bus);
     // Raises, restores and activates the window; 1 when there was one, 0 for null.
     static int bringToFront(QWidget *window);
     // New QFile owned by the caller, opened in mode: ReadOnly for reading

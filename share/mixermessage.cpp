@@ -93,8 +93,10 @@ Result handlePush(const QByteArray &p, bool connected)
     default:
         // Every other code that reaches here is a table parameter.
         index = ParameterTable::storePush(p);
+        // A fader the mixer moved leaves the buses linked to main as the
+        // operator's own move would: a linked bus's pushed value included.
         if (ParameterTable::pushedRow(code)->movesLinkedBuses)
-            MixerMessage::applyMixEditStep(AllData::MixBusCount);
+            AllData::applyMainLink();
         break;
     }
     Result r = accepted(Result::Kind::Push);
@@ -211,7 +213,7 @@ Result handleBulk(const QByteArray &p, bool connected, bool effectPending)
             return rejected(kind, Result::Reject::Unhandled);
         for (int ch = 0; ch < AllData::ChannelCount; ++ch)
             AllData::withRecord(ch, [&](auto &r) { r.fader = byteAt(p, 3 + ch); });
-        MixerMessage::applyMixEditStep(8);   // SUB1-SUB8 only
+        AllData::applyMainLink();
         r.syncs.append({ MsgFader, ParameterTable::row(CmdFader)->blockChannel, 0 });
         break;
     case BulkEqGains: {
@@ -508,13 +510,6 @@ MessageResult::StatusFrame MixerMessage::applyStatusBody(const QByteArray &b)
             s.songName = QString::fromUtf8(name, length);
     }
     return s;
-}
-
-void MixerMessage::applyMixEditStep(int busCount)
-{
-    for (int i = 0; i < busCount && i < AllData::MixBusCount; ++i)
-        if (AllData::followsMainFader(i))
-            AllData::followMainFader(i);
 }
 
 int MixerMessage::effectParamSlot(int channel, int effectType, int position)

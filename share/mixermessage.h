@@ -28,11 +28,6 @@ public:
     // carries and returns its fields. Reads nothing past the end.
     static MessageResult::StatusFrame applyStatusBody(const QByteArray &body);
 
-    // The fader link of linked buses: for bus i < busCount (0-7 SUB1-SUB8,
-    // 8-9 AUX1-AUX2) whose mix-edit flag is exactly 127, its fader becomes
-    // ratio x main fader, truncated, within 0-250.
-    static void applyMixEditStep(int busCount);
-
     // effectParam slot for parameter position 0-2 of an effect program on
     // effect channel 28-31, by the rules of the mixer's messages; -1 if none.
     static int effectParamSlot(int channel, int effectType, int position);

@@ -593,7 +593,7 @@ PushedCells ParameterTable::pushed(int code, int ch, int index)
         p.m_channels = ChannelSet(1) << ch;
     if (first->movesLinkedBuses)
         for (int bus = 0; bus < AllData::MixBusCount; ++bus)
-            if (AllData::followsMainFader(bus))
+            if (AllData::linkedToMain(bus))
                 p.m_channels |= ChannelSet(1) << (AllData::FirstOutput + bus);
     return p;
 }

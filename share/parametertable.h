@@ -84,7 +84,7 @@ struct ParameterRow
     // A block message announces a whole column (every channel and slot) with
     // one sync on this channel; -1: none.
     int blockChannel = -1;
-    // Its push also moves the faders of the buses linked to main (the mix-edit step).
+    // Its push also moves the faders of the buses linked to main.
     bool movesLinkedBuses = false;
     // Its sync carries no sub-index: any slot of the channel may have changed.
     bool anySlot = false;

@@ -6,6 +6,7 @@
 
 #include "dslider.h"
 #include "tone.h"
+#include "ui_selectview.h"
 
 using namespace mwtest;
 
@@ -98,6 +99,107 @@ private slots:
         QCOMPARE(AllData::outputChannels[2].fader, 100);
         QCOMPARE(f.syncs, (Syncs{{1, 42, 0}}));
         AllData::mixEditFlags[2] = 0;
+    }
+
+    // After any fader push or all-faders block every bus linked to main (any
+    // flag but 0) stands at ratio x the main fader, as after the operator's
+    // own move; the pushed faders stay as sent. The page shown on either side
+    // shows it, and nothing goes back to the mixer.
+    void faderPushMovesLinkedBuses_data()
+    {
+        QTest::addColumn<bool>("channelPage");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("bus");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("busAfter");
+        QTest::addColumn<int>("mainAfter");
+        // Before each row: main at 180, every bus at 40, the row's bus at
+        // ratio 0.5 with its flag.
+        const auto block = [](int main, int bus, int busValue) {
+            QByteArray p = bytes({0xF2, 0x01, 0x00}) + QByteArray(AllData::ChannelCount, char(60));
+            p[3 + AllData::MainChannel] = char(main);
+            p[3 + AllData::FirstOutput + bus] = char(busValue);
+            return p;
+        };
+        const struct {
+            const char *name;
+            QByteArray payload;
+            int bus;
+            int flag;
+            int busAfter;
+            int mainAfter;
+        } rows[] = {
+            {"main, SUB3 127", bytes({0x01, 42, 200}), 2, 127, 100, 200},
+            {"main, SUB3 1", bytes({0x01, 42, 200}), 2, 1, 100, 200},
+            {"main, SUB3 0", bytes({0x01, 42, 200}), 2, 0, 40, 200},
+            {"main, AUX2 1", bytes({0x01, 42, 120}), 9, 1, 60, 120},
+            {"main beyond 250 stays as sent, AUX1 127", bytes({0x01, 42, 255}), 8, 127, 127, 255},
+            {"another channel, SUB8 1", bytes({0x01, 5, 30}), 7, 1, 90, 180},
+            {"another channel, AUX1 0", bytes({0x01, 5, 30}), 8, 0, 40, 180},
+            {"the linked bus, SUB1 127", bytes({0x01, 32, 30}), 0, 127, 90, 180},
+            {"the linked bus, AUX2 1", bytes({0x01, 41, 30}), 9, 1, 90, 180},
+            {"a free bus, SUB1 0", bytes({0x01, 32, 30}), 0, 0, 30, 180},
+            {"242, SUB5 1", bytes({0x01, 242, 30}), 4, 1, 90, 180},
+            {"242, AUX1 0", bytes({0x01, 242, 30}), 8, 0, 40, 180},
+            {"block, AUX1 127", block(200, 8, 77), 8, 127, 100, 200},
+            {"block, SUB2 1", block(200, 1, 77), 1, 1, 100, 200},
+            {"block, AUX2 0", block(200, 9, 77), 9, 0, 77, 200},
+            {"block, main 251, SUB4 127", block(251, 3, 77), 3, 127, 125, 251},
+        };
+        for (bool channelPage : {false, true})
+            for (const auto &row : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(channelPage ? "channel page" : "overview",
+                                                                      row.name)))
+                    << channelPage << row.payload << row.bus << row.flag << row.busAfter << row.mainAfter;
+    }
+
+    void faderPushMovesLinkedBuses()
+    {
+        QFETCH(bool, channelPage);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, bus);
+        QFETCH(int, flag);
+        QFETCH(int, busAfter);
+        QFETCH(int, mainAfter);
+        WindowFixture f;
+        f.connectMixer();
+        for (int b = 0; b < AllData::MixBusCount; ++b) {
+            AllData::mixEditFlags[b] = 0;
+            AllData::outputChannels[b].fader = 40;
+        }
+        AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput].fader = 180;
+        AllData::mixEditFlags[bus] = flag;
+        AllData::mixEditRatios[bus] = 0.5f;
+        const int busChannel = AllData::FirstOutput + bus;
+        SelectView *overview = Probe::selectView(f.get());
+        MainView *channels = Probe::mainView(f.get());
+        overview->refreshAll();   // shows the start values
+        if (channelPage) {
+            f->enterInterface(busChannel);
+            QCOMPARE(channels->outputChannel(), busChannel);
+        } else {
+            f->enterSelectWindow();
+            overview->form().toolButton_S[bus]->click();
+        }
+        f.clearRecords();
+
+        f.feed(payload);
+        QCOMPARE(AllData::outputChannels[bus].fader, busAfter);
+        QCOMPARE(AllData::outputChannels[AllData::MainChannel - AllData::FirstOutput].fader, mainAfter);
+        QVERIFY(f.sent().isEmpty());
+        QVERIFY(f.sentDirect().isEmpty());
+
+        QLabel expected;
+        AllData::setFaderLabel(&expected, busAfter);
+        if (channelPage) {
+            QCOMPARE(channels->findChild<DSlider *>(QStringLiteral("horizontalSlider_Output"))->value(), busAfter);
+            QCOMPARE(channels->findChild<QLabel *>(QStringLiteral("label_Output_Vol"))->text(), expected.text());
+        }
+        // The overview's output faders show the store whichever page is shown.
+        QCOMPARE(overview->form().horizontalSlider[busChannel]->value(), busAfter);
+        QCOMPARE(overview->form().label_level[busChannel]->text(), expected.text());
+        QVERIFY(f.sent().isEmpty());
+        AllData::mixEditFlags[bus] = 0;
     }
 
     // The link's batches: every payload in order, a long batch in passes with

@@ -345,7 +345,10 @@ void TstMixerMessage::faderMixEdit_data()
     QTest::newRow("main, AUX2 linked") << 42 << 100 << 9 << 127 << 0.25f << 10 << 25;
     QTest::newRow("push for the linked bus") << 34 << 30 << 2 << 127 << 0.5f << 10 << 50;
     QTest::newRow("other channel still recomputes") << 5 << 30 << 0 << 127 << 0.5f << 10 << 50;
-    QTest::newRow("flag 1 is not linked") << 42 << 200 << 2 << 1 << 0.5f << 10 << 10;
+    QTest::newRow("flag 1 links too") << 42 << 200 << 2 << 1 << 0.5f << 10 << 100;
+    QTest::newRow("flag 0 keeps its fader") << 42 << 200 << 2 << 0 << 0.5f << 10 << 10;
+    QTest::newRow("push for a bus with flag 0") << 34 << 30 << 2 << 0 << 0.5f << 10 << 30;
+    QTest::newRow("main pushed beyond 250") << 42 << 255 << 8 << 1 << 0.5f << 10 << 127;
     QTest::newRow("huge ratio stays in range") << 42 << 200 << 1 << 127 << 1e30f << 10 << 250;
     QTest::newRow("infinite ratio") << 42 << 200 << 1 << 127 << std::numeric_limits<float>::infinity() << 10 << 250;
     QTest::newRow("NaN ratio") << 42 << 200 << 1 << 127 << std::numeric_limits<float>::quiet_NaN() << 10 << 0;
@@ -431,11 +434,14 @@ void TstMixerMessage::allFaders()
     QByteArray p = bytes({ 0xF2, 0x01, 0x00 });
     for (int ch = 0; ch < 43; ++ch)
         p.append(char(ch + 100));
-    // SUB1 follows the main fader, AUX1 keeps the value of the message.
+    // The linked buses follow the main fader whatever the block says for
+    // them, AUX ones included; a free bus keeps the block's value.
     AllData::mixEditFlags[0] = 127;
     AllData::mixEditRatios[0] = 0.5f;
     AllData::mixEditFlags[8] = 127;
     AllData::mixEditRatios[8] = 0.5f;
+    AllData::mixEditFlags[9] = 1;
+    AllData::mixEditRatios[9] = 0.25f;
     const Result r = MixerMessage::handle(p, true);
     QCOMPARE(r.kind, Kind::AllFaders);
     QVERIFY(r.accepted());
@@ -447,7 +453,8 @@ void TstMixerMessage::allFaders()
     QCOMPARE(out(42).fader, 142);
     QCOMPARE(out(32).fader, 71);    // 0.5 x 142
     QCOMPARE(out(33).fader, 133);
-    QCOMPARE(out(40).fader, 140);   // AUX1 not recomputed here
+    QCOMPARE(out(40).fader, 71);
+    QCOMPARE(out(41).fader, 35);    // 0.25 x 142
 }
 
 void TstMixerMessage::allFadersIgnored_data()

@@ -384,13 +384,15 @@ void TstParameterTable::blocksAndLinkedBusesWidenTheChannels()
         QVERIFY(faders.stored(ch) && faders.names(CmdFader, ch, 0));
     const MessageResult block = MixerMessage::handle(bytes({ 0xF2, 0x11, 0x00 }) + QByteArray(16, 'x'), true);
     QVERIFY((block.syncs.value(0) == MessageResult::Sync{ MsgFxSend, 0, 0 }));
-    // A fader push moves the buses linked to main as well (flag exactly 127).
+    // A fader push moves the buses linked to main as well (any flag but 0).
     AllData::mixEditFlags[2] = 127;
     AllData::mixEditFlags[3] = 1;
+    AllData::mixEditFlags[4] = 0;
     const PushedCells fader = ParameterTable::pushed(MsgFader, 5, 0);
     QVERIFY(fader.stored(5));
     QVERIFY(fader.stored(34));
-    QVERIFY(!fader.stored(35));
+    QVERIFY(fader.stored(35));
+    QVERIFY(!fader.stored(36));
     QVERIFY(!fader.stored(6));
     QVERIFY(!ParameterTable::pushed(MsgMute, 5, 0).stored(34));
     // An effect parameter's sync names no slot: every slot of its processor.
