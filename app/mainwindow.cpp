@@ -1270,6 +1270,13 @@ void MainWindow::handleFullState(const MessageResult &r)
         showOverlayMessage(labelText("数据更新完成,正在初始化DSP，请稍等。"));
         return;
     }
+    // Stored, shown and answered, but the connection is the connect
+    // result's to confirm: until then the wait goes on and may time out.
+    if (!m_connected) {
+        if (r.accepted())
+            sendReply();
+        return;
+    }
     endWait();
     setEnabled(true);
     hideOverlayMessage();

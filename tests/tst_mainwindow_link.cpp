@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include "dslider.h"
+#include "ui_selectview.h"
+
 using namespace mwtest;
 
 namespace {
@@ -621,6 +624,62 @@ private slots:
         f.feed({0xF1, 0x00, 0x7F});
         f.feed(DumpFixture::payload(DumpFixture::bodyFromStore()));
         QVERIFY(!f->isWaitingForMixer());
+    }
+
+    // A mixer that shows its identity and then its state, but never confirms
+    // the connection: the state is stored, shown and answered, and the window
+    // still waits for the connect result, then gives up as without the dump.
+    void dumpBeforeTheConnectResult_data()
+    {
+        QTest::addColumn<bool>("later");      // unasked, after other frames
+        QTest::addColumn<bool>("confirmed");  // the connect result comes after all
+        QTest::newRow("at once") << false << false;
+        QTest::newRow("unasked later") << true << false;
+        QTest::newRow("at once, then confirmed") << false << true;
+    }
+
+    void dumpBeforeTheConnectResult()
+    {
+        QFETCH(bool, later);
+        QFETCH(bool, confirmed);
+        WindowFixture f;
+        enterWait(f, QStringLiteral("connect result"));
+        if (later)
+            f.feed({0xFF, 0xF7});
+        f.clearRecords();
+        const QByteArray body = DumpFixture::patternBody(7);
+        f.feed(DumpFixture::payload(body));
+
+        QVERIFY(DumpFixture::mismatches(body).isEmpty());
+        QCOMPARE(Probe::selectView(f.get())->form().horizontalSlider[5]->value(),
+                 qMin(AllData::inputChannels[5].fader, 250));
+        QCOMPARE(f.sentDirect(), QList<QByteArray>{bytes({0xF5, 0x7F})});
+        QVERIFY(f.sent().isEmpty());
+        QVERIFY(f.boxes.isEmpty());
+        QVERIFY(!f->isEnabled());
+        QVERIFY(!Probe::overlay(f.get())->isHidden());
+        QVERIFY(!Probe::heartbeat(f.get())->isActive());
+        QVERIFY(f->isWaitingForMixer());
+        QCOMPARE(f->windowTitle(), IdleTitle);
+        QCOMPARE(Probe::connected(f.get()), 0);
+
+        if (confirmed) {
+            // The connection as usual from here: the state again, once greeted.
+            f.feed({0xF1, 0xF0, 0x7F});
+            QCOMPARE(f.sent(), QList<QByteArray>{bytes({0xFF, 0xF2, 0x00})});
+            f.feed(DumpFixture::payload(body));
+            QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("已连接!")});
+            QVERIFY(f->isEnabled());
+            QVERIFY(Probe::heartbeat(f.get())->isActive());
+            QVERIFY(!f->isWaitingForMixer());
+            QCOMPARE(f->windowTitle(), ConnectedTitle);
+            return;
+        }
+        f->timeDetectionConnStatus();   // a heartbeat tick sends nothing
+        QVERIFY(f.sent().isEmpty());
+        f->expireWait();
+        QCOMPARE(f.boxTexts(), QStringList{TimeoutText});
+        verifyLinkDown(f);
     }
 
     // A dump that does not fit is not stored, but still ends the wait.
