@@ -75,6 +75,22 @@ QString normalisedHost(const QString &text)
     return octets.join(QLatin1Char('.'));
 }
 
+// A preset file name the open dialog lists: a name without an extension (or
+// ending in a bare dot) gets the filter's, as the platform's save dialog adds
+// it; a name that has one is kept, whatever it is. The folder part does not
+// count, dots in it included.
+QString presetFilePath(const QString &chosen)
+{
+    const QLatin1String suffix("ov");
+    const int nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = chosen.lastIndexOf(QLatin1Char('.'));
+    if (dot < nameStart)
+        return chosen + QLatin1Char('.') + suffix;
+    if (dot == chosen.size() - 1)
+        return chosen + suffix;
+    return chosen;
+}
+
 // The port text as a decimal number; a text that is not one gives 0.
 int decimalPort(const QString &text)
 {
@@ -1500,9 +1516,10 @@ void MainWindow::loadPresetFile()
 
 void MainWindow::savePresetFile()
 {
-    const QString path = chooseFile(true, labelText("保存数据"));
+    QString path = chooseFile(true, labelText("保存数据"));
     if (path.isEmpty())
         return;
+    path = presetFilePath(path);
     // A new file replaces the old one only once it is completely written.
     const QByteArray block = AllData::sceneToBytes();
     QSaveFile file(path);

@@ -281,6 +281,43 @@ private slots:
         QVERIFY(f.frames.isEmpty());
     }
 
+    // A name without an extension gets the filter's, so that the open dialog
+    // lists the file; a name with one is written as chosen.
+    void saveNamesFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "walk1" << "walk1.ov";
+        QTest::newRow("trailing dot") << "walk1." << "walk1.ov";
+        QTest::newRow("folder with dots") << "a.b/walk1" << "a.b/walk1.ov";
+        QTest::newRow("folder with dots, trailing dot") << "a.b/walk1." << "a.b/walk1.ov";
+        QTest::newRow("ov") << "walk1.ov" << "walk1.ov";
+        QTest::newRow("ov in capitals") << "walk1.OV" << "walk1.OV";
+        QTest::newRow("another extension") << "walk1.txt" << "walk1.txt";
+        QTest::newRow("dots in the name") << "walk.1.2" << "walk.1.2";
+        QTest::newRow("folder with dots, extension") << "a.b/walk1.bak" << "a.b/walk1.bak";
+    }
+
+    void saveNamesFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        WindowFixture f;
+        f.connectMixer();
+        QVERIFY(QDir().mkpath(QStringLiteral("a.b")));
+        QFile::remove(written);
+        f.nextFile = chosen;
+        AllData::inputChannels[3].pan = 17;
+        f->action_Save(f.action("action_SPC"));
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("PC数据保存完成!")});
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), AllData::sceneToBytes());
+        if (chosen != written)
+            QVERIFY(!QFile::exists(chosen));
+        QFile::remove(written);
+    }
+
     // A write that cannot complete is reported and leaves what was there.
     void saveFails_data()
     {
