@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "alldata.h"
+#include "effectprogramtable.h"
 #include "scriptedmixer.h"
 
 // The scripted mixer made to be driven by hand (program m9tx_simmixer): it
@@ -36,6 +38,10 @@ public:
     static QString channelName(int ch);
     // The status body of tick n: meters that rise and fall, time running.
     static ScriptedMixer::Status statusAt(int tick);
+    // The program data (program byte, type, parameters in wire-index order)
+    // that answers program value v on effect channel ch; a type becomes what
+    // the processor runs. Empty for another channel.
+    QByteArray answerEffectProgram(int ch, int v);
 
 signals:
     void line(const QString &text);
@@ -46,6 +52,9 @@ private:
     ScriptedMixer m_mixer;
     QTimer m_status;
     int m_tick = 0;
+    // What each processor runs and its start parameters, by slot.
+    int m_effectType[AllData::EffectCount] = {};
+    int m_effectParams[AllData::EffectCount][EffectProgramTable::SlotCount] = {};
 };
 
 #endif // MIXERCONSOLE_H
