@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -77,11 +78,13 @@ QString normalisedHost(const QString &text)
 
 // A preset file name the open dialog lists: a name without an extension (or
 // ending in a bare dot) gets the filter's, as the platform's save dialog adds
-// it; a name that has one is kept, whatever it is. The folder part does not
-// count, dots in it included.
+// it; a name that has one is kept, whatever it is, and so is a folder, which
+// cannot be written. The folder part does not count, dots in it included.
 QString presetFilePath(const QString &chosen)
 {
     const QLatin1String suffix("ov");
+    if (QFileInfo(chosen).isDir())
+        return chosen;
     const int nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
     const int dot = chosen.lastIndexOf(QLatin1Char('.'));
     if (dot < nameStart)

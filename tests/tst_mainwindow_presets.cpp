@@ -324,6 +324,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::newRow("folder that does not exist") << "missing/folder/x.ov";
         QTest::newRow("a folder in the way") << "taken.ov";
+        QTest::newRow("a folder without an extension") << "plain";
     }
 
     void saveFails()
@@ -332,6 +333,7 @@ private slots:
         WindowFixture f;
         f.connectMixer();
         QDir().mkpath(QStringLiteral("taken.ov"));
+        QDir().mkpath(QStringLiteral("plain"));
         writeFile(QStringLiteral("taken.ov/inside"), "keep");
         f.nextFile = target;
         f->action_Save(f.action("action_SPC"));
@@ -339,6 +341,8 @@ private slots:
         QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
         QVERIFY(f.boxes.at(0).hasParent);
         QVERIFY(QFileInfo(QStringLiteral("taken.ov")).isDir());
+        QVERIFY(QFileInfo(QStringLiteral("plain")).isDir());
+        QVERIFY(!QFile::exists(QStringLiteral("plain.ov")));
         QVERIFY(QFile::exists(QStringLiteral("taken.ov/inside")));
         QVERIFY(!QFile::exists(QStringLiteral("missing")));
         // No temporary file left behind.
