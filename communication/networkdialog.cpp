@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
-#include <QPushButton>
 #include <QLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -31,7 +31,8 @@ int textRoom(const QLineEdit *edit)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);

@@ -38,16 +38,16 @@ public:
     static QString channelName(int ch);
     // The status body of tick n: meters that rise and fall, time running.
     static ScriptedMixer::Status statusAt(int tick);
-    // The program data (program byte, type, parameters in wire-index order)
-    // that answers program value v on effect channel ch; a type becomes what
-    // the processor runs. Empty for another channel.
-    QByteArray answerEffectProgram(int ch, int v);
 
 signals:
     void line(const QString &text);
 
 private:
     void sendStatus();
+    // The program data (program byte, type, parameters in wire-index order)
+    // that answers program value v on effect channel ch; a type becomes what
+    // the processor runs. Empty for another channel.
+    QByteArray answerEffectProgram(int ch, int v);
 
     ScriptedMixer m_mixer;
     QTimer m_status;
