@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -73,6 +74,24 @@ QString normalisedHost(const QString &text)
         octets << QString::number(value);
     }
     return octets.join(QLatin1Char('.'));
+}
+
+// A preset file name the open dialog lists: a name without an extension (or
+// ending in a bare dot) gets the filter's, as the platform's save dialog adds
+// it; a name that has one is kept, whatever it is, and so is a folder, which
+// cannot be written. The folder part does not count, dots in it included.
+QString presetFilePath(const QString &chosen)
+{
+    const QLatin1String suffix("ov");
+    if (QFileInfo(chosen).isDir())
+        return chosen;
+    const int nameStart = chosen.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = chosen.lastIndexOf(QLatin1Char('.'));
+    if (dot < nameStart)
+        return chosen + QLatin1Char('.') + suffix;
+    if (dot == chosen.size() - 1)
+        return chosen + suffix;
+    return chosen;
 }
 
 // The port text as a decimal number; a text that is not one gives 0.
@@ -1507,9 +1526,10 @@ void MainWindow::loadPresetFile()
 
 void MainWindow::savePresetFile()
 {
-    const QString path = chooseFile(true, labelText("保存数据"));
+    QString path = chooseFile(true, labelText("保存数据"));
     if (path.isEmpty())
         return;
+    path = presetFilePath(path);
     // A new file replaces the old one only once it is completely written.
     const QByteArray block = AllData::sceneToBytes();
     QSaveFile file(path);

@@ -5,12 +5,49 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "alldata.h"
 #include "usersettings.h"
+
+namespace {
+
+// The widest texts the two fields must show whole.
+const QString WidestAddress = QStringLiteral("255.255.255.255");
+const QString WidestPort = QStringLiteral("65535");
+// What a line edit keeps free on either side of its text, and the cursor
+// that must fit behind it for the text to stay unscrolled.
+constexpr int LineEditTextMargin = 2;
+constexpr int CursorWidth = 1;
+
+// The pixels the line edit has for its text at its current size.
+int textRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * LineEditTextMargin;
+}
+
+// The width at which the line edit shows text whole in its font.
+int widthShowing(const QLineEdit *edit, const QString &text)
+{
+    const int frame = edit->width() - textRoom(edit);
+    return edit->fontMetrics().horizontalAdvance(text) + CursorWidth + frame;
+}
+
+} // namespace
 
 NetWorkDialog::NetWorkDialog(QWidget *parent)
     : QDialog(parent)
@@ -31,6 +68,16 @@ NetWorkDialog::NetWorkDialog(QWidget *parent)
 
     ui->lineEdit_net->setAddressText(AllData::networkSettings.ip);
     ui->lineEdit_num->setText(AllData::networkSettings.port);
+
+    // The form's width holds every octet of the widest address only with
+    // fonts as narrow as those it was drawn with: with wider system fonts the
+    // dialog grows as far as the fields need, and keeps its size where they fit.
+    ui->lineEdit_net->setMinimumWidth(
+        widthShowing(ui->lineEdit_net, ui->lineEdit_net->formatAddress(WidestAddress)));
+    ui->lineEdit_num->setMinimumWidth(widthShowing(ui->lineEdit_num, WidestPort));
+    const int needed = layout()->minimumSize().width();
+    if (needed > width())
+        setFixedWidth(needed);
 
     // Only decimal digits can be typed; OK stays disabled until the port is
     // one the link can open.

@@ -16,7 +16,8 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated M9TX mixer on 127.0.0.1. Point the program at it with IP=127.0.0.1 and\n"
-        "PORT=<port> in the group [config] of ./translations/user.ini, then connect."));
+        "PORT=<port> in the group [config] of ./translations/user.ini before starting it (the\n"
+        "file is read at start), or in its network settings dialog; then Control > Connect."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("port"), QStringLiteral("TCP port to listen on (0: any free one)."));
     const QCommandLineOption statusOption(QStringLiteral("status-ms"),

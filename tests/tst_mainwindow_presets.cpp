@@ -281,12 +281,50 @@ private slots:
         QVERIFY(f.frames.isEmpty());
     }
 
+    // A name without an extension gets the filter's, so that the open dialog
+    // lists the file; a name with one is written as chosen.
+    void saveNamesFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "walk1" << "walk1.ov";
+        QTest::newRow("trailing dot") << "walk1." << "walk1.ov";
+        QTest::newRow("folder with dots") << "a.b/walk1" << "a.b/walk1.ov";
+        QTest::newRow("folder with dots, trailing dot") << "a.b/walk1." << "a.b/walk1.ov";
+        QTest::newRow("ov") << "walk1.ov" << "walk1.ov";
+        QTest::newRow("ov in capitals") << "walk1.OV" << "walk1.OV";
+        QTest::newRow("another extension") << "walk1.txt" << "walk1.txt";
+        QTest::newRow("dots in the name") << "walk.1.2" << "walk.1.2";
+        QTest::newRow("folder with dots, extension") << "a.b/walk1.bak" << "a.b/walk1.bak";
+    }
+
+    void saveNamesFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        WindowFixture f;
+        f.connectMixer();
+        QVERIFY(QDir().mkpath(QStringLiteral("a.b")));
+        QFile::remove(written);
+        f.nextFile = chosen;
+        AllData::inputChannels[3].pan = 17;
+        f->action_Save(f.action("action_SPC"));
+        QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("PC数据保存完成!")});
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), AllData::sceneToBytes());
+        if (chosen != written)
+            QVERIFY(!QFile::exists(chosen));
+        QFile::remove(written);
+    }
+
     // A write that cannot complete is reported and leaves what was there.
     void saveFails_data()
     {
         QTest::addColumn<QString>("target");
         QTest::newRow("folder that does not exist") << "missing/folder/x.ov";
         QTest::newRow("a folder in the way") << "taken.ov";
+        QTest::newRow("a folder without an extension") << "plain";
     }
 
     void saveFails()
@@ -295,6 +333,7 @@ private slots:
         WindowFixture f;
         f.connectMixer();
         QDir().mkpath(QStringLiteral("taken.ov"));
+        QDir().mkpath(QStringLiteral("plain"));
         writeFile(QStringLiteral("taken.ov/inside"), "keep");
         f.nextFile = target;
         f->action_Save(f.action("action_SPC"));
@@ -302,6 +341,8 @@ private slots:
         QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
         QVERIFY(f.boxes.at(0).hasParent);
         QVERIFY(QFileInfo(QStringLiteral("taken.ov")).isDir());
+        QVERIFY(QFileInfo(QStringLiteral("plain")).isDir());
+        QVERIFY(!QFile::exists(QStringLiteral("plain.ov")));
         QVERIFY(QFile::exists(QStringLiteral("taken.ov/inside")));
         QVERIFY(!QFile::exists(QStringLiteral("missing")));
         // No temporary file left behind.

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -60,6 +62,52 @@ struct Form
     QDialogButtonBox *box;
 };
 
+// Labels short enough for any font: the form's own width holds the fields.
+class ShortLabels : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "QLabel") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("目标IP地址："))
+            return QStringLiteral("IP");
+        if (text == QStringLiteral("目标端口号："))
+            return QStringLiteral("Port");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The pixels a line edit has for its text: its contents less the text
+// margins and the two pixels it keeps free on either side.
+int textRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+}
+
+// The text and the cursor behind it fit, so the line edit shows it unscrolled.
+QString shownWhole(const QLineEdit *edit)
+{
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 1;
+    const int room = textRoom(edit);
+    if (needed <= room)
+        return QString();
+    return QStringLiteral("\"%1\" needs %2 px, has %3 (font %4)")
+        .arg(edit->text())
+        .arg(needed)
+        .arg(room)
+        .arg(edit->font().toString());
+}
+
 QString fileValue(const QString &key)
 {
     QString value;
@@ -84,6 +132,8 @@ private slots:
     void portRange_data();
     void portRange();
     void portTakesDigitsOnlyAndSixAtMost();
+    void fieldsShowWidestValues_data();
+    void fieldsShowWidestValues();
     void languageChangeLeavesOpenDialog();
     void modalRunStoresOnOk();
 
@@ -128,8 +178,10 @@ void TstNetworkDialog::showsStoredTarget()
     QCOMPARE(f.portLabel->text(), QStringLiteral("目标端口号："));
     QCOMPARE(f.ipLabel->font().pointSize(), 9);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("网络设置"));
-    QCOMPARE(dialog.minimumSize(), QSize(255, 120));
-    QCOMPARE(dialog.maximumSize(), QSize(255, 120));
+    // The form's size, or wider where the system's fonts need it.
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.minimumHeight(), 120);
+    QVERIFY(dialog.minimumWidth() >= 255);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QVERIFY(f.ok()->isEnabled());
     QVERIFY(!QFile::exists(kFile)); // opening writes nothing
@@ -253,6 +305,57 @@ void TstNetworkDialog::portTakesDigitsOnlyAndSixAtMost()
     QTest::keyClicks(f.port, QStringLiteral("12345"));
     QCOMPARE(f.port->text(), QStringLiteral("800123"));
     QVERIFY(!f.ok()->isEnabled());
+}
+
+// Every octet of the widest address shows its three digits, and the widest
+// port its five, with the fonts the system has: the dialog grows where the
+// form's width is too small for them and keeps it where they fit.
+void TstNetworkDialog::fieldsShowWidestValues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("formWidth");   // the form's 255 pixels must do
+    QTest::newRow("Chinese") << "zh" << false;
+    QTest::newRow("English") << "en" << false;
+    QTest::newRow("short labels") << "short" << true;
+}
+
+void TstNetworkDialog::fieldsShowWidestValues()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, formWidth);
+    EnglishLabels english;
+    ShortLabels shortLabels;
+    QTranslator *translator = language == QLatin1String("en") ? static_cast<QTranslator *>(&english)
+        : language == QLatin1String("short")                 ? &shortLabels
+                                                              : nullptr;
+    if (translator)
+        QVERIFY(QCoreApplication::installTranslator(translator));
+    AllData::networkSettings.ip = QStringLiteral("255.255.255.255");
+    AllData::networkSettings.port = QStringLiteral("65535");
+    NetWorkDialog dialog;
+    Form f(dialog);
+    QVERIFY(f.complete());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+
+    QCOMPARE(f.net->addressText(), QStringLiteral("255.255.255.255"));
+    QCOMPARE(f.net->text(), f.net->formatAddress(QStringLiteral("255.255.255.255")));
+    QCOMPARE(f.port->text(), QStringLiteral("65535"));
+    QVERIFY2(shownWhole(f.net).isEmpty(), qPrintable(shownWhole(f.net)));
+    QVERIFY2(shownWhole(f.port).isEmpty(), qPrintable(shownWhole(f.port)));
+    QCOMPARE(f.net->font().pointSize(), 12);
+    QCOMPARE(f.ipLabel->font().pointSize(), 9);
+    QCOMPARE(f.ipLabel->width(), f.ipLabel->sizeHint().width());
+    QCOMPARE(f.portLabel->width(), f.portLabel->sizeHint().width());
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QCOMPARE(dialog.height(), 120);
+    if (formWidth)
+        QCOMPARE(dialog.width(), 255);
+    else
+        QVERIFY(dialog.width() >= 255);
 }
 
 void TstNetworkDialog::languageChangeLeavesOpenDialog()

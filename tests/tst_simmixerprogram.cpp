@@ -3,6 +3,7 @@
 // status frames with moving meters and logs every command as one line.
 #include <QtTest>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -13,8 +14,10 @@
 #include <memory>
 
 #include "alldata.h"
+#include "channeleditor.h"
 #include "communication/communicationexecute.h"
 #include "dumpfixture.h"
+#include "effectprogramtable.h"
 #include "linkstatus.h"
 #include "mainwindow.h"
 #include "mixerconsole.h"
@@ -98,6 +101,21 @@ private:
         return port;
     }
 
+    // A link worker on the program's port, fed by m_driver.
+    bool openWorker(quint16 port)
+    {
+        m_worker.reset(new CommunicationExecute);
+        connect(&m_driver, &Driver::write, m_worker.get(),
+                qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
+        connect(&m_driver, &Driver::open, m_worker.get(), qOverload<const QString &, int>(&CommunicationExecute::init));
+        connect(m_worker.get(), &CommunicationExecute::response, this,
+                [this](const QByteArray &payload) { m_payloads << payload; });
+        QSignalSpy opened(m_worker.get(), &CommunicationExecute::InitStatus);
+        emit m_driver.open(QStringLiteral("127.0.0.1"), port);
+        return QTest::qWaitFor([&] { return opened.count() == 1; }, 5000)
+            && opened.at(0).at(0).toInt() == int(LinkTcpConnected);
+    }
+
 private slots:
     void init()
     {
@@ -121,16 +139,7 @@ private slots:
         const quint16 port = startProgram();
         QVERIFY2(port != 0, m_output.constData());
 
-        m_worker.reset(new CommunicationExecute);
-        connect(&m_driver, &Driver::write, m_worker.get(),
-                qOverload<const QByteArray &, const QByteArray &>(&CommunicationExecute::onWrite));
-        connect(&m_driver, &Driver::open, m_worker.get(), qOverload<const QString &, int>(&CommunicationExecute::init));
-        connect(m_worker.get(), &CommunicationExecute::response, this,
-                [this](const QByteArray &payload) { m_payloads << payload; });
-        QSignalSpy opened(m_worker.get(), &CommunicationExecute::InitStatus);
-        emit m_driver.open(QStringLiteral("127.0.0.1"), port);
-        QTRY_COMPARE(opened.count(), 1);
-        QCOMPARE(opened.at(0).at(0).toInt(), int(LinkTcpConnected));
+        QVERIFY(openWorker(port));
 
         // The handshake of the real mixer, then its whole state: the program's start values.
         QCOMPARE(ask(CmdSystem, MsgIdentify, MsgRequest, 0, bytes({0xF7})), bytes({0xF7, 0x0F, 0x32}));
@@ -159,6 +168,51 @@ private slots:
         AllData::outputChannels[10].fader = 7;
         emit m_driver.write(AllData::expectedAck(), AllData::buildCommand(CmdFader, 42, 0, 0));
         QVERIFY2(outputHas("01 Fader ch 42 (MAIN) values 7"), m_output.constData());
+    }
+
+    // A program change is answered as the program's own table has it: the
+    // chosen type and its group's parameters (start values) in wire-index
+    // order; a user program keeps the type the processor runs.
+    void effectProgramAnswer_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<QList<int>>("programs");   // sent in this order
+        QTest::addColumn<QByteArray>("data");       // the last answer from the program byte on
+        const int s = 20;                           // every parameter's start value
+        QTest::newRow("FX1 PLATE") << 28 << QList<int>{2} << bytes({2, 2, s, s});
+        QTest::newRow("FX2 WARM DELAY") << 29 << QList<int>{10} << bytes({10, 10, s, s});
+        QTest::newRow("FX3 CHORUS") << 30 << QList<int>{13} << bytes({13, 13, s, s});
+        QTest::newRow("FX4 HALL") << 31 << QList<int>{1} << bytes({1, 1, s, s, s});
+        QTest::newRow("FX4 KARAOKE ECHO") << 31 << QList<int>{7} << bytes({7, 7, s, s, s});
+        QTest::newRow("FX4 EARLY REF") << 31 << QList<int>{10} << bytes({10, 10, s, s, s});
+        QTest::newRow("FX4 CHORUS") << 31 << QList<int>{11} << bytes({11, 11, s, s});
+        QTest::newRow("FX1 User-3 at start") << 28 << QList<int>{19} << bytes({19, 1, s, s});
+        QTest::newRow("FX3 PING PONG DELAY, then User-20") << 30 << QList<int>{12, 36} << bytes({36, 12, s, s});
+        QTest::newRow("FX4 FLANGER, then User-1") << 31 << QList<int>{13, 17} << bytes({17, 13, s, s});
+    }
+
+    void effectProgramAnswer()
+    {
+        QFETCH(int, ch);
+        QFETCH(QList<int>, programs);
+        QFETCH(QByteArray, data);
+        const quint16 port = startProgram();
+        QVERIFY2(port != 0, m_output.constData());
+        QVERIFY(openWorker(port));
+
+        EffectChannelData &fx = AllData::effectChannels[ch - AllData::FirstEffect];
+        QByteArray answer;
+        for (const int program : programs) {
+            const bool type = program <= EffectProgramTable::TypeCount;
+            if (type)
+                fx.effectType = program;
+            else
+                fx.userProgram = quint8(program);
+            const QByteArray result = ask(type ? CmdEffectType : CmdUserEffect, ch, 0, 0, bytes({0xF1, 0x1F}));
+            QCOMPARE(result, bytes({0xF1, 0x1F, ch, 0x7F}));
+            answer = ask(CmdSystem, MsgBulk, ch, BulkEffectProgram, bytes({0xF2, 0xA0}));
+        }
+        QCOMPARE(answer, bytes({0xF2, 0xA0, 0x00, ch}) + data);
     }
 
     // What it is made for: the main window, pointed at it through
@@ -194,6 +248,21 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::mp3Present(&window) == 1, 5000);
             const int level = AllData::inputChannels[0].meter[0];
             QTRY_VERIFY_WITH_TIMEOUT(AllData::inputChannels[0].meter[0] != level, 5000);
+
+            // PLATE picked on the FX1 page is what the page ends showing.
+            emit MainWindowProbe::selectView(&window)->enterInterface(28);
+            QWidget *editor = MainWindowProbe::mainView(&window)->editorFor(28);
+            QVERIFY(editor);
+            auto *types = editor->findChild<QComboBox *>(QStringLiteral("comboBox_effect_mode"));
+            QVERIFY(types);
+            types->setCurrentIndex(1);
+            QVERIFY2(outputHas("1F EffectProgram ch 28 (FX1) values 2"), m_output.constData());
+            QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled() && MainWindowProbe::effectChangesSent(&window) == 0
+                                         && MainWindowProbe::effectDataRequests(&window) == 0, 5000);
+            QCOMPARE(types->currentText(), QStringLiteral("PLATE"));
+            QCOMPARE(AllData::effectChannels[0].effectType, 2);
+            QVERIFY(editor->findChild<QWidget *>(QStringLiteral("horizontalSlider_Rev_Decay"))->isEnabled());
+            QVERIFY(!editor->findChild<QWidget *>(QStringLiteral("horizontalSlider_Echo_Delay"))->isEnabled());
 
             window.MP3_ButtonSlot(2);
             QVERIFY2(outputHas("FE Mp3 values 1"), m_output.constData());

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "alldata.h"
 #include "dumpfixture.h"
 #include "mainwindow.h"
 
@@ -61,6 +60,12 @@ MixerConsole::MixerConsole(QObject *parent)
     // The program's own start values: a plausible mixer that has just woken up.
     MainWindow::writeStoreDefaults();
     m_mixer.setDumpBody(DumpFixture::bodyFromStore());
+    for (int k = 0; k < AllData::EffectCount; ++k) {
+        m_effectType[k] = AllData::effectChannels[k].effectType;
+        for (int n = 0; n < EffectProgramTable::SlotCount; ++n)
+            m_effectParams[k][n] = AllData::effectChannels[k].effectParam[n];
+    }
+    m_mixer.setEffectAnswer([this](int ch, int v) { return answerEffectProgram(ch, v); });
 
     connect(&m_mixer, &SimMixer::frameReceived, this, [this](int index) {
         const SimMixer::Frame f = m_mixer.frames().at(index);
@@ -154,6 +159,32 @@ ScriptedMixer::Status MixerConsole::statusAt(int tick)
     const int seconds = tick / 5;
     s.playing(12, 1 + (seconds / 200) % 12, seconds % 200, 200, QByteArrayLiteral("Demo song.mp3"));
     return s;
+}
+
+QByteArray MixerConsole::answerEffectProgram(int ch, int v)
+{
+    const int k = ch - AllData::FirstEffect;
+    const int kind = EffectProgramTable::kindOf(k);
+    if (kind < 0)
+        return QByteArray();
+    // Program values 1-16 are the built-in types; a user program runs the
+    // type the processor had, this mixer keeping no programs of its own.
+    if (v >= 1 && v <= EffectProgramTable::TypeCount)
+        m_effectType[k] = v;
+    const int t = m_effectType[k] - 1;
+    QByteArray data;
+    data.append(char(v));
+    data.append(char(m_effectType[k]));
+    const int group = EffectProgramTable::groupOf(kind, t);
+    for (int p = 0; p < EffectProgramTable::liveCount(kind, group); ++p) {
+        const int slot = EffectProgramTable::liveSlot(kind, group, p);
+        int value = m_effectParams[k][slot];
+        EffectProgramTable::Range range{};
+        if (EffectProgramTable::rangeFor(kind, t, slot, &range))
+            value = qBound(range.minimum, value, range.maximum);
+        data.append(char(value));
+    }
+    return data;
 }
 
 void MixerConsole::sendStatus()

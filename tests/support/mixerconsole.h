@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "alldata.h"
+#include "effectprogramtable.h"
 #include "scriptedmixer.h"
 
 // The scripted mixer made to be driven by hand (program m9tx_simmixer): it
@@ -42,10 +44,17 @@ signals:
 
 private:
     void sendStatus();
+    // The program data (program byte, type, parameters in wire-index order)
+    // that answers program value v on effect channel ch; a type becomes what
+    // the processor runs. Empty for another channel.
+    QByteArray answerEffectProgram(int ch, int v);
 
     ScriptedMixer m_mixer;
     QTimer m_status;
     int m_tick = 0;
+    // What each processor runs and its start parameters, by slot.
+    int m_effectType[AllData::EffectCount] = {};
+    int m_effectParams[AllData::EffectCount][EffectProgramTable::SlotCount] = {};
 };
 
 #endif // MIXERCONSOLE_H

@@ -120,6 +120,8 @@ SimMixer::Reply ScriptedMixer::reply(const Frame &f)
     } else if (p.size() >= 5 && p.startsWith(bytes({0xFF, 0xF2, 0xA0, 0x00}))) {
         const int c = quint8(p.at(4));
         QByteArray data = m_effectData.value(c);
+        if (data.isEmpty() && m_effectAnswer)
+            data = m_effectAnswer(c, m_lastProgram.value(c, 0));
         if (data.isEmpty())
             data = bytes({m_lastProgram.value(c, 0), 10, 0x11, 0x22, 0x33});
         r.payloads << bytes({0xF2, 0xA0, 0x00, c}) + data;

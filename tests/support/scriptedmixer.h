@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 
+#include <functional>
+
 #include "simmixer.h"
 
 // A whole mixer on 127.0.0.1 for end-to-end tests of the main window. Every
@@ -78,9 +80,13 @@ public:
     // Status byte of F1 1F c s after a program change (default 0x7F).
     void setEffectRecallResult(int status) { m_effectResult = status; }
     // Bytes from the program byte on (program, type, parameters) sent in
-    // F2 A0 00 c for program request c. Without an entry: v 10 11 22 33,
-    // v being the last program value sent for that channel.
+    // F2 A0 00 c for program request c. Without an entry: what the effect
+    // answer gives, or v 10 11 22 33 without one, v being the last program
+    // value sent for that channel.
     void setEffectData(int c, const QByteArray &data) { m_effectData.insert(c, data); }
+    // Gives the program data for channel c whose last program value was v.
+    using EffectAnswer = std::function<QByteArray(int c, int v)>;
+    void setEffectAnswer(EffectAnswer answer) { m_effectAnswer = std::move(answer); }
     // false: requests are acknowledged but never answered.
     void setAnswering(bool on) { m_answering = on; }
     // Requests whose payload starts with one of these are acknowledged but
@@ -125,6 +131,7 @@ private:
     QList<QByteArray> m_uploadAnswer;
     int m_effectResult = 0x7F;
     QHash<int, QByteArray> m_effectData;
+    EffectAnswer m_effectAnswer;
     QHash<int, int> m_lastProgram;
     bool m_answering = true;
     QList<QByteArray> m_unanswered;
