@@ -1526,10 +1526,21 @@ void MainWindow::loadPresetFile()
 
 void MainWindow::savePresetFile()
 {
-    QString path = chooseFile(true, labelText("保存数据"));
-    if (path.isEmpty())
+    const QString chosen = chooseFile(true, labelText("保存数据"));
+    if (chosen.isEmpty())
         return;
-    path = presetFilePath(path);
+    const QString path = presetFilePath(chosen);
+    // The dialog asked about the name as typed, not about the file the
+    // extension makes of it: a preset already there is replaced only if the
+    // operator says so.
+    if (path != chosen && QFileInfo::exists(path)) {
+        QMessageBox box(QMessageBox::Question, AllData::titleText,
+                        labelText("%1 已存在，是否替换？").arg(QFileInfo(path).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        if (runDialog(box) != QMessageBox::Yes)
+            return;
+    }
     // A new file replaces the old one only once it is completely written.
     const QByteArray block = AllData::sceneToBytes();
     QSaveFile file(path);

@@ -82,6 +82,7 @@ void TstCatalogues::lookup_data()
         {"ampersand", "QLabel", "保存/调用(&M)", "Save/Load(&M)", true, nullptr},
         {"mnemonic dropped", "QLabel", "断开(&D)", "Disconnect", true, "断开"},
         {"placeholder", "QLabel", "复制到通道%1", "CopyToCH%1", true, nullptr},
+        {"placeholder and line break", "QLabel", "%1 已存在，是否替换？", "%1 already exists.\nDo you want to replace it?", true, nullptr},
         {"mixed commas", "QLabel", "数据更新完成,正在初始化DSP，请稍等。", "Data update is complete and DSP is being initialized. Please wait a moment.", true, nullptr},
         {"no space after period", "QLabel", "DSP更新完成，正在更新界面数据。", "DSP updated successfully.Software is being initialized.", true, nullptr},
         {"about in code", "QLabel", "关于", "About", true, nullptr},

@@ -318,6 +318,50 @@ private slots:
         QFile::remove(written);
     }
 
+    // The save dialog asked about the name as typed: a preset the added
+    // extension would replace is replaced only once the operator agrees.
+    void saveOverAPresetTheExtensionNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("declined") << "walk1" << int(QMessageBox::No) << true << false;
+        QTest::newRow("agreed") << "walk1" << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("trailing dot, declined") << "walk1." << int(QMessageBox::No) << true << false;
+        QTest::newRow("named whole: the dialog asked") << "walk1.ov" << int(QMessageBox::No) << false << true;
+    }
+
+    void saveOverAPresetTheExtensionNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, replaced);
+        WindowFixture f;
+        f.connectMixer();
+        const QString existing = QStringLiteral("walk1.ov");
+        writeFile(existing, "an older preset");
+        f.nextFile = chosen;
+        f.answer = answer;
+        f->action_Save(f.action("action_SPC"));
+        QStringList texts;
+        if (asked)
+            texts << QStringLiteral("walk1.ov 已存在，是否替换？");
+        if (replaced)
+            texts << QStringLiteral("PC数据保存完成!");
+        QCOMPARE(f.boxTexts(), texts);
+        if (asked) {
+            QCOMPARE(f.boxes.at(0).icon, QMessageBox::Question);
+            QVERIFY(f.boxes.at(0).hasParent);
+        }
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), replaced ? AllData::sceneToBytes() : QByteArray("an older preset"));
+        QVERIFY(!QFile::exists(QStringLiteral("walk1")));
+        QFile::remove(existing);
+    }
+
     // A write that cannot complete is reported and leaves what was there.
     void saveFails_data()
     {

@@ -4,6 +4,10 @@
 <context>
     <name>QLabel</name>
     <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 已存在，是否替换？</translation>
+    </message>
+    <message>
         <source>DSP初始化出错!</source>
         <translation>DSP初始化出错!</translation>
     </message>

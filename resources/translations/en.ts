@@ -4,6 +4,11 @@
 <context>
     <name>QLabel</name>
     <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>DSP初始化出错!</source>
         <translation>DSP updated failed!</translation>
     </message>

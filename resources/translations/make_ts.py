@@ -16,6 +16,7 @@ NONE = object()
 
 TABLE = [
     ('QLabel', [
+        ('%1 已存在，是否替换？', '%1 already exists.\nDo you want to replace it?', SAME),
         ('DSP初始化出错!', 'DSP updated failed!', SAME),
         ('DSP更新完成，正在更新界面数据。', 'DSP updated successfully.Software is being initialized.', SAME),
         ('Fx1', 'Fx1', SAME),
