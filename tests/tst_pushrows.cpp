@@ -88,7 +88,7 @@ private:
     void show(const Page &page);
     void load(const Page &page);
     void deliver(int code, int ch, int index);
-    QStringList snapshot(const Page &page) const;
+    Looks snapshot(const Page &page) const;
     int written() const;
 
     std::unique_ptr<SelectView> m_overview;
@@ -174,23 +174,24 @@ void TstPushRows::deliver(int code, int ch, int index)
     m_tone->setSynchronized(code, ch, index);
 }
 
-QStringList TstPushRows::snapshot(const Page &page) const
+Looks TstPushRows::snapshot(const Page &page) const
 {
-    QStringList out;
+    Looks out;
     switch (page.kind) {
     case Kind::Overview:
-        collect(m_overview.get(), {}, out);
+        collect(m_overview.get(), out);
         break;
     case Kind::Channel: {
-        QList<const QWidget *> hidden;
-        for (ChannelEditor *editor : m_channelPage->findChildren<ChannelEditor *>())
-            if (editor != m_channelPage->activeEditor())
-                hidden << editor;
+        const ChannelEditor *shown = m_channelPage->activeEditor();
+        const auto hidden = [shown](const QWidget *w) {
+            auto *editor = qobject_cast<const ChannelEditor *>(w);
+            return editor && editor != shown;
+        };
         collect(m_channelPage.get(), hidden, out);
         break;
     }
     case Kind::GraphicEq:
-        collect(m_tone.get(), {}, out);
+        collect(m_tone.get(), out);
         break;
     }
     return out;
@@ -229,7 +230,7 @@ void TstPushRows::everyShownCellIsShownAgain()
                     continue;
                 *cell = value;
                 deliver(row.pushCode, ch, syncIndex(row, slot));
-                const QStringList pushed = snapshot(shown);
+                const Looks pushed = snapshot(shown);
                 QCOMPARE(written(), before);
                 load(shown);
                 const QString diff = differences(pushed, snapshot(shown));

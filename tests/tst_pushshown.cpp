@@ -344,7 +344,7 @@ private:
     void startFrom(int seed);
     void show(const PageState &page);
     void load(const PageState &page);
-    QStringList snapshot(const PageState &page) const;
+    Looks snapshot(const PageState &page) const;
     int written() const;
 
     std::unique_ptr<LoopbackFolder> m_folder;
@@ -435,25 +435,26 @@ void TstPushShown::load(const PageState &page)
     }
 }
 
-QStringList TstPushShown::snapshot(const PageState &page) const
+Looks TstPushShown::snapshot(const PageState &page) const
 {
     MainWindow *w = m_window->get();
-    QStringList out;
+    Looks out;
     switch (page.kind) {
     case Kind::Overview:
-        collect(Probe::selectView(w), {}, out);
+        collect(Probe::selectView(w), out);
         break;
     case Kind::Channel: {
         MainView *view = Probe::mainView(w);
-        QList<const QWidget *> hidden;
-        for (ChannelEditor *editor : view->findChildren<ChannelEditor *>())
-            if (editor != view->activeEditor())
-                hidden << editor;
+        const ChannelEditor *shown = view->activeEditor();
+        const auto hidden = [shown](const QWidget *w) {
+            auto *editor = qobject_cast<const ChannelEditor *>(w);
+            return editor && editor != shown;
+        };
         collect(view, hidden, out);
         break;
     }
     case Kind::GraphicEq:
-        collect(Probe::tone(w), {}, out);
+        collect(Probe::tone(w), out);
         break;
     }
     return out;
@@ -493,13 +494,13 @@ void TstPushShown::pushShowsWhatLoadShows()
         m_window->feed(message);
         if (quint8(message.at(0)) != MsgMixEdit)
             QVERIFY2(DumpFixture::snapshot() == stored, qPrintable(what + QStringLiteral(": the store was written")));
-        const QStringList pushed = snapshot(page);
+        const Looks pushed = snapshot(page);
         QCOMPARE(written(), before);
         const DumpFixture::Snapshot beforeLoad = DumpFixture::snapshot();
         load(page);
         QVERIFY2(DumpFixture::snapshot() == beforeLoad, qPrintable(what + QStringLiteral(": the load wrote the store")));
         QCOMPARE(written(), before);
-        const QStringList loaded = snapshot(page);
+        const Looks loaded = snapshot(page);
         const QString diff = differences(pushed, loaded);
         QVERIFY2(diff.isEmpty(), qPrintable(what + QStringLiteral(":\n") + diff));
     }
@@ -510,7 +511,7 @@ void TstPushShown::pushShowsWhatLoadShows()
     const int again = written();
     for (const QByteArray &message : c.messages)
         m_window->feed(message);
-    const QStringList pushed = snapshot(page);
+    const Looks pushed = snapshot(page);
     load(page);
     const QString diff = differences(pushed, snapshot(page));
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after the whole sequence:\n%1").arg(diff)));
