@@ -193,8 +193,9 @@ private slots:
         const int acks = mixer->acks().size();
         const quint8 seq = mixer->pushFrame(payload);
         QVERIFY(settle(spy));
-        // The worker acknowledged the push itself.
-        QVERIFY(mixer->acks().mid(acks).contains(seq));
+        // The worker acknowledged the push itself; the ack may reach the
+        // mixer after the window has handled the push.
+        QTRY_VERIFY(mixer->acks().mid(acks).contains(seq));
 
         if (sync.isEmpty()) {
             QVERIFY2(spy.isEmpty(), qPrintable(syncText(spy)));
