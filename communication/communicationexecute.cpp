@@ -1,5 +1,6 @@
 #include "communicationexecute.h"
 
+#include "crossthreadcall.h"
 #include "linkdevice.h"
 #include "share/linkframe.h"
 #include "share/linkstatus.h"
@@ -69,12 +70,12 @@ void CommunicationExecute::shutdown()
     // A thread told to end from inside runs no more queued calls: waiting
     // for one would never return.
     if (!m_stopping.exchange(true) && m_thread->isRunning()) {
-        QMetaObject::invokeMethod(this, [this, owner] {
+        callInThreadOf(this, [this, owner] {
             Close();
             m_timer->stop();
             m_timer->moveToThread(owner);
             moveToThread(owner);
-        }, Qt::BlockingQueuedConnection);
+        });
     }
     m_thread->quit();
     m_thread->wait();
@@ -402,10 +403,7 @@ void CommunicationExecute::attach(int kind, QIODevice *device)
 
 void CommunicationExecute::runInWorker(const std::function<void()> &fn)
 {
-    if (QThread::currentThread() == thread())
-        fn();
-    else
-        QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
+    callInThreadOf(this, fn);
 }
 
 void CommunicationExecute::setAutoTick(bool on)

@@ -355,7 +355,10 @@ def images():
     return pics
 
 
-ICON_SIZES = (16, 24, 32, 48, 64, 256)
+# Every frame stays below 128 KB as 32-bit pixels: Qt 5.15 converts larger
+# images on its thread pool, whose hand-back can write into the caller's
+# stack after the caller has returned.
+ICON_SIZES = (16, 24, 32, 48, 64, 128)
 
 
 def main():

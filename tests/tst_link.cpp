@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "communication/communicationexecute.h"
+#include "communication/crossthreadcall.h"
 #include "share/alldata.h"
 #include "share/commandtype.h"
 #include "share/linkframe.h"
@@ -928,7 +929,7 @@ void TstLink::shutdownFromInsideThenOutside()
     // the owner's thread (and be deleted) without waiting for that thread.
     QVERIFY(open());
     QPointer<QThread> watch(worker->workerThread());
-    QMetaObject::invokeMethod(worker.get(), [this] { worker->shutdown(); }, Qt::BlockingQueuedConnection);
+    communication::callInThreadOf(worker.get(), [this] { worker->shutdown(); });
     QVERIFY(QTest::qWaitFor([this] { return !mixer->isConnected(); }, 5000));
     worker->shutdown();
     QVERIFY(!worker->workerThread());

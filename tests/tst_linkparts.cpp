@@ -2,6 +2,7 @@
 
 #include "alldata.h"
 #include "communication/communicationexecute.h"
+#include "communication/crossthreadcall.h"
 #include "communication/inflightmessage.h"
 #include "communication/linkparser.h"
 #include "linkbytes.h"
@@ -52,6 +53,8 @@ private slots:
     void messageKeys();
     void timeouts_data();
     void timeouts();
+
+    void callInThreadOfWaits();
 };
 
 void TstLinkParts::inFlightSetTakeClear()
@@ -386,6 +389,37 @@ void TstLinkParts::timeouts()
     QFETCH(QByteArray, payload);
     QFETCH(int, timeout);
     QCOMPARE(CommunicationExecute::timeoutFor(frame(payload)), timeout);
+}
+
+// The call runs in the target's thread, and what it wrote into the caller's
+// locals is there when it returns; from the target's own thread it runs at once.
+void TstLinkParts::callInThreadOfWaits()
+{
+    QThread thread;
+    QObject target;
+    target.moveToThread(&thread);
+    thread.start();
+    for (int round = 0; round < 200; ++round) {
+        QThread *ranIn = nullptr;
+        int value = 0;
+        communication::callInThreadOf(&target, [&] {
+            ranIn = QThread::currentThread();
+            value = round + 1;
+        });
+        QCOMPARE(ranIn, &thread);
+        QCOMPARE(value, round + 1);
+    }
+    QThread *nestedIn = nullptr;
+    communication::callInThreadOf(&target, [&] {
+        communication::callInThreadOf(&target, [&] { nestedIn = QThread::currentThread(); });
+    });
+    QCOMPARE(nestedIn, &thread);
+    communication::callInThreadOf(&target, [&] { target.moveToThread(QCoreApplication::instance()->thread()); });
+    thread.quit();
+    thread.wait();
+    QThread *directIn = nullptr;
+    communication::callInThreadOf(&target, [&] { directIn = QThread::currentThread(); });
+    QCOMPARE(directIn, QThread::currentThread());
 }
 
 QTEST_GUILESS_MAIN(TstLinkParts)

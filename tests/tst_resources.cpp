@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QIcon>
 #include <QImage>
+#include <QDirIterator>
 #include <QImageReader>
 
 // Every compiled-in image is present under its exact name (style sheets and
@@ -14,6 +15,7 @@ private slots:
     void pixel_data();
     void pixel();
     void windowIcon();
+    void noImageTakesQtsThreadedConversion();
     void nameWithBlankIsExact();
     void cataloguesPresent();
 };
@@ -126,13 +128,36 @@ void TstResources::windowIcon()
         sides << img.width();
     }
     std::sort(sides.begin(), sides.end());
-    QCOMPARE(sides, (QList<int>{16, 24, 32, 48, 64, 256}));
+    QCOMPARE(sides, (QList<int>{16, 24, 32, 48, 64, 128}));
 
     const QIcon icon(path);
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     for (int s : sides)
         QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+}
+
+// Qt 5.15 converts an image of two 64 KB segments or more on its thread pool,
+// and the pool's hand-back can write into the caller's stack after the caller
+// has returned: no image of ours, no frame of the icon, is that large.
+void TstResources::noImageTakesQtsThreadedConversion()
+{
+    constexpr qsizetype ThreadedFrom = 2 * (1 << 16);
+    QDirIterator it(QStringLiteral(":/new/prefix1/image"));
+    int frames = 0;
+    while (it.hasNext()) {
+        QImageReader reader(it.next());
+        for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+            QVERIFY(i == 0 || reader.jumpToImage(i));
+            const QImage img = reader.read();
+            QVERIFY2(!img.isNull(), qPrintable(it.filePath()));
+            const qsizetype bytes = qsizetype(img.width()) * img.height() * 4;
+            QVERIFY2(bytes < ThreadedFrom, qPrintable(QStringLiteral("%1 frame %2: %3 bytes")
+                                                          .arg(it.filePath()).arg(i).arg(bytes)));
+            ++frames;
+        }
+    }
+    QVERIFY(frames > 30);
 }
 
 void TstResources::nameWithBlankIsExact()

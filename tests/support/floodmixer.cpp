@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "alldata.h"
+#include "crossthreadcall.h"
 #include "scriptedmixer.h"
 
 namespace {
@@ -48,12 +49,12 @@ FloodMixer::FloodMixer()
 
 FloodMixer::~FloodMixer()
 {
-    QMetaObject::invokeMethod(m_mixer, [this] {
+    communication::callInThreadOf(m_mixer, [this] {
         m_pump->stop();
         m_mixer->stop();
         delete m_mixer;
         m_mixer = nullptr;
-    }, Qt::BlockingQueuedConnection);
+    });
     m_thread.quit();
     m_thread.wait();
 }
@@ -61,21 +62,21 @@ FloodMixer::~FloodMixer()
 bool FloodMixer::listen(quint16 port)
 {
     bool ok = false;
-    QMetaObject::invokeMethod(m_mixer, [&] { ok = m_mixer->listen(port); }, Qt::BlockingQueuedConnection);
+    communication::callInThreadOf(m_mixer, [&] { ok = m_mixer->listen(port); });
     return ok;
 }
 
 quint16 FloodMixer::port()
 {
     quint16 p = 0;
-    QMetaObject::invokeMethod(m_mixer, [&] { p = m_mixer->port(); }, Qt::BlockingQueuedConnection);
+    communication::callInThreadOf(m_mixer, [&] { p = m_mixer->port(); });
     return p;
 }
 
 bool FloodMixer::isConnected()
 {
     bool on = false;
-    QMetaObject::invokeMethod(m_mixer, [&] { on = m_mixer->isConnected(); }, Qt::BlockingQueuedConnection);
+    communication::callInThreadOf(m_mixer, [&] { on = m_mixer->isConnected(); });
     return on;
 }
 
@@ -83,7 +84,7 @@ void FloodMixer::startFlood(const QList<QByteArray> &payloads, int framesPerSeco
 {
     if (payloads.isEmpty() || framesPerSecond <= 0)
         return;
-    QMetaObject::invokeMethod(m_mixer, [=] {
+    communication::callInThreadOf(m_mixer, [=] {
         m_block.clear();
         m_offsets.clear();
         for (int i = 0; i < BlockFrames; ++i) {
@@ -100,7 +101,7 @@ void FloodMixer::startFlood(const QList<QByteArray> &payloads, int framesPerSeco
         m_startNs = nowNs();
         m_flooding = true;
         m_pump->start();
-    }, Qt::BlockingQueuedConnection);
+    });
 }
 
 void FloodMixer::pump()
@@ -129,8 +130,8 @@ void FloodMixer::endFlood()
 
 void FloodMixer::stop()
 {
-    QMetaObject::invokeMethod(m_mixer, [this] {
+    communication::callInThreadOf(m_mixer, [this] {
         endFlood();
         m_mixer->stop();
-    }, Qt::BlockingQueuedConnection);
+    });
 }
