@@ -182,7 +182,9 @@ void TstLinkSerial::deviceVanishes()
     // Unplugged: the master side goes away.
     mixer->detachPty(true);
     line.master = -1;
-    QVERIFY(QTest::qWaitFor([&] { return faults.count() >= 1; }, 5000));
+    // The spy is filled in the worker's thread as the port reports the loss:
+    // this thread asks the worker instead, and reads the spy once it is closed.
+    QVERIFY(QTest::qWaitFor([this] { return !worker->isOpen(); }, 5000));
     SimMixer::settle(200);
     worker->tickNow(3);
     QCOMPARE(faults.count(), 1);
