@@ -483,7 +483,7 @@ bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
             // Looked up afresh each time: an error inside the wait may close the link.
             QIODevice *device = m_device ? m_device->device() : nullptr;
             // A full read buffer takes no more until the next tick has read it.
-            if (!device || m_received + device->bytesAvailable() >= total
+            if (!device || m_received + m_device->unreadBytes() >= total
                     || device->bytesAvailable() >= LinkDevice::ReadBufferSize) {
                 done = true;
                 return;
@@ -492,7 +492,7 @@ bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
             if (left <= 0)
                 return;
             // False at once on a dead device: do not spin on it.
-            if (!device->waitForReadyRead(int(left)))
+            if (!m_device->waitForUnread(int(left)))
                 QThread::msleep(1);
         }
     });

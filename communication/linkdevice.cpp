@@ -2,9 +2,11 @@
 
 #include <QSerialPort>
 #include <QTcpSocket>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace communication {
@@ -61,6 +63,49 @@ QByteArray LinkDevice::read(qint64 maxBytes)
 qint64 LinkDevice::pendingBytes() const
 {
     return m_device ? m_device->bytesToWrite() : 0;
+}
+
+qint64 LinkDevice::unreadBytes() const
+{
+    if (!m_device)
+        return 0;
+    qint64 total = m_device->bytesAvailable();
+#ifdef Q_OS_UNIX
+    if (m_kind == Serial) {
+        int waiting = 0;
+        const auto fd = static_cast<QSerialPort *>(m_device)->handle();
+        if (fd >= 0 && ::ioctl(int(fd), FIONREAD, &waiting) == 0)
+            total += waiting;
+    }
+#endif
+    return total;
+}
+
+bool LinkDevice::waitForUnread(int ms)
+{
+    if (!m_device)
+        return false;
+#ifdef Q_OS_UNIX
+    // A serial port reads the line when its notification comes, and takes an
+    // empty read as an error: one with a stale EAGAIN in errno as the loss of
+    // the device. Bytes read here, behind its back, leave it a notification
+    // for bytes already gone. So the line is only watched; the port's own
+    // notification reads it on the next tick.
+    if (m_kind == Serial) {
+        const auto fd = static_cast<QSerialPort *>(m_device)->handle();
+        if (fd < 0)
+            return false;
+        int waiting = 0;
+        if (::ioctl(int(fd), FIONREAD, &waiting) == 0 && waiting > 0) {
+            // Some are there already: poll would not wait for more.
+            QThread::msleep(1);
+            return true;
+        }
+        pollfd probe{int(fd), POLLIN, 0};
+        return ::poll(&probe, 1, ms) > 0 && !(probe.revents & (POLLHUP | POLLERR | POLLNVAL));
+    }
+#endif
+    return m_device->waitForReadyRead(ms);
 }
 
 bool LinkDevice::hungUp() const

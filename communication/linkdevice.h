@@ -36,6 +36,13 @@ public:
     // from it, closes it and deletes it once that signal has returned.
     void closeLater();
 
+    // Test hooks. Bytes received and not read through the device yet: what it
+    // holds and, on a serial line, what the system holds for it.
+    qint64 unreadBytes() const;
+    // Waits at most ms for bytes to read; false when none came. A serial line
+    // is only watched, never read: see the source.
+    bool waitForUnread(int ms);
+
     // True when the serial line has been hung up under us (adapter gone).
     // Some systems report that only as a read error, over and over.
     bool hungUp() const;

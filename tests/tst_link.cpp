@@ -560,8 +560,10 @@ void TstLink::interleavedAck()
 
 void TstLink::chunkedMixerWrites()
 {
-    // The mixer's answers trickle in a few bytes at a time while the worker
-    // runs on its own 100 ms timer.
+    // The mixer's answers trickle in a few bytes at a time, and each one is
+    // read in two ticks, cut at a different place each time. The ticks follow
+    // the mixer, so however slowly this thread (and the mixer in it) runs, no
+    // frame waits out its time and goes again.
     QVERIFY(open());
     mixer->setChunking({1, 3, 2}, 5);
     mixer->setHandler([](const SimMixer::Frame &f) {
@@ -570,10 +572,18 @@ void TstLink::chunkedMixerWrites()
         return r;
     });
     QSignalSpy responses(worker.get(), &CommunicationExecute::response);
-    worker->setAutoTick(true);
     for (int ch = 0; ch < 5; ++ch)
         write(fader(ch, 1), ch + 1);
-    QVERIFY(QTest::qWaitFor([&] { return responses.count() >= 5; }, 10000));
+    const int answerSize = ack(1).size() + frame(bytes({0x02, 0, 0x7F}), 1).size();
+    for (int ch = 0; ch < 5; ++ch) {
+        const qint64 end = qint64(ch + 1) * answerSize;
+        const qint64 cut = end - answerSize + 1 + ch * (answerSize - 2) / 4;
+        for (const qint64 part : {cut, end}) {
+            QVERIFY2(QTest::qWaitFor([&] { return mixer->sentBytes() >= part; }, 5000), "the mixer's answer did not come");
+            tick();
+        }
+    }
+    QCOMPARE(responses.count(), 5);
     QVERIFY(mixer->waitForAcks(5));
     QCOMPARE(mixer->frames().size(), 5);
     for (int ch = 0; ch < 5; ++ch)
@@ -799,12 +809,16 @@ void TstLink::writeBacklogIsBounded()
     const int rounds = reading ? 6 : 40;   // far more acks than any system buffers
     qint64 sent = 0;
     int round = 0;
-    for (; round < rounds && faults.isEmpty(); ++round) {
+    // The spy is filled in the worker's thread: it is read only once the
+    // worker ticks no more. Till then the link's state comes through the
+    // worker's own calls.
+    for (; round < rounds && worker->isOpen(); ++round) {
         mixer->sendRaw(chunk);
         sent += chunk.size();
-        QVERIFY2(QTest::qWaitFor([&] { return !faults.isEmpty() || worker->receivedBytes() >= sent; }, 10000),
+        QVERIFY2(QTest::qWaitFor([&] { return !worker->isOpen() || worker->receivedBytes() >= sent; }, 10000),
                  "the flood did not reach the worker");
     }
+    worker->setAutoTick(false);
     if (reading) {
         QVERIFY(faults.isEmpty());
         QVERIFY(worker->isOpen());

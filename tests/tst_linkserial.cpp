@@ -6,7 +6,10 @@
 #include "ptyline.h"
 #include "simmixer.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -29,6 +32,7 @@ private slots:
     void openAndConfigure();
     void openFailure();
     void exchangeFrames();
+    void waitLeavesReadingToThePort();
     void deviceVanishes();
     void closeOfVanishedDevice_data();
     void closeOfVanishedDevice();
@@ -129,6 +133,41 @@ void TstLinkSerial::exchangeFrames()
     QVERIFY(worker->inFlightFrame().isEmpty());
 }
 
+// The wait for the mixer's bytes must not read the line itself: the port's
+// read notification for the same bytes would then find nothing, and an empty
+// read with a stale EAGAIN in errno (a contended lock leaves one) is what the
+// port reports as a resource error, a lost device.
+void TstLinkSerial::waitLeavesReadingToThePort()
+{
+    QVERIFY(openWorker());
+    QSignalSpy responses(worker.get(), &CommunicationExecute::response);
+    QSignalSpy faults(worker.get(), &CommunicationExecute::exception_signals);
+    const QByteArray push = SimMixer::frame(bytes({0x10, 0x00, 0x64}), 9);
+    const int master = line.master;
+    const int slave = line.slave;
+    // The mixer's bytes reach the line while the worker is busy, and the wait
+    // is posted behind them: its next pass finds the line ready and the wait.
+    ssize_t written = -1;
+    int ready = -1;
+    callInWorker(*worker, [&] {
+        written = ::write(master, push.constData(), size_t(push.size()));
+        pollfd line{slave, POLLIN, 0};
+        ready = ::poll(&line, 1, 5000);
+        QMetaObject::invokeMethod(worker.get(), [this, push] {
+            worker->waitForReceived(push.size());
+            errno = EAGAIN;
+        }, Qt::QueuedConnection);
+    });
+    QCOMPARE(written, ssize_t(push.size()));
+    QCOMPARE(ready, 1);
+    worker->sync();
+    worker->tickNow();
+    QVERIFY(faults.isEmpty());
+    QVERIFY(worker->isOpen());
+    QCOMPARE(responses.count(), 1);
+    QCOMPARE(responses.at(0).at(0).toByteArray(), bytes({0x10, 0x00, 0x64}));
+}
+
 void TstLinkSerial::deviceVanishes()
 {
     QVERIFY(openWorker());
@@ -143,7 +182,9 @@ void TstLinkSerial::deviceVanishes()
     // Unplugged: the master side goes away.
     mixer->detachPty(true);
     line.master = -1;
-    QVERIFY(QTest::qWaitFor([&] { return faults.count() >= 1; }, 5000));
+    // The spy is filled in the worker's thread as the port reports the loss:
+    // this thread asks the worker instead, and reads the spy once it is closed.
+    QVERIFY(QTest::qWaitFor([this] { return !worker->isOpen(); }, 5000));
     SimMixer::settle(200);
     worker->tickNow(3);
     QCOMPARE(faults.count(), 1);

@@ -139,6 +139,10 @@ public:
         QObject::connect(w.get(), &MainWindow::vumeterChange, w.get(), [this]() { ++meterAnnouncements; });
     }
 
+    // The window goes first: its signals and runners write into the records
+    // below, which it must never outlive.
+    ~WindowFixture() { w.reset(); }
+
     MainWindow *operator->() const { return w.get(); }
     MainWindow *get() const { return w.get(); }
 
