@@ -22,10 +22,11 @@ namespace {
 
 const QString kFile = QStringLiteral("./translations/user.ini");
 
-// Stands in for the English catalogue of the texts set in code.
-class EnglishLabels : public QTranslator
+// Stands in for a catalogue of the two labels set in code.
+class Labels : public QTranslator
 {
 public:
+    Labels(const QString &ip, const QString &port) : m_ip(ip), m_port(port) {}
     QString translate(const char *context, const char *source, const char * = nullptr,
                       int = -1) const override
     {
@@ -33,12 +34,33 @@ public:
             return QString();
         const QString text = QString::fromUtf8(source);
         if (text == QStringLiteral("目标IP地址："))
-            return QStringLiteral("Target IP address：");
+            return m_ip;
         if (text == QStringLiteral("目标端口号："))
-            return QStringLiteral("Target port number：");
+            return m_port;
         return QString();
     }
     bool isEmpty() const override { return false; }
+
+private:
+    QString m_ip;
+    QString m_port;
+};
+
+// The English catalogue's labels.
+class EnglishLabels : public Labels
+{
+public:
+    EnglishLabels()
+        : Labels(QStringLiteral("Target IP address："), QStringLiteral("Target port number："))
+    {
+    }
+};
+
+// Labels short enough for any font: the form's own width holds the fields.
+class ShortLabels : public Labels
+{
+public:
+    ShortLabels() : Labels(QStringLiteral("IP"), QStringLiteral("Port")) {}
 };
 
 struct Form
@@ -60,25 +82,6 @@ struct Form
     QLabel *ipLabel;
     QLabel *portLabel;
     QDialogButtonBox *box;
-};
-
-// Labels short enough for any font: the form's own width holds the fields.
-class ShortLabels : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char * = nullptr,
-                      int = -1) const override
-    {
-        if (qstrcmp(context, "QLabel") != 0)
-            return QString();
-        const QString text = QString::fromUtf8(source);
-        if (text == QStringLiteral("目标IP地址："))
-            return QStringLiteral("IP");
-        if (text == QStringLiteral("目标端口号："))
-            return QStringLiteral("Port");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
 };
 
 // The pixels a line edit has for its text: its contents less the text
