@@ -18,7 +18,9 @@
 
 #include <vector>
 
+#include "channeleditor.h"
 #include "chartview.h"
+#include "mainview.h"
 
 namespace controlsnapshot {
 
@@ -166,6 +168,16 @@ void collect(const QWidget *root, const Skip &skip, Looks &out)
 inline void collect(const QWidget *root, Looks &out)
 {
     collect(root, [](const QWidget *) { return false; }, out);
+}
+
+// The channel page as the operator sees it: of its editors, only the one it shows.
+inline void collectChannelPage(MainView *page, Looks &out)
+{
+    const ChannelEditor *shown = page->activeEditor();
+    collect(page, [shown](const QWidget *w) {
+        auto *editor = qobject_cast<const ChannelEditor *>(w);
+        return editor && editor != shown;
+    }, out);
 }
 
 // The controls that look different after the push and after the load, each with both looks.

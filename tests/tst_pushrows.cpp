@@ -181,15 +181,9 @@ Looks TstPushRows::snapshot(const Page &page) const
     case Kind::Overview:
         collect(m_overview.get(), out);
         break;
-    case Kind::Channel: {
-        const ChannelEditor *shown = m_channelPage->activeEditor();
-        const auto hidden = [shown](const QWidget *w) {
-            auto *editor = qobject_cast<const ChannelEditor *>(w);
-            return editor && editor != shown;
-        };
-        collect(m_channelPage.get(), hidden, out);
+    case Kind::Channel:
+        collectChannelPage(m_channelPage.get(), out);
         break;
-    }
     case Kind::GraphicEq:
         collect(m_tone.get(), out);
         break;

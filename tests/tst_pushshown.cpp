@@ -443,16 +443,9 @@ Looks TstPushShown::snapshot(const PageState &page) const
     case Kind::Overview:
         collect(Probe::selectView(w), out);
         break;
-    case Kind::Channel: {
-        MainView *view = Probe::mainView(w);
-        const ChannelEditor *shown = view->activeEditor();
-        const auto hidden = [shown](const QWidget *w) {
-            auto *editor = qobject_cast<const ChannelEditor *>(w);
-            return editor && editor != shown;
-        };
-        collect(view, hidden, out);
+    case Kind::Channel:
+        collectChannelPage(Probe::mainView(w), out);
         break;
-    }
     case Kind::GraphicEq:
         collect(Probe::tone(w), out);
         break;
