@@ -60,15 +60,17 @@ void CommunicationExecute::shutdown()
         return;
     QThread *const owner = QThread::currentThread();
     if (owner == m_thread) {
-        // Called from inside the worker: nobody to wait for us here.
+        // Called from inside the worker: nobody to wait for us here. Calls
+        // into the worker return at once from now on, not run.
         Close();
         m_timer->stop();
         m_stopping = true;
-        m_thread->quit();
+        quitThread(m_thread);
         return;
     }
-    // A thread told to end from inside runs no more queued calls: waiting
-    // for one would never return.
+    // A thread told to end from inside runs no more queued calls. Should the
+    // call below not run all the same, the thread has ended by itself: the
+    // worker stays with it, closed or not, and is deleted from here later.
     if (!m_stopping.exchange(true) && m_thread->isRunning()) {
         callInThreadOf(this, [this, owner] {
             Close();
@@ -77,7 +79,7 @@ void CommunicationExecute::shutdown()
             moveToThread(owner);
         });
     }
-    m_thread->quit();
+    quitThread(m_thread);
     m_thread->wait();
     delete m_thread;
     m_thread = nullptr;
@@ -401,9 +403,11 @@ void CommunicationExecute::attach(int kind, QIODevice *device)
 
 // ---- hooks ----
 
-void CommunicationExecute::runInWorker(const std::function<void()> &fn)
+bool CommunicationExecute::runInWorker(const std::function<void()> &fn)
 {
-    callInThreadOf(this, fn);
+    // After a shutdown from the owner the worker lives in the owner's thread
+    // and fn runs at once; after one from inside, its thread takes no more.
+    return callInThreadOf(this, fn);
 }
 
 void CommunicationExecute::setAutoTick(bool on)
@@ -427,25 +431,26 @@ void CommunicationExecute::tickNow(int count)
     });
 }
 
-void CommunicationExecute::sync()
+bool CommunicationExecute::sync()
 {
-    runInWorker([] {});
+    return runInWorker([] {});
 }
 
-// Reads a value in the worker's thread.
+// Reads a value in the worker's thread; what a closed link shows when the
+// worker's thread has ended.
 template <typename T, typename Get>
-T CommunicationExecute::fetch(Get get)
+T CommunicationExecute::fetch(Get get, T closed)
 {
-    T out{};
+    T out = closed;
     runInWorker([&] { out = get(); });
     return out;
 }
 
-bool CommunicationExecute::isOpen() { return fetch<bool>([this] { return m_device != nullptr; }); }
+bool CommunicationExecute::isOpen() { return fetch<bool>([this] { return m_device != nullptr; }, false); }
 
 int CommunicationExecute::linkKind()
 {
-    return fetch<int>([this] { return m_device ? m_device->kind() : int(LinkDevice::None); });
+    return fetch<int>([this] { return m_device ? m_device->kind() : int(LinkDevice::None); }, int(LinkDevice::None));
 }
 
 QList<QByteArray> CommunicationExecute::queuedFrames()
@@ -455,7 +460,7 @@ QList<QByteArray> CommunicationExecute::queuedFrames()
         for (const Queued &q : qAsConst(m_queue))
             out.append(q.frame);
         return out;
-    });
+    }, {});
 }
 
 QList<QByteArray> CommunicationExecute::queuedAcks()
@@ -465,13 +470,13 @@ QList<QByteArray> CommunicationExecute::queuedAcks()
         for (const Queued &q : qAsConst(m_queue))
             out.append(q.ack);
         return out;
-    });
+    }, {});
 }
-QByteArray CommunicationExecute::inFlightFrame() { return fetch<QByteArray>([this] { return m_inFlight.frame(); }); }
-int CommunicationExecute::inFlightSends() { return fetch<int>([this] { return m_inFlight.sends(); }); }
-int CommunicationExecute::inFlightTimeout() { return fetch<int>([this] { return m_inFlight.timeout(); }); }
-int CommunicationExecute::bufferedBytes() { return fetch<int>([this] { return m_parser.buffered(); }); }
-qint64 CommunicationExecute::receivedBytes() { return fetch<qint64>([this] { return m_received; }); }
+QByteArray CommunicationExecute::inFlightFrame() { return fetch<QByteArray>([this] { return m_inFlight.frame(); }, {}); }
+int CommunicationExecute::inFlightSends() { return fetch<int>([this] { return m_inFlight.sends(); }, 0); }
+int CommunicationExecute::inFlightTimeout() { return fetch<int>([this] { return m_inFlight.timeout(); }, 0); }
+int CommunicationExecute::bufferedBytes() { return fetch<int>([this] { return m_parser.buffered(); }, 0); }
+qint64 CommunicationExecute::receivedBytes() { return fetch<qint64>([this] { return m_received; }, 0); }
 
 bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
 {

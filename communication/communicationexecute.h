@@ -86,13 +86,16 @@ public:
     int waitingFrames() const { return *m_waiting; }
 
     // ---- test and benchmark hooks; each runs in the worker's thread and
-    // returns when done ----
+    // returns when done. Once that thread has ended (a shutdown from inside
+    // it) they do nothing and return at once what a closed link shows:
+    // false, LinkDevice::None, empty lists, 0. ----
     // false: the poll timer is never started, ticks come from tickNow() only.
     void setAutoTick(bool on);
     // Runs pending events of the worker's thread, then one tick, count times.
     void tickNow(int count = 1);
-    // Returns once everything queued to the worker before it has run.
-    void sync();
+    // Returns once everything queued to the worker before it has run; false
+    // when the worker's thread takes no more.
+    bool sync();
     bool isOpen();
     int linkKind();     // 1 serial, 0 TCP, -1 closed
     QList<QByteArray> queuedFrames();
@@ -147,9 +150,10 @@ private:
     bool writeToDevice(const QByteArray &bytes);
     // Takes over the opened device and starts polling it.
     void attach(int kind, QIODevice *device);
-    void runInWorker(const std::function<void()> &fn);
+    // False when fn did not run: the worker's thread has ended.
+    bool runInWorker(const std::function<void()> &fn);
     template <typename T, typename Get>
-    T fetch(Get get);
+    T fetch(Get get, T closed);
 
     // A frame waiting for its turn, with the ack it expects and its queue key.
     struct Queued {

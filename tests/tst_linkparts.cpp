@@ -1,5 +1,12 @@
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "alldata.h"
 #include "communication/communicationexecute.h"
 #include "communication/crossthreadcall.h"
@@ -54,7 +61,8 @@ private slots:
     void timeouts_data();
     void timeouts();
 
-    void callInThreadOfWaits();
+    void crossThreadCalls_data();
+    void crossThreadCalls();
 };
 
 void TstLinkParts::inFlightSetTakeClear()
@@ -391,35 +399,172 @@ void TstLinkParts::timeouts()
     QCOMPARE(CommunicationExecute::timeoutFor(frame(payload)), timeout);
 }
 
-// The call runs in the target's thread, and what it wrote into the caller's
-// locals is there when it returns; from the target's own thread it runs at once.
-void TstLinkParts::callInThreadOfWaits()
+namespace {
+enum class CallCase {
+    Normal,
+    FromOwnThread,
+    ReceiverDeleted,
+    ThreadFinished,
+    ThreadToldToQuit,
+    WorkerShutDownInside,
+};
+
+// A call that waits for ever would hang the whole run: past this it aborts,
+// naming the row. Every row ends at once when the calls behave.
+class HangGuard
 {
-    QThread thread;
-    QObject target;
-    target.moveToThread(&thread);
-    thread.start();
-    for (int round = 0; round < 200; ++round) {
-        QThread *ranIn = nullptr;
-        int value = 0;
-        communication::callInThreadOf(&target, [&] {
-            ranIn = QThread::currentThread();
-            value = round + 1;
-        });
-        QCOMPARE(ranIn, &thread);
-        QCOMPARE(value, round + 1);
+public:
+    explicit HangGuard(const char *row)
+        : m_row(row), m_thread([this] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; }))
+                  qFatal("cross-thread call row \"%s\" did not return", m_row.constData());
+          })
+    {
     }
-    QThread *nestedIn = nullptr;
-    communication::callInThreadOf(&target, [&] {
-        communication::callInThreadOf(&target, [&] { nestedIn = QThread::currentThread(); });
-    });
-    QCOMPARE(nestedIn, &thread);
-    communication::callInThreadOf(&target, [&] { target.moveToThread(QCoreApplication::instance()->thread()); });
+    ~HangGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_row;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// Keeps the target's thread busy until released, so that what is queued
+// behind it waits.
+struct Blocker {
+    std::promise<void> release;
+    void block(QObject *in, std::function<void()> then = {})
+    {
+        std::shared_future<void> released = release.get_future().share();
+        QMetaObject::invokeMethod(in, [released, then] {
+            released.wait();
+            if (then)
+                then();
+        }, Qt::QueuedConnection);
+    }
+};
+} // namespace
+Q_DECLARE_METATYPE(CallCase)
+
+void TstLinkParts::crossThreadCalls_data()
+{
+    QTest::addColumn<CallCase>("which");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("normal call") << CallCase::Normal << true;
+    QTest::newRow("from the target's own thread") << CallCase::FromOwnThread << true;
+    QTest::newRow("receiver deleted before the call runs") << CallCase::ReceiverDeleted << false;
+    QTest::newRow("target thread finished") << CallCase::ThreadFinished << false;
+    QTest::newRow("target thread told to quit") << CallCase::ThreadToldToQuit << false;
+    QTest::newRow("worker shut down inside, hook from outside") << CallCase::WorkerShutDownInside << false;
+}
+
+// A call returns true once it has run in the target's thread, with what it
+// wrote into the caller's locals there; false, at once, when it cannot run,
+// and then it never runs later.
+void TstLinkParts::crossThreadCalls()
+{
+    QFETCH(CallCase, which);
+    QFETCH(bool, runs);
+    HangGuard guard(QTest::currentDataTag());
+    QThread thread;
+    auto *target = new QObject;
+    target->moveToThread(&thread);
+    thread.start();
+    std::atomic<int> calls{0};
+    QThread *ranIn = nullptr;
+    const auto probe = [&] {
+        ranIn = QThread::currentThread();
+        ++calls;
+    };
+    bool result = !runs;
+
+    switch (which) {
+    case CallCase::Normal:
+        // Many rounds: each wait must be over before the next frame reuses the stack.
+        for (int round = 0; round < 200; ++round) {
+            int value = 0;
+            result = communication::callInThreadOf(target, [&] {
+                probe();
+                value = round + 1;
+            });
+            QVERIFY(result);
+            QCOMPARE(value, round + 1);
+        }
+        QCOMPARE(calls.load(), 200);
+        QCOMPARE(ranIn, &thread);
+        break;
+    case CallCase::FromOwnThread: {
+        QThread *outerIn = nullptr;
+        bool inner = false;
+        result = communication::callInThreadOf(target, [&] {
+            outerIn = QThread::currentThread();
+            inner = communication::callInThreadOf(target, probe);
+        });
+        QVERIFY(inner);
+        QCOMPARE(outerIn, &thread);
+        QCOMPARE(ranIn, &thread);
+        // An object of the caller's own thread: at once, in place.
+        QObject here;
+        QVERIFY(communication::callInThreadOf(&here, probe));
+        QCOMPARE(ranIn, QThread::currentThread());
+        break;
+    }
+    case CallCase::ReceiverDeleted: {
+        Blocker blocker;
+        QObject *const doomed = target;
+        target = nullptr;
+        blocker.block(doomed, [doomed] { delete doomed; });
+        const auto call = communication::CrossThreadCall::post(doomed, probe);
+        blocker.release.set_value();
+        result = call->wait();
+        break;
+    }
+    case CallCase::ThreadFinished:
+        thread.quit();
+        thread.wait();
+        result = communication::callInThreadOf(target, probe);
+        break;
+    case CallCase::ThreadToldToQuit: {
+        Blocker blocker;
+        blocker.block(target);
+        communication::quitThread(&thread);
+        result = communication::callInThreadOf(target, probe);
+        blocker.release.set_value();
+        break;
+    }
+    case CallCase::WorkerShutDownInside: {
+        CommunicationExecute worker;
+        QVERIFY(communication::callInThreadOf(&worker, [&] { worker.shutdown(); }));
+        result = worker.sync();
+        // The hooks show a closed link.
+        QVERIFY(!worker.isOpen());
+        QCOMPARE(worker.linkKind(), -1);
+        QVERIFY(worker.queuedFrames().isEmpty());
+        QVERIFY(!worker.waitForReceived(1, 0));
+        worker.tickNow();
+        worker.shutdown();
+        QVERIFY(!worker.workerThread());
+        break;
+    }
+    }
+    QCOMPARE(result, runs);
     thread.quit();
     thread.wait();
-    QThread *directIn = nullptr;
-    communication::callInThreadOf(&target, [&] { directIn = QThread::currentThread(); });
-    QCOMPARE(directIn, QThread::currentThread());
+    // Nothing given up ran after all.
+    if (!runs)
+        QCOMPARE(calls.load(), 0);
+    delete target;
 }
 
 QTEST_GUILESS_MAIN(TstLinkParts)

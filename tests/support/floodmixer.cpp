@@ -47,6 +47,9 @@ FloodMixer::FloodMixer()
     m_thread.start();
 }
 
+// The mixer's thread ends only here: every call below runs. Were it to end
+// first, a call would return unrun and the queries their "nothing" values
+// (not listening, port 0, not connected).
 FloodMixer::~FloodMixer()
 {
     communication::callInThreadOf(m_mixer, [this] {
@@ -55,7 +58,7 @@ FloodMixer::~FloodMixer()
         delete m_mixer;
         m_mixer = nullptr;
     });
-    m_thread.quit();
+    communication::quitThread(&m_thread);
     m_thread.wait();
 }
 
