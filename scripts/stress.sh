@@ -59,13 +59,13 @@ if [ "$use_ctest" -eq 1 ]; then
   cd "${BUILD_DIR:-$(dirname "$0")/../build}" || exit 2
   for ((r = 1; r <= runs; r++)); do
     log="$logdir/ctest-$r.log"
-    if ctest -j"$jobs" --output-on-failure "$@" >"$log" 2>&1; then
+    if ctest -j"$jobs" --output-on-failure --no-tests=error "$@" >"$log" 2>&1; then
       rm -f "$log"
       echo "run $r: passed"
     else
       failed=$((failed + 1))
       echo "run $r failed: $log"
-      grep -E "^\s*[0-9]+ - |tests passed" "$log"
+      grep -E "^\s*[0-9]+ - |tests passed|No tests were found" "$log"
     fi
   done
 else
