@@ -5,6 +5,11 @@
 # The binary lists its own test functions and data rows; item i goes to part
 # i % parts. Every item thus runs in exactly one part, rows added later too.
 # Run by hand, the binary itself still runs everything.
+#
+# The listing is made before initTestCase runs, so rows built from the
+# fixture may differ in the real run, where QtTest skips an unknown row with
+# a message and passes. A part therefore fails unless it ran exactly the
+# items it was given: none unknown, none missing, none more.
 set -euo pipefail
 
 if [ $# -ne 3 ] || ! [[ $1 =~ ^[0-9]+$ && $2 =~ ^[0-9]+$ ]] || [ "$1" -ge "$2" ]; then
@@ -19,15 +24,20 @@ listing=$("$binary" -datatags)
 mapfile -t lines <<<"$listing"
 
 # Each line: class, function, then the data tag if the function has rows.
+# expected: how the binary names each item in its results.
 items=()
+expected=()
 for i in "${!lines[@]}"; do
     ((i % parts == part)) || continue
+    class=${lines[i]%% *}
     rest=${lines[i]#* }
     function=${rest%% *}
     if [ "$function" = "$rest" ]; then
         items+=("$function")
+        expected+=("$class::$function()")
     else
         items+=("$function:${rest#* }")
+        expected+=("$class::$function(${rest#* })")
     fi
 done
 
@@ -36,4 +46,42 @@ if [ ${#items[@]} -eq 0 ]; then
     echo "$binary has no item for part $part of $parts" >&2
     exit 2
 fi
-exec "$binary" "${items[@]}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf '%s\n' "${expected[@]}" >"$work/expected"
+set +e
+"$binary" "${items[@]}" 2>&1 | tee "$work/log"
+status=${PIPESTATUS[0]}
+set -e
+
+if grep -E '^Unknown test(data| function)' "$work/log" >"$work/unknown"; then
+    echo "run_part: the binary does not know what this part was given:" >&2
+    cat "$work/unknown" >&2
+    exit 1
+fi
+# A result line: its kind padded to 7, ": ", the item, then maybe a message.
+# XFAIL is not one: the row goes on and ends with a result of its own.
+if ! awk -v given=${#items[@]} '
+    FNR == NR { want[$0] = 1; next }
+    /^(PASS   |FAIL!  |SKIP   |XPASS  |BPASS  |BFAIL  |BXPASS |BXFAIL ): / {
+        item = substr($0, 10)
+        matched = 0
+        for (e in want)
+            if (item == e || index(item, e " ") == 1) { ran[e] = 1; matched = 1 }
+        if (!matched && item !~ /::(initTestCase|cleanupTestCase)\(\)/)
+            extra[item] = 1
+    }
+    END {
+        count = 0
+        for (e in ran) count++
+        for (e in extra) count++
+        if (count == given) exit 0
+        printf "run_part: %d items given, %d ran\n", given, count > "/dev/stderr"
+        for (e in want) if (!(e in ran)) printf "  given, did not run: %s\n", e > "/dev/stderr"
+        for (e in extra) printf "  ran, not given: %s\n", e > "/dev/stderr"
+        exit 1
+    }' "$work/expected" "$work/log"; then
+    exit 1
+fi
+exit "$status"
