@@ -39,7 +39,7 @@
 #include "tone.h"
 #include "usersettings.h"
 
-#define M9TX_TRACE() qDebug().noquote() << QStringLiteral("【" __FILE__ "】【%1】").arg(__LINE__)
+#include "debugline.h"
 
 namespace {
 
@@ -685,7 +685,7 @@ void MainWindow::interfaceEnabled(bool enabled)
 
 void MainWindow::enterInterface(int ch)
 {
-    M9TX_TRACE() << "enterInterface" << ch;
+    M9TX_DEBUG_LINE() << "enterInterface" << ch;
     m_mainView->enterChannel(ch);
     if (m_pages->currentWidget() != m_mainView)
         m_pages->setCurrentWidget(m_mainView);
@@ -936,7 +936,7 @@ void MainWindow::endWait()
 void MainWindow::waitTimedOut()
 {
     m_waitTimer->stop();
-    M9TX_TRACE() << "no answer from the mixer";
+    M9TX_DEBUG_LINE() << "no answer from the mixer";
     timeoutReset();
 }
 
@@ -1042,7 +1042,7 @@ void MainWindow::CommInitStatus(int code)
         m_droppedGeneration.reset();
     switch (code) {
     case LinkSerialOpened:
-        M9TX_TRACE() << "Serial";
+        M9TX_DEBUG_LINE() << "Serial";
         setLinkIcon(QStringLiteral(":/new/prefix1/image/ic_usb.png"));
         sendCommand(CmdSystem, MsgIdentify, MsgRequest);
         m_linkType = LinkTypeSerial;
@@ -1056,11 +1056,11 @@ void MainWindow::CommInitStatus(int code)
         startWait();
         break;
     case LinkSerialFailed:
-        M9TX_TRACE() << "network err";
+        M9TX_DEBUG_LINE() << "network err";
         openNextLink();
         break;
     case LinkTcpFailed:
-        M9TX_TRACE() << "-2-2-2-2-2-2-2";
+        M9TX_DEBUG_LINE() << "-2-2-2-2-2-2-2";
         endWait();
         m_portCandidates.clear();
         setEnabled(true);
@@ -1148,7 +1148,7 @@ void MainWindow::onResponseHandle(QByteArray payload)
 
     const int code = payload.isEmpty() ? -1 : quint8(payload.at(0));
     if (code != MsgStatus)
-        M9TX_TRACE() << "buf" << payload.toHex(' ') << payload.size();
+        M9TX_DEBUG_LINE() << "buf" << payload.toHex(' ') << payload.size();
 
     // F1 1F answers a program change of ours, F2 A0 a data request of ours.
     const bool effectPending = code == MsgResult ? !m_effectChangeChannels.isEmpty() : m_effectDataRequests > 0;

@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "debugline.h"
 #include "usersettings.h"
 
 #ifdef Q_OS_UNIX
@@ -113,7 +114,7 @@ void QSingleApplication::finishConnection(QLocalSocket *socket)
     socket->setProperty("m9tx_done", true);
     const QByteArray bytes = socket->read(MaxMessageBytes);
     const QString message = QString::fromUtf8(bytes);
-    qDebug().noquote() << QStringLiteral("【" __FILE__ "】【%1】").arg(__LINE__) << "received:" << message;
+    M9TX_DEBUG_LINE() << "received:" << message;
     emit messageReceived(message);
     emit activateWindow();
     socket->disconnect(this);

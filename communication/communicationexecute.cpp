@@ -17,8 +17,7 @@
 
 #include <algorithm>
 
-#define LINK_DEBUG(text) \
-    qDebug().noquote() << QStringLiteral("【communication/communicationexecute.cpp】【%1】%2").arg(__LINE__).arg(text)
+#include "debugline.h"
 
 namespace communication {
 
@@ -160,7 +159,7 @@ void CommunicationExecute::onWrite(const QByteArray &ack, const QByteArray &fram
     } else if (m_queue.size() < MaxQueuedFrames) {
         m_queue.append({key, frame, ack});
     } else {
-        LINK_DEBUG(QStringLiteral("over %1 frames queued: link lost").arg(int(MaxQueuedFrames)));
+        M9TX_DEBUG_LINE() << QStringLiteral("over %1 frames queued: link lost").arg(int(MaxQueuedFrames));
         Close();
         emit exception_signals(FaultLinkLost);
         return;
@@ -196,7 +195,7 @@ void CommunicationExecute::Close()
     m_batch.clear();
     m_readPaused = false;
     m_pausedTicks = 0;
-    LINK_DEBUG(QStringLiteral("comm Close"));
+    M9TX_DEBUG_LINE() << QStringLiteral("comm Close");
 }
 
 void CommunicationExecute::SerialError(QSerialPort::SerialPortError error)
@@ -242,7 +241,7 @@ void CommunicationExecute::init(const QString &port)
     connect(serial, &QSerialPort::errorOccurred, this, &CommunicationExecute::SerialError);
     attach(LinkDevice::Serial, serial);
     emit InitStatus(LinkSerialOpened);
-    LINK_DEBUG(QStringLiteral("comm Init "));
+    M9TX_DEBUG_LINE() << QStringLiteral("comm Init ");
 }
 
 void CommunicationExecute::init(const QString &ip, int port)
@@ -251,7 +250,7 @@ void CommunicationExecute::init(const QString &ip, int port)
         Close();
     if (port < 1 || port > 65535) {
         emit InitStatus(LinkTcpFailed);
-        LINK_DEBUG(QStringLiteral("comm Init "));
+        M9TX_DEBUG_LINE() << QStringLiteral("comm Init ");
         return;
     }
     auto *socket = new QTcpSocket;
@@ -266,7 +265,7 @@ void CommunicationExecute::init(const QString &ip, int port)
         delete socket;
         emit InitStatus(LinkTcpFailed);
     }
-    LINK_DEBUG(QStringLiteral("comm Init "));
+    M9TX_DEBUG_LINE() << QStringLiteral("comm Init ");
 }
 
 void CommunicationExecute::timerReadData()
@@ -354,7 +353,7 @@ void CommunicationExecute::checkResend()
     if (sends <= MaxSends) {
         if (!writeToDevice(frame))
             return;
-        LINK_DEBUG(QStringLiteral("数据重发：") + QString::fromLatin1(frame.toHex(' ')));
+        M9TX_DEBUG_LINE() << QStringLiteral("数据重发：") + QString::fromLatin1(frame.toHex(' '));
         return;
     }
     Close();
@@ -385,7 +384,7 @@ bool CommunicationExecute::writeToDevice(const QByteArray &bytes)
         return false;
     if (m_device->pendingBytes() <= MaxPendingBytes)
         return true;
-    LINK_DEBUG(QStringLiteral("write backlog over %1 bytes: link lost").arg(qint64(MaxPendingBytes)));
+    M9TX_DEBUG_LINE() << QStringLiteral("write backlog over %1 bytes: link lost").arg(qint64(MaxPendingBytes));
     Close();
     emit exception_signals(FaultLinkLost);
     return false;

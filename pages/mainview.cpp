@@ -22,7 +22,7 @@
 #include "stereoview.h"
 #include "ui_mainview.h"
 
-#define M9TX_TRACE() qDebug().noquote() << QStringLiteral("【" __FILE__ "】【%1】").arg(__LINE__)
+#include "debugline.h"
 
 namespace {
 
@@ -293,7 +293,7 @@ void MainView::enterChannel(int ch)
         if (ch >= AllData::FirstOutput) {
             m_inputSide = false;
             m_outputChannel = ch;
-            M9TX_TRACE() << "Out CH:" << ch;
+            M9TX_DEBUG_LINE() << "Out CH:" << ch;
         } else {
             m_inputSide = true;
             m_inputChannel = ch;

@@ -27,6 +27,7 @@
 
 #include "alldata.h"
 #include "communicationexecute.h"
+#include "crossthreadcall.h"
 #include "dabout.h"
 #include "dlistview.h"
 #include "mainview.h"
@@ -82,10 +83,14 @@ void enableDefaultDebug(QLoggingCategory *category)
         category->setEnabled(QtDebugMsg, true);
 }
 
+QStringList g_debugLines;
+
 void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("enterInterface")))
         ++g_enterLines;
+    if (type == QtDebugMsg)
+        g_debugLines << message;
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
@@ -574,6 +579,41 @@ private slots:
         QCOMPARE(g_enterLines, 1);
         QCOMPARE(AllData::currentChannel, 5);
         QCOMPARE(Probe::pages(w.get())->currentWidget(), static_cast<QWidget *>(Probe::mainView(w.get())));
+    }
+
+    // Each debug line names its source file relative to the project, then
+    // its line, each in 【 】, then the text: the window, a page, the link.
+    void debugLinesNameTheirFile()
+    {
+        auto w = makeWindow();
+        communication::CommunicationExecute worker;
+        g_previousFilter = QLoggingCategory::installFilter(enableDefaultDebug);
+        g_debugLines.clear();
+        g_previousHandler = qInstallMessageHandler(countingHandler);
+        w->enterInterface(35);
+        communication::callInThreadOf(&worker, [&worker] { worker.Close(); });
+        qInstallMessageHandler(g_previousHandler);
+        QLoggingCategory::installFilter(g_previousFilter);
+        worker.shutdown();
+
+        const struct {
+            const char *file;
+            const char *text;
+        } expected[] = {
+            {"app/mainwindow.cpp", "enterInterface 35"},
+            {"pages/mainview.cpp", "Out CH: 35"},
+            {"communication/communicationexecute.cpp", "comm Close"},
+        };
+        for (const auto &e : expected) {
+            const QRegularExpression form(QStringLiteral("^【%1】【[0-9]+】 %2$")
+                                              .arg(QRegularExpression::escape(QLatin1String(e.file)),
+                                                   QRegularExpression::escape(QLatin1String(e.text))));
+            QVERIFY2(!g_debugLines.filter(form).isEmpty(),
+                     qPrintable(e.file + QStringLiteral(" not found in:\n") + g_debugLines.join(QLatin1Char('\n'))));
+        }
+        // No line carries the folder the tree was built in.
+        for (const QString &line : qAsConst(g_debugLines))
+            QVERIFY2(!line.startsWith(QStringLiteral("【/")), qPrintable(line));
     }
 
     void pageSwitching()

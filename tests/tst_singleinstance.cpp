@@ -347,6 +347,8 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QByteArray firstOutput;
         QTRY_VERIFY_WITH_TIMEOUT((firstOutput += first.readAll()).contains("received: handed-over"), 10000);
+        // The debug line names its file relative to the project.
+        QVERIFY2(firstOutput.contains("【app/qsingleapplication.cpp】【"), firstOutput.constData());
         QCOMPARE(first.state(), QProcess::Running);
 
         // Killed: the entry stays behind.
