@@ -1530,6 +1530,11 @@ void MainWindow::savePresetFile()
     if (chosen.isEmpty())
         return;
     const QString path = presetFilePath(chosen);
+    // A folder cannot be replaced by a preset: not offered, refused at once.
+    if (QFileInfo(path).isDir()) {
+        informationBox(labelText("数据保存中，出现未知错误!"));
+        return;
+    }
     // The dialog asked about the name as typed, not about the file the
     // extension makes of it: a preset already there is replaced only if the
     // operator says so.

@@ -369,6 +369,8 @@ private slots:
         QTest::newRow("folder that does not exist") << "missing/folder/x.ov";
         QTest::newRow("a folder in the way") << "taken.ov";
         QTest::newRow("a folder without an extension") << "plain";
+        // Not offered for replacing: refused at once.
+        QTest::newRow("a folder the extension names") << "taken";
     }
 
     void saveFails()
@@ -380,6 +382,7 @@ private slots:
         QDir().mkpath(QStringLiteral("plain"));
         writeFile(QStringLiteral("taken.ov/inside"), "keep");
         f.nextFile = target;
+        f.answer = QMessageBox::Yes;
         f->action_Save(f.action("action_SPC"));
         QCOMPARE(f.boxTexts(), QStringList{QStringLiteral("数据保存中，出现未知错误!")});
         QCOMPARE(f.boxes.at(0).icon, QMessageBox::Information);
