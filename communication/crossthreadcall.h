@@ -23,6 +23,10 @@ namespace communication {
 // ends, and so it does when the target's thread ends its loop. A caller that
 // has stopped waiting gives the call up, so it never runs later, with the
 // caller's locals gone.
+//
+// Only a thread's own end (or quitThread) tells that its loop is gone: the
+// main thread never ends that way, and a thread that runs no loop is seen
+// only once it finishes. Call into the main thread only while its loop runs.
 class CrossThreadCall
 {
 public:

@@ -1,15 +1,15 @@
 #!/bin/bash
 # Configures and builds ./build once more and fails when that did any work:
 # an unchanged tree must compile, generate and link nothing the second time.
-# make prints one "[ n%] ..." line per step it runs; of these only the
-# automatic moc/uic checks and "Built target" run every time.
+# make prints one "[ n%] ..." line per step it runs, ninja "[i/n] ..."; of
+# these only the automatic moc/uic checks and "Built target" run every time.
 set -e
 cd "$(dirname "$0")/.."
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log"
 cmake --build build -j"$(nproc)" >>"$log"
-if grep -E '^\[ *[0-9]+%\] ' "$log" | grep -vE '\] (Built target |Automatic MOC and UIC for target )'; then
+if grep -E '^\[( *[0-9]+%|[0-9]+/[0-9]+)\] ' "$log" | grep -vE '\] (Built target |Automatic MOC and UIC for target )'; then
   echo "A second build of the unchanged tree did the work above." >&2
   exit 1
 fi

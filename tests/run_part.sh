@@ -61,27 +61,37 @@ if grep -E '^Unknown test(data| function)' "$work/log" >"$work/unknown"; then
     exit 1
 fi
 # A result line: its kind padded to 7, ": ", the item, then maybe a message.
-# XFAIL is not one: the row goes on and ends with a result of its own.
-if ! awk -v given=${#items[@]} '
-    FNR == NR { want[$0] = 1; next }
+# XFAIL is not one: the row goes on and ends with a result of its own. A line
+# is the item it names whole, or else the longest given item it starts with
+# (a tag may hold spaces and brackets). A skipped initTestCase skips every
+# item without a line of its own: the binary's status is the part's then.
+if ! grep -qE '^SKIP   : [^ ]*::initTestCase\(\)' "$work/log" && ! awk '
+    FNR == NR { want[$0] = 1; given++; next }
     /^(PASS   |FAIL!  |SKIP   |XPASS  |BPASS  |BFAIL  |BXPASS |BXFAIL ): / {
         item = substr($0, 10)
-        matched = 0
+        if (item in want) { ran[item] = 1; next }
+        best = ""
         for (e in want)
-            if (item == e || index(item, e " ") == 1) { ran[e] = 1; matched = 1 }
-        if (!matched && item !~ /::(initTestCase|cleanupTestCase)\(\)/)
+            if (index(item, e " ") == 1 && length(e) > length(best))
+                best = e
+        if (best != "")
+            ran[best] = 1
+        else if (item !~ /::(initTestCase|cleanupTestCase)\(\)/)
             extra[item] = 1
     }
     END {
         count = 0
         for (e in ran) count++
-        for (e in extra) count++
-        if (count == given) exit 0
-        printf "run_part: %d items given, %d ran\n", given, count > "/dev/stderr"
+        unasked = 0
+        for (e in extra) unasked++
+        if (count == given && unasked == 0) exit 0
+        printf "run_part: %d items given, %d of them ran, %d ran unasked\n", given, count, unasked > "/dev/stderr"
         for (e in want) if (!(e in ran)) printf "  given, did not run: %s\n", e > "/dev/stderr"
         for (e in extra) printf "  ran, not given: %s\n", e > "/dev/stderr"
         exit 1
     }' "$work/expected" "$work/log"; then
+    # A crash or a failure keeps its own status.
+    [ "$status" -ne 0 ] && exit "$status"
     exit 1
 fi
 exit "$status"

@@ -1,11 +1,7 @@
 #include <QtTest>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <future>
-#include <mutex>
-#include <thread>
 
 #include "alldata.h"
 #include "communication/communicationexecute.h"
@@ -406,53 +402,27 @@ enum class CallCase {
     ReceiverDeleted,
     ThreadFinished,
     ThreadToldToQuit,
+    LoopEndedWithCallQueued,
     WorkerShutDownInside,
 };
 
-// A call that waits for ever would hang the whole run: past this it aborts,
-// naming the row. Every row ends at once when the calls behave.
-class HangGuard
-{
-public:
-    explicit HangGuard(const char *row)
-        : m_row(row), m_thread([this] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; }))
-                  qFatal("cross-thread call row \"%s\" did not return", m_row.constData());
-          })
-    {
-    }
-    ~HangGuard()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-
-private:
-    QByteArray m_row;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_done = false;
-    std::thread m_thread;
-};
-
 // Keeps the target's thread busy until released, so that what is queued
-// behind it waits.
+// behind it waits; started() returns once it runs there.
 struct Blocker {
     std::promise<void> release;
+    // Held by the blocker too: it may start after the test has let go.
+    std::shared_ptr<std::promise<void>> running = std::make_shared<std::promise<void>>();
     void block(QObject *in, std::function<void()> then = {})
     {
         std::shared_future<void> released = release.get_future().share();
-        QMetaObject::invokeMethod(in, [released, then] {
+        QMetaObject::invokeMethod(in, [released, runs = running, then] {
+            runs->set_value();
             released.wait();
             if (then)
                 then();
         }, Qt::QueuedConnection);
     }
+    void started() { running->get_future().wait(); }
 };
 } // namespace
 Q_DECLARE_METATYPE(CallCase)
@@ -466,6 +436,7 @@ void TstLinkParts::crossThreadCalls_data()
     QTest::newRow("receiver deleted before the call runs") << CallCase::ReceiverDeleted << false;
     QTest::newRow("target thread finished") << CallCase::ThreadFinished << false;
     QTest::newRow("target thread told to quit") << CallCase::ThreadToldToQuit << false;
+    QTest::newRow("loop ended with the call queued") << CallCase::LoopEndedWithCallQueued << false;
     QTest::newRow("worker shut down inside, hook from outside") << CallCase::WorkerShutDownInside << false;
 }
 
@@ -476,7 +447,6 @@ void TstLinkParts::crossThreadCalls()
 {
     QFETCH(CallCase, which);
     QFETCH(bool, runs);
-    HangGuard guard(QTest::currentDataTag());
     QThread thread;
     auto *target = new QObject;
     target->moveToThread(&thread);
@@ -541,6 +511,22 @@ void TstLinkParts::crossThreadCalls()
         communication::quitThread(&thread);
         result = communication::callInThreadOf(target, probe);
         blocker.release.set_value();
+        break;
+    }
+    case CallCase::LoopEndedWithCallQueued: {
+        // Posted while the loop works through the blocker's batch: it stays
+        // queued, and the loop, told to quit (plainly), ends without it.
+        Blocker blocker;
+        blocker.block(target);
+        blocker.started();
+        const auto call = communication::CrossThreadCall::post(target, probe);
+        thread.quit();
+        blocker.release.set_value();
+        result = call->wait();
+        thread.wait();
+        // Started again, the thread reaches the call given up: it does not run.
+        thread.start();
+        QVERIFY(communication::callInThreadOf(target, [] {}));
         break;
     }
     case CallCase::WorkerShutDownInside: {

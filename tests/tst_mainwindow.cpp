@@ -83,14 +83,18 @@ void enableDefaultDebug(QLoggingCategory *category)
         category->setEnabled(QtDebugMsg, true);
 }
 
+// Written from whichever thread logs.
 QStringList g_debugLines;
+QMutex g_debugLinesMutex;
 
 void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("enterInterface")))
         ++g_enterLines;
-    if (type == QtDebugMsg)
+    if (type == QtDebugMsg) {
+        QMutexLocker lock(&g_debugLinesMutex);
         g_debugLines << message;
+    }
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }

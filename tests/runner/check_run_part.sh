@@ -28,12 +28,16 @@ if "$fixture" >/dev/null 2>&1; then
     fail "the fixture binary passed on its own"
 fi
 
-# Fewer items ran than were given, with no message and exit code 0.
-if bash "$runner" 0 1 "$here/listsmorethanitruns.sh" >"$work/count.log" 2>&1; then
-    fail "a part that ran 1 of 2 items passed"
+# Other items ran than were given, as many in all, with no message and exit
+# code 0.
+if bash "$runner" 0 1 "$here/runsotherthanitlists.sh" >"$work/count.log" 2>&1; then
+    fail "a part that ran other items than it was given passed"
     cat "$work/count.log"
 fi
-grep -q "2 items given, 1 ran" "$work/count.log" || fail "the count was not reported"
+grep -q "4 items given, 2 of them ran, 1 ran unasked" "$work/count.log" || {
+    fail "what ran was not reported"
+    cat "$work/count.log"
+}
 
 # A sound binary: every part passes, each item runs in exactly one.
 parts=3
