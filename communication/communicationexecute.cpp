@@ -435,8 +435,8 @@ bool CommunicationExecute::sync()
     return runInWorker([] {});
 }
 
-// Reads a value in the worker's thread; what a closed link shows when the
-// worker's thread has ended.
+// Reads a value in the worker's thread; closed, what a closed link shows,
+// when the worker's thread has ended.
 template <typename T, typename Get>
 T CommunicationExecute::fetch(Get get, T closed)
 {
@@ -445,7 +445,7 @@ T CommunicationExecute::fetch(Get get, T closed)
     return out;
 }
 
-bool CommunicationExecute::isOpen() { return fetch<bool>([this] { return m_device != nullptr; }, false); }
+bool CommunicationExecute::isOpen() { return fetch<bool>([this] { return m_device != nullptr; }); }
 
 int CommunicationExecute::linkKind()
 {
@@ -459,7 +459,7 @@ QList<QByteArray> CommunicationExecute::queuedFrames()
         for (const Queued &q : qAsConst(m_queue))
             out.append(q.frame);
         return out;
-    }, {});
+    });
 }
 
 QList<QByteArray> CommunicationExecute::queuedAcks()
@@ -469,13 +469,13 @@ QList<QByteArray> CommunicationExecute::queuedAcks()
         for (const Queued &q : qAsConst(m_queue))
             out.append(q.ack);
         return out;
-    }, {});
+    });
 }
-QByteArray CommunicationExecute::inFlightFrame() { return fetch<QByteArray>([this] { return m_inFlight.frame(); }, {}); }
-int CommunicationExecute::inFlightSends() { return fetch<int>([this] { return m_inFlight.sends(); }, 0); }
-int CommunicationExecute::inFlightTimeout() { return fetch<int>([this] { return m_inFlight.timeout(); }, 0); }
-int CommunicationExecute::bufferedBytes() { return fetch<int>([this] { return m_parser.buffered(); }, 0); }
-qint64 CommunicationExecute::receivedBytes() { return fetch<qint64>([this] { return m_received; }, 0); }
+QByteArray CommunicationExecute::inFlightFrame() { return fetch<QByteArray>([this] { return m_inFlight.frame(); }); }
+int CommunicationExecute::inFlightSends() { return fetch<int>([this] { return m_inFlight.sends(); }); }
+int CommunicationExecute::inFlightTimeout() { return fetch<int>([this] { return m_inFlight.timeout(); }); }
+int CommunicationExecute::bufferedBytes() { return fetch<int>([this] { return m_parser.buffered(); }); }
+qint64 CommunicationExecute::receivedBytes() { return fetch<qint64>([this] { return m_received; }); }
 
 bool CommunicationExecute::waitForReceived(qint64 total, int timeoutMs)
 {

@@ -153,7 +153,7 @@ private:
     // False when fn did not run: the worker's thread has ended.
     bool runInWorker(const std::function<void()> &fn);
     template <typename T, typename Get>
-    T fetch(Get get, T closed);
+    T fetch(Get get, T closed = T());
 
     // A frame waiting for its turn, with the ack it expects and its queue key.
     struct Queued {

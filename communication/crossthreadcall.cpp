@@ -12,13 +12,7 @@ bool CrossThreadCall::wait()
     bool ranThere = false;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] {
-            return m_stage == Stage::Ran || m_stage == Stage::NotRun
-                || (m_stage == Stage::Queued && m_threadEnded);
-        });
-        // Given up here: should the call still be taken, it will not run.
-        if (m_stage == Stage::Queued)
-            m_stage = Stage::NotRun;
+        m_changed.wait(lock, [this] { return m_stage == Stage::Ran || m_stage == Stage::NotRun; });
         ranThere = m_stage == Stage::Ran;
     }
     QObject::disconnect(m_watch);
@@ -34,24 +28,13 @@ bool CrossThreadCall::claim()
     return true;
 }
 
-void CrossThreadCall::ran()
-{
-    settle(Stage::Ran);
-}
-
-void CrossThreadCall::dropped()
+void CrossThreadCall::cannotRun()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    // A call that ran has settled already; one that left while running threw.
-    if (m_stage == Stage::Queued || m_stage == Stage::Running)
+    // A call running or run is not given up: a target moved to another thread
+    // may run it there while the thread it left ends.
+    if (m_stage == Stage::Queued)
         m_stage = Stage::NotRun;
-    m_changed.notify_all();
-}
-
-void CrossThreadCall::threadEnded()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_threadEnded = true;
     m_changed.notify_all();
 }
 

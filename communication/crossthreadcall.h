@@ -52,16 +52,14 @@ private:
 
     // The queued call: true when it may run (the caller still waits for it).
     bool claim();
-    void ran();
-    // The queued call went away; a call still queued will not run.
-    void dropped();
-    void threadEnded();
+    // The queued call went away, or its thread ended: a call still queued
+    // will not run.
+    void cannotRun();
     void settle(Stage stage);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
     Stage m_stage = Stage::Queued;
-    bool m_threadEnded = false;
     QMetaObject::Connection m_watch;
 };
 
@@ -100,22 +98,22 @@ std::shared_ptr<CrossThreadCall> CrossThreadCall::post(QObject *target, Fn &&fn)
     std::weak_ptr<CrossThreadCall> watcher = call;
     call->m_watch = QObject::connect(thread, &QThread::finished, [watcher] {
         if (const auto c = watcher.lock())
-            c->threadEnded();
+            c->cannotRun();
     });
     // Shared by every copy of the functor Qt makes: the last one to go, run
     // or not, settles the call.
-    const std::shared_ptr<void> guard(nullptr, [call](void *) { call->dropped(); });
+    const std::shared_ptr<void> guard(nullptr, [call](void *) { call->cannotRun(); });
     QMetaObject::invokeMethod(
         target,
         [call, guard, fn = std::forward<Fn>(fn)]() mutable {
             if (!call->claim())
                 return;
             fn();
-            call->ran();
+            call->settle(Stage::Ran);
         },
         Qt::QueuedConnection);
     if (thread->isFinished())
-        call->threadEnded();
+        call->cannotRun();
     return call;
 }
 

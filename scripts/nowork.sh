@@ -7,8 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log"
-cmake --build build -j"$(nproc)" >>"$log"
+bash scripts/build.sh >"$log"
 if grep -E '^\[( *[0-9]+%|[0-9]+/[0-9]+)\] ' "$log" | grep -vE '\] (Built target |Automatic MOC and UIC for target )'; then
   echo "A second build of the unchanged tree did the work above." >&2
   exit 1
