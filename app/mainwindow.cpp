@@ -1531,14 +1531,11 @@ void MainWindow::savePresetFile()
         return;
     const QString path = presetFilePath(chosen);
     // A folder cannot be replaced by a preset: not offered, refused at once.
-    if (QFileInfo(path).isDir()) {
-        informationBox(labelText("数据保存中，出现未知错误!"));
-        return;
-    }
+    const bool folder = QFileInfo(path).isDir();
     // The dialog asked about the name as typed, not about the file the
     // extension makes of it: a preset already there is replaced only if the
     // operator says so.
-    if (path != chosen && QFileInfo::exists(path)) {
+    if (!folder && path != chosen && QFileInfo::exists(path)) {
         QMessageBox box(QMessageBox::Question, AllData::titleText,
                         labelText("%1 已存在，是否替换？").arg(QFileInfo(path).fileName()),
                         QMessageBox::Yes | QMessageBox::No, this);
@@ -1549,7 +1546,7 @@ void MainWindow::savePresetFile()
     // A new file replaces the old one only once it is completely written.
     const QByteArray block = AllData::sceneToBytes();
     QSaveFile file(path);
-    bool saved = block.size() == AllData::SceneSize && file.open(QIODevice::WriteOnly)
+    bool saved = !folder && block.size() == AllData::SceneSize && file.open(QIODevice::WriteOnly)
         && file.write(block) == block.size();
     saved = saved && file.commit();
     if (!saved)

@@ -90,7 +90,7 @@ std::shared_ptr<CrossThreadCall> CrossThreadCall::post(QObject *target, Fn &&fn)
         call->settle(Stage::Ran);
         return call;
     }
-    if (!thread || thread->isInterruptionRequested() || thread->isFinished() || !thread->isRunning()) {
+    if (!thread || thread->isInterruptionRequested() || !thread->isRunning()) {
         call->settle(Stage::NotRun);
         return call;
     }
