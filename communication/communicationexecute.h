@@ -88,7 +88,10 @@ public:
     // ---- test and benchmark hooks; each runs in the worker's thread and
     // returns when done. Once that thread has ended (a shutdown from inside
     // it) they do nothing and return at once what a closed link shows:
-    // false, LinkDevice::None, empty lists, 0. ----
+    // false, LinkDevice::None, empty lists, 0. They are for the thread that
+    // owns the worker (the one that calls shutdown()): shutdown() deletes the
+    // worker's thread, which a hook called from a third thread would still
+    // be using. ----
     // false: the poll timer is never started, ticks come from tickNow() only.
     void setAutoTick(bool on);
     // Runs pending events of the worker's thread, then one tick, count times.

@@ -27,6 +27,13 @@ namespace communication {
 // Only a thread's own end (or quitThread) tells that its loop is gone: the
 // main thread never ends that way, and a thread that runs no loop is seen
 // only once it finishes. Call into the main thread only while its loop runs.
+//
+// The caller's part, as with Qt's own blocking call: the target's QThread
+// object must live until the call returns (post reads it and watches its end
+// without holding it), so no other thread may delete it meanwhile; and the
+// target must not be moved to another thread while calls to it may still be
+// queued (a call goes to the thread it was posted to and waits for that
+// thread's end, not the new one's).
 class CrossThreadCall
 {
 public:

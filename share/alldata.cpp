@@ -1,11 +1,11 @@
 #include "alldata.h"
 
+#include "debugline.h"
 #include "linkframe.h"
 #include "parametertable.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFile>
 #include <QFont>
 #include <QLabel>
@@ -747,7 +747,7 @@ QByteArray AllData::sceneToBytes()
     Writer w;
     w.out.reserve(SceneSize);
     walkScene(w);
-    qDebug() << "size" << w.out.size();
+    M9TX_DEBUG_LINE() << "size" << w.out.size();
     return w.out;
 }
 

@@ -30,6 +30,7 @@
 #include "crossthreadcall.h"
 #include "dabout.h"
 #include "dlistview.h"
+#include "itemdelegate.h"
 #include "mainview.h"
 #include "mainwindow.h"
 #include "newvumeter1.h"
@@ -39,6 +40,7 @@
 #include "tone.h"
 
 #include "tst_dialogrecord.h"
+#include "tst_mainwindowfixture.h"
 #include "tst_mainwindowprobe.h"
 
 using Probe = MainWindowProbe;
@@ -586,19 +588,35 @@ private slots:
     }
 
     // Each debug line names its source file relative to the project, then
-    // its line, each in 【 】, then the text: the window, a page, the link.
+    // its line, each in 【 】, then the text; only the few bare texts go
+    // without. Every line of a whole session counts: the window from its
+    // construction to its end, a page, the store, the link.
     void debugLinesNameTheirFile()
     {
-        auto w = makeWindow();
-        communication::CommunicationExecute worker;
         g_previousFilter = QLoggingCategory::installFilter(enableDefaultDebug);
         g_debugLines.clear();
         g_previousHandler = qInstallMessageHandler(countingHandler);
-        w->enterInterface(35);
+        int delegates = 0;
+        {
+            mwtest::WindowFixture f(MainWindow::Pieces::AtOnce);
+            f->enterInterface(35);
+            f->CommInitStatus(LinkSerialOpened);
+            f->CommInitStatus(LinkSerialFailed);
+            f->CommInitStatus(LinkTcpFailed);
+            f.connectMixer();
+            f->deviceMenu(f.action("action_C"));   // already connected
+            f.nextFile = m_dir.filePath(QStringLiteral("session.ov"));
+            f->action_Save(f.action("action_SPC"));
+            f->CommunicationCheckout(FaultUnacknowledged);
+            f.dismissNotices();
+            delegates = f->findChildren<ItemDelegate *>().size();
+        }
+        communication::CommunicationExecute worker;
         communication::callInThreadOf(&worker, [&worker] { worker.Close(); });
         qInstallMessageHandler(g_previousHandler);
         QLoggingCategory::installFilter(g_previousFilter);
         worker.shutdown();
+        const QString all = g_debugLines.join(QLatin1Char('\n'));
 
         const struct {
             const char *file;
@@ -606,6 +624,11 @@ private slots:
         } expected[] = {
             {"app/mainwindow.cpp", "enterInterface 35"},
             {"pages/mainview.cpp", "Out CH: 35"},
+            {"app/mainwindow.cpp", "Serial"},
+            {"app/mainwindow.cpp", "network err"},
+            {"app/mainwindow.cpp", "-2-2-2-2-2-2-2"},
+            {"app/mainwindow.cpp", "buf f7 0f 32 3"},
+            {"share/alldata.cpp", "size 2740"},
             {"communication/communicationexecute.cpp", "comm Close"},
         };
         for (const auto &e : expected) {
@@ -613,11 +636,20 @@ private slots:
                                               .arg(QRegularExpression::escape(QLatin1String(e.file)),
                                                    QRegularExpression::escape(QLatin1String(e.text))));
             QVERIFY2(!g_debugLines.filter(form).isEmpty(),
-                     qPrintable(e.file + QStringLiteral(" not found in:\n") + g_debugLines.join(QLatin1Char('\n'))));
+                     qPrintable(e.file + QStringLiteral(" ") + e.text + QStringLiteral(" not found in:\n") + all));
         }
-        // No line carries the folder the tree was built in.
+        const QStringList bare = {QStringLiteral("connected"), QStringLiteral("network"),
+                                  QStringLiteral("错误！"), QStringLiteral("delegate is not existed")};
+        for (const QString &text : bare)
+            QVERIFY2(g_debugLines.contains(text), qPrintable(text + QStringLiteral(" not found in:\n") + all));
+        // One per list delegate of the window, at its end.
+        QVERIFY(delegates > 0);
+        QCOMPARE(g_debugLines.count(QStringLiteral("delegate is not existed")), delegates);
+
+        // Any other line has the form, with a path inside the project.
+        const QRegularExpression form(QStringLiteral("^【[a-z]+/[a-z_]+\\.cpp】【[0-9]+】 \\S"));
         for (const QString &line : qAsConst(g_debugLines))
-            QVERIFY2(!line.startsWith(QStringLiteral("【/")), qPrintable(line));
+            QVERIFY2(bare.contains(line) || form.match(line).hasMatch(), qPrintable(line));
     }
 
     void pageSwitching()
